@@ -1,0 +1,44 @@
+# The commands of README.md. Every target installs what is missing first.
+JOBS ?= $(shell nproc)
+TEST_DIR := build/test
+RELEASE_DIR := build/release
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps run test bench fuzz fuzz-smoke clean
+
+all: test
+
+deps:
+	@scripts/install-deps
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; every test runs headless.
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-smoke
+
+run: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@if [ -x $(RELEASE_DIR)/ui/vistra ]; then $(RELEASE_DIR)/ui/vistra; \
+	else echo "The game window is not part of the build yet; the engine, tools and tests are built."; fi
+
+bench: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" || exit 1; done
+
+# The fuzzers for a bounded time each.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTRA_FUZZ=ON -DVISTRA_WITH_QT=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for f in $(FUZZ_DIR)/tests/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+
+# A short bounded run of each fuzzer, part of `make test`.
+fuzz-smoke:
+	@if ls tests/fuzz/*.cpp >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; fi
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+// The computer opponent: one action per step, a function of the table as it stands.
+#pragma once
+
+#include "game_table.h"
+
+namespace vistra {
+
+// The value by which the computer ranks playable cards: the rank code, a queen -1.
+int ChoiceValue(RankCode rank);
+// One step for the computer seat on turn. Needs a round under way and a computer seat on turn.
+void ComputerTurn(GameTable& t);
+// Puts the card to play at the end of the hand; the hand must hold a playable card.
+void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
+// The six or seven of the required suit when another card of that suit is held.
+bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank);
+// The suit a computer orders with its queen: the suit of the largest rank sum.
+SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount);
+// The turn timer's tick.
+void OnTurnTimer(GameTable& t);
+// Starts the turn timer when automatic pacing is on.
+void ArmTurnTimer(GameTable& t);
+
+}  // namespace vistra

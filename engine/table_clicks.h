@@ -1,0 +1,15 @@
+// The human's moves on the table, and the new-game command.
+#pragma once
+
+#include "game_table.h"
+
+namespace vistra {
+
+// One left-button click at (x, y) of the client area.
+void OnTableClick(GameTable& t, int x, int y);
+// Card i (1..n) of the human's fan under x, or 0 when x hits none.
+int FanCardAt(const GameState& g, int x);
+// The "Game" menu command: player selection, then the first deal.
+void Game1Click(GameTable& t);
+
+}  // namespace vistra

@@ -1,0 +1,77 @@
+// The player table file "Table.Vistra": 17-byte records, each with its own checksum byte.
+// Held open and exclusively locked for the whole run; every write is checked and made durable.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vistra {
+
+inline constexpr const char* PlayerTableFileName = "Table.Vistra";
+inline constexpr int kPlayerRecordSize = 17;
+inline constexpr int kNameFieldSize = 8;
+inline constexpr int kComputerPlayerCount = 3;
+inline constexpr int kMinTableSize = kComputerPlayerCount * kPlayerRecordSize;  // 51
+
+using PlayerRecord = std::array<std::uint8_t, kPlayerRecordSize>;
+// A password's four bytes p0..p3, 0 past the end of a shorter one.
+using PasswordBytes = std::array<std::uint8_t, 4>;
+
+// Marks the computer players' records. Its first byte is a control code, which the password box
+// cannot take, so no typed password ever matches: a sentinel, not a credential.
+inline constexpr PasswordBytes ComputerPassword = {0x07, 'V', 's', 't'};
+
+// The open, locked table. fd is -1 when no table is held.
+struct TableFile {
+  int fd = -1;
+  std::string path;
+};
+
+// The outcome of a read or write: ok, or the system's reason.
+struct TableIoResult {
+  bool ok = true;
+  std::string reason;
+};
+
+enum class TableOpenOutcome {
+  Accepted,    // a valid table was found and left unchanged
+  Created,     // there was no table (or an empty file): a new one with the computer players
+  Rebuilt,     // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
+  InUse,       // another running copy of the game holds the table; nothing was touched
+  CannotOpen,  // the file can be neither opened nor created (see reason)
+  WriteFailed, // the table was opened but writing the new records failed (see reason)
+};
+
+struct TableOpenResult {
+  TableOpenOutcome outcome = TableOpenOutcome::Accepted;
+  std::string damagedCopy;  // path of the kept copy of a damaged table
+  std::string reason;       // the system's reason for a failure
+  bool usable() const {
+    return outcome == TableOpenOutcome::Accepted || outcome == TableOpenOutcome::Created ||
+           outcome == TableOpenOutcome::Rebuilt;
+  }
+};
+
+// One record as listed: the name bytes up to the first zero (at most 8) and the score.
+struct PlayerListing {
+  std::string name;  // Windows-1251 bytes
+  int score = 0;
+};
+
+TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path = PlayerTableFileName);
+void ClosePlayerTable(TableFile& table);
+bool ValidatePlayerTable(const TableFile& table);
+std::uint8_t RecordChecksum(const std::uint8_t* bytes, std::uint16_t count);
+PlayerRecord MakePlayerRecord(std::string_view nameBytes, const PasswordBytes& password);
+TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
+                                 const PasswordBytes& password);
+PasswordBytes RecoverPassword(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
+TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index);
+TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record);
+TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players);
+PlayerListing ListingOf(const PlayerRecord& record);
+
+}  // namespace vistra
