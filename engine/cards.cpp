@@ -1,0 +1,100 @@
+#include "engine/cards.h"
+
+#include <cassert>
+
+#include "engine/seam.h"
+
+namespace vistra {
+
+namespace {
+
+// Rank codes by position in suit, six to ace; each is also the card's point value.
+constexpr std::array<RankCode, kCardsPerSuit + 1> kRankByPosition = {
+    0, kRankSix, kRankSeven, kRankEight, kRankNine, kRankTen, kRankJack, kRankQueen, kRankKing,
+    kRankAce};
+
+void ReseedFromClock(EngineSeam& seam) {
+  seam.SeedRandom(static_cast<std::uint32_t>(seam.ClockSeconds()));
+}
+
+}  // namespace
+
+DecodedCard DecodeCard(CardCode code) {
+  assert(code >= 1 && code <= kDeckSize);
+  const SuitCode suit = (code + kCardsPerSuit - 1) / kCardsPerSuit;
+  const int position = code - kCardsPerSuit * (suit - 1);
+  return {kRankByPosition[position], suit};
+}
+
+void ShuffleCards(CardArray& cards, int n, EngineSeam& seam) {
+  assert(n >= 0 && n <= kCardArrayRoom);
+  CardArray scratch{};
+  for (int i = 1; i <= n; ++i) scratch[i] = cards[i];
+  ReseedFromClock(seam);
+  int remaining = n;
+  for (int out = 1; out <= n; ++out) {
+    int place = 1;  // the one card left is taken without drawing a number
+    if (remaining >= 2) place = 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(remaining));
+    cards[out] = scratch[place];
+    for (int k = place; k < remaining; ++k) scratch[k] = scratch[k + 1];
+    --remaining;
+  }
+}
+
+void SortHand(CardArray& cards, int n) {
+  for (int i = 1; i <= n; ++i) {
+    int smallest = i;
+    for (int k = i + 1; k <= n; ++k) {
+      if (cards[k] < cards[smallest]) smallest = k;
+    }
+    std::swap(cards[i], cards[smallest]);
+  }
+}
+
+void MoveCardToEnd(CardArray& cards, int n, int p) {
+  assert(p >= 1 && p <= n && n <= kCardArrayRoom);
+  const CardCode chosen = cards[p];
+  for (int k = p; k < n; ++k) cards[k] = cards[k + 1];
+  cards[n] = chosen;
+}
+
+int PickRandomSeat(int n, EngineSeam& seam) {
+  assert(n >= 2 && n <= kMaxSeats);
+  ReseedFromClock(seam);
+  return 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(n));
+}
+
+SuitCode NextSuit(SuitCode s, SuitCode largest) { return s + 1 <= largest ? s + 1 : 1; }
+
+RequiredCard RequiredMatch(CardCode top, SuitCode orderedSuit) {
+  if (orderedSuit >= kSpades && orderedSuit <= kHearts) return {kRankNone, orderedSuit};
+  const DecodedCard d = DecodeCard(top);
+  return {d.rank, d.suit};
+}
+
+bool IsPlayable(CardCode card, CardCode top, SuitCode orderedSuit) {
+  const RequiredCard need = RequiredMatch(top, orderedSuit);
+  const DecodedCard d = DecodeCard(card);
+  return d.rank == need.rank || d.suit == need.suit || d.rank == kRankQueen;
+}
+
+bool HasPlayableCard(const CardArray& hand, int count, CardCode top, SuitCode orderedSuit) {
+  for (int i = 1; i <= count; ++i) {
+    if (IsPlayable(hand[i], top, orderedSuit)) return true;
+  }
+  return false;
+}
+
+int CurrentSeat(const SeatFlags& turnMarker) {
+  for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    if (turnMarker[seat]) return seat;
+  }
+  return 0;
+}
+
+int PreviousSeat(const SeatFlags& turnMarker, int playerCount) {
+  const int current = CurrentSeat(turnMarker);
+  return current == 1 ? playerCount : current - 1;
+}
+
+}  // namespace vistra

@@ -1,0 +1,124 @@
+#include "engine/table_clicks.h"
+
+#include "engine/computer.h"
+#include "engine/round.h"
+#include "engine/scoring.h"
+#include "engine/table_geometry.h"
+
+namespace vistra {
+
+namespace {
+
+// Hit areas whose left and top edges are excluded, as the stock, marker and suit icon are.
+bool InsideExcludingTopLeft(const Rect& r, int x, int y) {
+  return r.Left < x && x <= r.Right && r.Top < y && y <= r.Bottom;
+}
+
+// The human's fan takes all four of its edges.
+bool InHandArea(const GameState& g, int x, int y) {
+  const Rect r = AreaRect(g, 1, true);
+  return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+}
+
+// The stock is hit on the place of its card, not on the edge strip.
+constexpr Rect kStockCard = {150, 180, 150 + kCardWidth, 180 + kCardHeight};
+
+void HumanTurnClick(GameTable& t, int x, int y) {
+  GameState& g = t.state;
+  // One reading for all four tests, even after an earlier test has changed the pile.
+  const RankCode topRank = DecodeCard(TopCard(g)).rank;
+
+  if (InHandArea(g, x, y) && HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit) &&
+      (!g.HasPlayed[1] || topRank == kRankSix)) {
+    const int i = FanCardAt(g, x);
+    if (i != 0 && IsPlayable(g.Hands[1][i], TopCard(g), g.OrderedSuit)) {
+      MoveCardToEnd(g.Hands[1], g.HandCount[1], i);
+      PlayCard(t);
+    }
+    ArmTurnTimer(t);
+  }
+
+  if ((!g.HasDrawn[1] || topRank == kRankSix) && (!g.HasPlayed[1] || topRank != kRankQueen) &&
+      InsideExcludingTopLeft(kStockCard, x, y)) {
+    const int taken = DrawCards(t, 1, 1);
+    g.HasDrawn[1] = 1;
+    if (taken == 0) g.DrewNothing[1] = 1;
+  }
+
+  // A draw that found no card lets the human end the turn even over an own six.
+  if (((g.HasPlayed[1] && topRank == kRankQueen) || g.HasDrawn[1]) &&
+      (topRank != kRankSix || g.DrewNothing[1]) &&
+      InsideExcludingTopLeft(TurnMarkerSpot(1), x, y)) {
+    if (g.HasDrawn[1] && (!g.HasPlayed[1] || g.DrewNothing[1])) t.seam.LogMove(1, -1, -1);
+    PassTurn(t);
+    ArmTurnTimer(t);
+  }
+
+  if (g.HasPlayed[1] && topRank == kRankQueen &&
+      InsideExcludingTopLeft(AreaRect(g, kAreaOrderedSuit, true), x, y)) {
+    g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
+    t.seam.InvalidateArea(kAreaOrderedSuit, false);
+  }
+}
+
+// The seat that went out in the round just ended leads the next one.
+int SeatThatWentOut(const GameState& g) {
+  for (int s = 1; s <= g.PlayerCount; ++s) {
+    if (g.HandCount[s] == 0) return s;
+  }
+  return 0;
+}
+
+void ClickOutsideHumanTurn(GameTable& t) {
+  GameState& g = t.state;
+  if (!g.RoundActive && t.sheet.Visible && !g.GameOver) {
+    DealRound(t, SeatThatWentOut(g));
+  } else if (g.GameOver) {
+    t.seam.SetGameMenuEnabled(true);
+    g.RoundActive = 0;
+    g.GameOver = 0;
+    t.sheet.Visible = false;
+    t.seam.SetControlVisible(GameControl::StringGrid1, false);
+    t.seam.InvalidateTable();
+  }
+  if (g.RoundActive && t.seam.Pacing().manual && !g.TurnMarker[1]) {
+    ComputerTurn(t);
+    ArmTurnTimer(t);
+  }
+}
+
+}  // namespace
+
+int FanCardAt(const GameState& g, int x) {
+  const int n = g.HandCount[1];
+  const int left = AreaRect(g, 1, true).Left;
+  for (int i = 1; i <= n; ++i) {
+    const int from = left + kFanStepAcross * (i - 1);
+    const int to = i < n ? left + kFanStepAcross * i : from + kCardWidth - 1;
+    if (from <= x && x <= to) return i;
+  }
+  return 0;
+}
+
+void OnTableClick(GameTable& t, int x, int y) {
+  if (t.state.RoundActive && t.state.TurnMarker[1]) {
+    HumanTurnClick(t, x, y);
+  } else {
+    ClickOutsideHumanTurn(t);
+  }
+}
+
+void Game1Click(GameTable& t) {
+  GameState& g = t.state;
+  g.RoundActive = 0;
+  g.SelectedRow = 0;
+  t.seam.ShowPlayerSelection(g);
+  if (!g.RoundActive || g.SelectedRow == 0) return;
+  t.seam.SetGameMenuEnabled(false);
+  InitScoreSheet(t);
+  t.seam.SetControlVisible(GameControl::StringTurn, true);
+  t.seam.SetControlVisible(GameControl::Info, true);
+  DealRound(t, 0);
+}
+
+}  // namespace vistra
