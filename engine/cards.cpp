@@ -1,5 +1,6 @@
 #include "engine/cards.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/seam.h"
@@ -28,15 +29,16 @@ DecodedCard DecodeCard(CardCode code) {
 
 void ShuffleCards(CardArray& cards, int n, EngineSeam& seam) {
   assert(n >= 0 && n <= kCardArrayRoom);
-  CardArray scratch{};
-  for (int i = 1; i <= n; ++i) scratch[i] = cards[i];
+  CardArray scratch;  // positions 1..n are copied in; the rest is never read
+  std::copy(cards.begin() + 1, cards.begin() + 1 + n, scratch.begin() + 1);
   ReseedFromClock(seam);
   int remaining = n;
   for (int out = 1; out <= n; ++out) {
     int place = 1;  // the one card left is taken without drawing a number
     if (remaining >= 2) place = 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(remaining));
     cards[out] = scratch[place];
-    for (int k = place; k < remaining; ++k) scratch[k] = scratch[k + 1];
+    // Close the gap: the cards behind the taken one move up and keep their order.
+    std::copy(scratch.begin() + place + 1, scratch.begin() + remaining + 1, scratch.begin() + place);
     --remaining;
   }
 }

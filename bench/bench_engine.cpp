@@ -1,0 +1,129 @@
+// The engine's hot paths with a seam that does nothing: a deal, one computer step, whole rounds.
+#include <benchmark/benchmark.h>
+
+#include "engine/computer.h"
+#include "engine/round.h"
+#include "engine/scoring.h"
+
+namespace vistra {
+namespace {
+
+class QuietSeam : public EngineSeam {
+ public:
+  std::int64_t ClockSeconds() override { return ++clock; }
+  void SeedRandom(std::uint32_t seed) override { state = seed * 2654435761u + 1; }
+  std::uint32_t NextRandom() override {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+  }
+  void InvalidateArea(int, bool) override {}
+  void InvalidateTable() override {}
+  void LogMove(int, int, int) override {}
+  void ClearLog() override {}
+  void ShowTurnCaption(int) override {}
+  void ScoreSheetChanged(const ScoreSheet&) override {}
+  void SetControlVisible(GameControl, bool) override {}
+  void SetGameMenuEnabled(bool) override {}
+  PacingSettings Pacing() override { return {}; }
+  void StartTurnTimer(int) override {}
+  void StopTurnTimer() override {}
+  std::string PlayerName(int) override { return "Egor"; }
+  void AdjustPlayerScore(int, int) override {}
+  void ShowPlayerSelection(GameState&) override {}
+
+  std::int64_t clock = 0;
+  std::uint32_t state = 1;
+};
+
+GameTable& NewTable(QuietSeam& seam, int players) {
+  static GameTable* table = nullptr;
+  delete table;
+  table = new GameTable(seam);
+  table->state.PlayerCount = players;
+  table->state.SeatRecord = {0, 3, 0, 1, 2};
+  InitScoreSheet(*table);
+  return *table;
+}
+
+// Seat 1 played as the computer would, so a round runs without clicks.
+void HumanStep(GameTable& t) {
+  GameState& g = t.state;
+  const RankCode topRank = DecodeCard(TopCard(g)).rank;
+  if ((!g.HasPlayed[1] || topRank == kRankSix) &&
+      HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit)) {
+    ChooseComputerCard(g, g.Hands[1], g.HandCount[1]);
+    PlayCard(t);
+  } else if (g.HasPlayed[1] && topRank == kRankQueen) {
+    PassTurn(t);
+  } else if (!g.HasDrawn[1] || (topRank == kRankSix && !g.DrewNothing[1])) {
+    if (DrawCards(t, 1, 1) == 0) g.DrewNothing[1] = 1;
+    g.HasDrawn[1] = 1;
+  } else {
+    PassTurn(t);
+  }
+}
+
+// Plays one round to its end; a round that runs for ever in the one known corner is cut off.
+int PlayRound(GameTable& t) {
+  int steps = 0;
+  while (t.state.RoundActive && steps < 5000) {
+    if (t.state.TurnMarker[1]) {
+      HumanStep(t);
+    } else {
+      ComputerTurn(t);
+    }
+    ++steps;
+  }
+  return steps;
+}
+
+void BM_DealRound(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    DealRound(t, 0);
+    benchmark::DoNotOptimize(t.state);
+  }
+}
+BENCHMARK(BM_DealRound)->Arg(2)->Arg(4);
+
+void BM_ComputerStep(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, 4);
+  DealRound(t, 2);
+  const GameState dealt = t.state;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    // Back to the same deal whenever the computers' run of steps is over (a plain copy).
+    if (!t.state.RoundActive || t.state.TurnMarker[1]) t.state = dealt;
+    ComputerTurn(t);
+    ++steps;
+    benchmark::DoNotOptimize(t.state);
+  }
+  state.SetItemsProcessed(steps);
+}
+BENCHMARK(BM_ComputerStep);
+
+void BM_WholeRound(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, static_cast<int>(state.range(0)));
+  std::int64_t rounds = 0;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    if (t.sheet.RowCount() > 8 || t.state.GameOver) {
+      t.state.GameOver = 0;
+      InitScoreSheet(t);
+    }
+    DealRound(t, 0);
+    steps += PlayRound(t);
+    ++rounds;
+  }
+  state.counters["steps_per_round"] = static_cast<double>(steps) / static_cast<double>(rounds);
+  state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRound)->Arg(2)->Arg(3)->Arg(4);
+
+}  // namespace
+}  // namespace vistra
