@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "players/core/table_io.h"
+
 namespace vistra {
 
 inline constexpr const char* PlayerTableFileName = "Table.Vistra";
@@ -28,6 +30,7 @@ inline constexpr PasswordBytes ComputerPassword = {0x07, 'V', 's', 't'};
 struct TableFile {
   int fd = -1;
   std::string path;
+  const TableIo* io = nullptr;  // the system calls to use; nullptr means the real ones
 };
 
 // The outcome of a read or write: ok, or the system's reason.
@@ -41,8 +44,10 @@ enum class TableOpenOutcome {
   Created,     // there was no table (or an empty file): a new one with the computer players
   Rebuilt,     // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
   InUse,       // another running copy of the game holds the table; nothing was touched
-  CannotOpen,  // the file can be neither opened nor created (see reason)
-  WriteFailed, // the table was opened but writing the new records failed (see reason)
+  CannotOpen,  // the file can be neither opened nor created, or not read (see reason); nothing
+               // was changed
+  WriteFailed, // the table was opened but keeping the damaged copy or writing the new records
+               // failed (see reason); the table is not held
 };
 
 struct TableOpenResult {
@@ -73,5 +78,11 @@ TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index);
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record);
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players);
 PlayerListing ListingOf(const PlayerRecord& record);
+
+// Byte-level helpers over one record.
+bool RecordIsSound(const PlayerRecord& record);  // its checksum byte matches bytes 0 to 15
+int RecordScore(const PlayerRecord& record);
+// The record with delta added to its score (wrapping at 32 bits) and its checksum renewed.
+PlayerRecord WithScoreAdded(const PlayerRecord& record, int delta);
 
 }  // namespace vistra

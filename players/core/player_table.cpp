@@ -1,0 +1,226 @@
+// Opening, checking, rebuilding and changing the table file. The file is locked before anything
+// is read or written, so a second running copy of the game can never damage the first one's table,
+// and every write is durable before the call returns.
+#include "players/core/player_table.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "players/core/checked_io.h"
+#include "players/core/damaged_copy.h"
+
+namespace vistra {
+namespace {
+
+constexpr std::array<const char*, kComputerPlayerCount> kComputerPlayerNames = {"Egor", "Vadim",
+                                                                                "Nina"};
+constexpr off_t kRecordsPerRead = 256;
+
+off_t OffsetOf(off_t index) { return index * kPlayerRecordSize; }
+
+TableIoResult NotOpen() { return Failure("the player table is not open"); }
+
+TableIoResult RecordCount(const TableFile& table, off_t& count) {
+  off_t size = 0;
+  TableIoResult result = FileSize(table.fd, size, table.path);
+  count = size / kPlayerRecordSize;
+  return result;
+}
+
+// Reads records 0 to count - 1 in order, a batch at a time, and hands each to visit until it
+// returns false.
+template <class Visit>
+TableIoResult ForEachRecord(const TableIo& io, int fd, off_t count, const std::string& name,
+                            Visit visit) {
+  std::array<std::uint8_t, kRecordsPerRead * kPlayerRecordSize> batch{};
+  for (off_t first = 0; first < count; first += kRecordsPerRead) {
+    const off_t inBatch = std::min(count - first, kRecordsPerRead);
+    TableIoResult result = ReadAt(io, fd, batch.data(), static_cast<std::size_t>(OffsetOf(inBatch)),
+                                  OffsetOf(first), name);
+    if (!result.ok) return result;
+    for (off_t i = 0; i < inBatch; ++i) {
+      PlayerRecord record;
+      std::memcpy(record.data(), batch.data() + OffsetOf(i), record.size());
+      if (!visit(record)) return {};
+    }
+  }
+  return {};
+}
+
+bool SizeIsValid(off_t size) { return size >= kMinTableSize && size % kPlayerRecordSize == 0; }
+
+// Whether every record's checksum matches; a failed read is told apart from a damaged table,
+// because a table that could not be read must not be rebuilt.
+TableIoResult AllRecordsSound(const TableIo& io, int fd, off_t size, const std::string& name,
+                              bool& sound) {
+  sound = true;
+  return ForEachRecord(io, fd, size / kPlayerRecordSize, name, [&](const PlayerRecord& record) {
+    sound = RecordIsSound(record);
+    return sound;
+  });
+}
+
+TableIoResult WriteComputerPlayers(TableFile& table) {
+  for (const char* name : kComputerPlayerNames) {
+    TableIoResult result = AppendPlayerRecord(table, name, ComputerPassword);
+    if (!result.ok) return result;
+  }
+  return {};
+}
+
+TableOpenResult Refused(TableFile& table, TableOpenOutcome outcome, const TableIoResult& why,
+                        std::string damagedCopy = {}) {
+  ClosePlayerTable(table);
+  return TableOpenResult{outcome, std::move(damagedCopy), why.reason};
+}
+
+// Opens (creating when missing, never truncating) and locks the file; table.fd stays -1 on failure.
+TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("opening " + path, errno));
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) {
+      return Refused(table, TableOpenOutcome::InUse,
+                     Failure(path + " is held by another running copy of the game"));
+    }
+    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("locking " + path, error));
+  }
+  table.fd = fd;
+  table.path = path;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("examining " + path, errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return Refused(table, TableOpenOutcome::CannotOpen, Failure(path + " is not a regular file"));
+  }
+  return TableOpenResult{TableOpenOutcome::Accepted, {}, {}};
+}
+
+TableOpenResult CreateTable(TableFile& table) {
+  TableIoResult result = WriteComputerPlayers(table);
+  if (result.ok) result = FlushDirectoryOf(table.path);
+  if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
+  return TableOpenResult{TableOpenOutcome::Created, {}, {}};
+}
+
+// Keeps the damaged bytes first: the file is emptied only once their copy is durable.
+TableOpenResult RebuildTable(TableFile& table, off_t size) {
+  const TableIo& io = IoOf(table);
+  std::string copy;
+  TableIoResult result = KeepDamagedCopy(io, table.fd, size, table.path, copy);
+  if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
+  if (io.ftruncate(table.fd, 0) != 0) {
+    return Refused(table, TableOpenOutcome::WriteFailed,
+                   SystemFailure("emptying " + table.path, errno), copy);
+  }
+  result = WriteComputerPlayers(table);
+  if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result, copy);
+  return TableOpenResult{TableOpenOutcome::Rebuilt, copy, {}};
+}
+
+}  // namespace
+
+TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path) {
+  ClosePlayerTable(table);
+  TableOpenResult opened = OpenAndLock(table, path);
+  if (!opened.usable()) return opened;
+
+  off_t size = 0;
+  TableIoResult result = FileSize(table.fd, size, path);
+  if (!result.ok) return Refused(table, TableOpenOutcome::CannotOpen, result);
+  if (size == 0) return CreateTable(table);
+
+  bool sound = false;
+  if (SizeIsValid(size)) {
+    result = AllRecordsSound(IoOf(table), table.fd, size, path, sound);
+    if (!result.ok) return Refused(table, TableOpenOutcome::CannotOpen, result);
+  }
+  if (sound) return opened;
+  return RebuildTable(table, size);
+}
+
+void ClosePlayerTable(TableFile& table) {
+  // Every write was flushed when it was made, so closing has nothing left to lose.
+  if (table.fd >= 0) ::close(table.fd);
+  table.fd = -1;
+  table.path.clear();
+}
+
+bool ValidatePlayerTable(const TableFile& table) {
+  if (table.fd < 0) return false;
+  off_t size = 0;
+  if (!FileSize(table.fd, size, table.path).ok || !SizeIsValid(size)) return false;
+  bool sound = false;
+  return AllRecordsSound(IoOf(table), table.fd, size, table.path, sound).ok && sound;
+}
+
+TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
+                                 const PasswordBytes& password) {
+  if (table.fd < 0) return NotOpen();
+  off_t count = 0;
+  TableIoResult result = RecordCount(table, count);
+  if (!result.ok) return result;
+  // At 17 x count: a piece left by an earlier failed append is overwritten, never built upon.
+  const PlayerRecord record = MakePlayerRecord(nameBytes, password);
+  return WriteDurably(IoOf(table), table.fd, record.data(), record.size(), OffsetOf(count),
+                      table.path);
+}
+
+TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record) {
+  if (table.fd < 0) return NotOpen();
+  off_t count = 0;
+  TableIoResult result = RecordCount(table, count);
+  if (!result.ok) return result;
+  if (index < 0 || index >= count) {
+    return Failure("record " + std::to_string(index) + " is not in " + table.path + ", which has " +
+                   std::to_string(count) + " records");
+  }
+  return ReadAt(IoOf(table), table.fd, record.data(), record.size(), OffsetOf(index), table.path);
+}
+
+TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index) {
+  PlayerRecord record{};
+  TableIoResult result = ReadPlayerRecord(table, index, record);
+  if (!result.ok) return result;
+  // A fresh checksum over damaged bytes would make the damage look sound.
+  if (!RecordIsSound(record)) {
+    return Failure("record " + std::to_string(index) + " of " + table.path +
+                   " is damaged; its score was left as it is");
+  }
+  const PlayerRecord changed = WithScoreAdded(record, delta);
+  return WriteDurably(IoOf(table), table.fd, changed.data(), changed.size(), OffsetOf(index),
+                      table.path);
+}
+
+TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players) {
+  players.clear();
+  if (table.fd < 0) return NotOpen();
+  off_t count = 0;
+  TableIoResult result = RecordCount(table, count);
+  if (!result.ok) return result;
+  try {
+    result =
+        ForEachRecord(IoOf(table), table.fd, count, table.path, [&](const PlayerRecord& record) {
+          players.push_back(ListingOf(record));
+          return true;
+        });
+  } catch (const std::bad_alloc&) {
+    result = Failure("listing " + table.path + ": out of memory");
+  }
+  if (!result.ok) players.clear();
+  return result;
+}
+
+}  // namespace vistra

@@ -1,0 +1,23 @@
+// The system calls the player table makes on its open file, gathered in one place so that a test
+// can make a read, a write or a flush fail, or cut a write short, and see how the table copes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+
+namespace vistra {
+
+struct TableIo {
+  ssize_t (*pread)(int fd, void* buffer, size_t count, off_t offset);
+  ssize_t (*pwrite)(int fd, const void* buffer, size_t count, off_t offset);
+  int (*fdatasync)(int fd);
+  int (*ftruncate)(int fd, off_t length);
+  // The clock that names the kept copy of a damaged table.
+  std::time_t (*now)();
+};
+
+// The real calls: the ones every TableFile uses unless it is given others.
+const TableIo& SystemTableIo();
+
+}  // namespace vistra

@@ -1,0 +1,274 @@
+// Opening the table: creating, accepting, rebuilding with a kept copy, and refusing.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "players/core/player_table.h"
+#include "tests/players/table_test_support.h"
+
+namespace vistra {
+namespace {
+
+using test::Bytes;
+using test::DamagedCopiesIn;
+using test::Faults;
+using test::FourRecordTable;
+using test::FreshTableBytes;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+class OpenTable : public ::testing::Test {
+ protected:
+  void SetUp() override { Faults().Reset(); }
+  void TearDown() override { ClosePlayerTable(table); }
+
+  std::string TablePath() const { return dir.file(PlayerTableFileName); }
+  TableOpenResult Open() { return OpenPlayerTable(table, TablePath()); }
+
+  test::TempDir dir;
+  TableFile table;
+};
+
+TEST_F(OpenTable, FirstStartCreatesTheThreeComputerPlayers) {
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::Created);
+  EXPECT_TRUE(result.damagedCopy.empty());
+  EXPECT_GE(table.fd, 0);
+
+  const Bytes bytes = ReadFileBytes(TablePath());
+  ASSERT_EQ(bytes.size(), 51u);
+  EXPECT_EQ(bytes, FreshTableBytes());
+  for (int record = 1; record < 3; ++record) {
+    EXPECT_TRUE(std::equal(bytes.begin() + 8, bytes.begin() + 12, bytes.begin() + 17 * record + 8));
+  }
+  std::vector<PlayerListing> players;
+  ASSERT_TRUE(ReadPlayerListing(table, players).ok);
+  ASSERT_EQ(players.size(), 3u);
+  EXPECT_EQ(players[0].name, "Egor");
+  EXPECT_EQ(players[1].name, "Vadim");
+  EXPECT_EQ(players[2].name, "Nina");
+  for (const PlayerListing& player : players) EXPECT_EQ(player.score, 0);
+  EXPECT_TRUE(DamagedCopiesIn(dir.path()).empty());
+}
+
+TEST_F(OpenTable, AnEmptyFileIsCreatedWithoutACopy) {
+  WriteFileBytes(TablePath(), {});
+  EXPECT_EQ(Open().outcome, TableOpenOutcome::Created);
+  EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+  EXPECT_TRUE(DamagedCopiesIn(dir.path()).empty());
+}
+
+TEST_F(OpenTable, ASoundTableIsAcceptedUnchangedWhateverItsNames) {
+  for (const Bytes& original :
+       {test::RecordsBytes({MakePlayerRecord("Zed", {'a', 0, 0, 0}),
+                            MakePlayerRecord("", {0, 0, 0, 0}),
+                            WithScoreAdded(MakePlayerRecord("12345678", {1, 2, 3, 4}), -77)}),
+        FourRecordTable()}) {
+    WriteFileBytes(TablePath(), original);
+    const TableOpenResult result = Open();
+    EXPECT_EQ(result.outcome, TableOpenOutcome::Accepted);
+    EXPECT_TRUE(ValidatePlayerTable(table));
+    EXPECT_EQ(ReadFileBytes(TablePath()), original);
+    ClosePlayerTable(table);
+  }
+  EXPECT_TRUE(DamagedCopiesIn(dir.path()).empty());
+}
+
+class DamagedSize : public OpenTable, public ::testing::WithParamInterface<int> {};
+
+// Sound records cut or padded to the given size: rebuilt, and the original bytes kept.
+TEST_P(DamagedSize, IsRebuiltWithACopyOfTheOriginal) {
+  Bytes original = FourRecordTable();
+  original.resize(static_cast<std::size_t>(GetParam()), 0x5A);
+  WriteFileBytes(TablePath(), original);
+
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+  const std::vector<std::string> copies = DamagedCopiesIn(dir.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(result.damagedCopy, copies[0]);
+  EXPECT_EQ(ReadFileBytes(copies[0]), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DamagedSize, ::testing::Values(1, 16, 17, 34, 50, 52, 67, 69));
+
+TEST_F(OpenTable, AnySingleChangedByteOfAnyRecordRebuildsTheTable) {
+  const Bytes sound = FourRecordTable();
+  for (std::size_t position = 0; position < sound.size(); ++position) {
+    Bytes damaged = sound;
+    damaged[position] ^= 0x21;
+    WriteFileBytes(TablePath(), damaged);
+
+    const TableOpenResult result = Open();
+    ASSERT_EQ(result.outcome, TableOpenOutcome::Rebuilt) << "byte " << position;
+    EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes()) << "byte " << position;
+    EXPECT_EQ(ReadFileBytes(result.damagedCopy), damaged) << "byte " << position;
+    ClosePlayerTable(table);
+    std::filesystem::remove(result.damagedCopy);
+  }
+}
+
+TEST_F(OpenTable, CopiesAreNamedByLocalTimeAndNeverReplaceAnEarlierOne) {
+  ::setenv("TZ", "UTC0", 1);
+  ::tzset();
+  table.io = &test::FaultyIo();
+  const std::string stem = TablePath() + ".damaged-20261221-103000";
+  std::vector<Bytes> originals;
+  for (int i = 0; i < 3; ++i) {
+    Bytes damaged = FourRecordTable();
+    damaged.resize(20 + static_cast<std::size_t>(i));
+    WriteFileBytes(TablePath(), damaged);
+    originals.push_back(damaged);
+    EXPECT_EQ(Open().outcome, TableOpenOutcome::Rebuilt);
+    ClosePlayerTable(table);
+  }
+  EXPECT_EQ(DamagedCopiesIn(dir.path()),
+            (std::vector<std::string>{stem, stem + "-2", stem + "-3"}));
+  EXPECT_EQ(ReadFileBytes(stem), originals[0]);
+  EXPECT_EQ(ReadFileBytes(stem + "-2"), originals[1]);
+  EXPECT_EQ(ReadFileBytes(stem + "-3"), originals[2]);
+}
+
+// A damaged table whose copy cannot be made durable must stay exactly as it was.
+struct CopyFault {
+  const char* tag;
+  const char* what;
+  void (*arrange)(test::IoFaults&);
+  TableOpenOutcome outcome;
+  bool copyKept;
+};
+
+void PrintTo(const CopyFault& fault, std::ostream* out) { *out << fault.what; }
+
+class CopyFailure : public OpenTable, public ::testing::WithParamInterface<CopyFault> {};
+
+TEST_P(CopyFailure, LeavesTheDamagedTableUntouched) {
+  Bytes damaged = FourRecordTable();
+  damaged[40] ^= 1;
+  WriteFileBytes(TablePath(), damaged);
+  table.io = &test::FaultyIo();
+  GetParam().arrange(Faults());
+
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, GetParam().outcome);
+  EXPECT_NE(result.reason.find("Input/output error"), std::string::npos) << result.reason;
+  EXPECT_EQ(table.fd, -1);
+  EXPECT_EQ(ReadFileBytes(TablePath()), damaged);
+  EXPECT_EQ(DamagedCopiesIn(dir.path()).size(), GetParam().copyKept ? 1u : 0u);
+  EXPECT_EQ(result.damagedCopy.empty(), !GetParam().copyKept);
+
+  // Nothing is left locked: with working writes the next start rebuilds.
+  Faults().Reset();
+  EXPECT_EQ(Open().outcome, TableOpenOutcome::Rebuilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CopyFailure,
+    ::testing::Values(CopyFault{"CopyWriteFails", "the copy's write fails",
+                                [](test::IoFaults& f) { f.failingWrites = {1}; },
+                                TableOpenOutcome::WriteFailed, false},
+                      CopyFault{"CopyFlushesFail", "both flushes of the copy fail",
+                                [](test::IoFaults& f) {
+                                  f.failingFlushes = {1, 2};
+                                },
+                                TableOpenOutcome::WriteFailed, false},
+                      CopyFault{"TableReadFails", "reading the table fails",
+                                [](test::IoFaults& f) { f.failingReads = {1}; },
+                                TableOpenOutcome::CannotOpen, false},
+                      CopyFault{"TruncateFails", "emptying the table fails",
+                                [](test::IoFaults& f) { f.failTruncate = true; },
+                                TableOpenOutcome::WriteFailed, true}),
+    [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(OpenTable, AFailedFirstFlushOfTheCopyIsWrittenAgain) {
+  Bytes damaged = FourRecordTable();
+  damaged.pop_back();
+  WriteFileBytes(TablePath(), damaged);
+  table.io = &test::FaultyIo();
+  Faults().failingFlushes = {1};
+
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(ReadFileBytes(result.damagedCopy), damaged);
+  // Copy, failed flush, copy again, flush; then the three new records, each flushed.
+  EXPECT_EQ(Faults().writes, 5);
+  EXPECT_EQ(Faults().flushes, 5);
+  EXPECT_EQ(Faults().writeOffsets, (std::vector<off_t>{0, 0, 0, 17, 34}));
+}
+
+TEST_F(OpenTable, ANewTableThatCannotBeWrittenIsReported) {
+  table.io = &test::FaultyIo();
+  Faults().failingWrites = {2};
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
+  EXPECT_FALSE(result.usable());
+  EXPECT_NE(result.reason.find("Input/output error"), std::string::npos) << result.reason;
+  EXPECT_EQ(table.fd, -1);
+}
+
+TEST_F(OpenTable, ASecondHolderInTheSameProcessIsRefused) {
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Created);
+  TableFile second;
+  const TableOpenResult refused = OpenPlayerTable(second, TablePath());
+  EXPECT_EQ(refused.outcome, TableOpenOutcome::InUse);
+  EXPECT_FALSE(refused.reason.empty());
+  EXPECT_EQ(second.fd, -1);
+  EXPECT_TRUE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).ok);
+
+  ClosePlayerTable(table);
+  EXPECT_EQ(OpenPlayerTable(second, TablePath()).outcome, TableOpenOutcome::Accepted);
+  ClosePlayerTable(second);
+}
+
+// The first copy of the game holds a table that has since been damaged on disk; a second copy
+// must neither rebuild it nor make a copy of it.
+TEST_F(OpenTable, ASecondRunningCopyTouchesNothing) {
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Created);
+  Bytes held = FourRecordTable();
+  held[3] ^= 0x10;
+  WriteFileBytes(TablePath(), held);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TableFile second;
+    const TableOpenResult result = OpenPlayerTable(second, TablePath());
+    ::_exit(result.outcome == TableOpenOutcome::InUse && second.fd == -1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFileBytes(TablePath()), held);
+  EXPECT_TRUE(DamagedCopiesIn(dir.path()).empty());
+}
+
+TEST_F(OpenTable, APathThatCannotBeOpenedIsReported) {
+  for (const std::string& path : {dir.file("missing/Table.Vistra"), dir.path().string()}) {
+    const TableOpenResult result = OpenPlayerTable(table, path);
+    EXPECT_EQ(result.outcome, TableOpenOutcome::CannotOpen) << path;
+    EXPECT_FALSE(result.usable());
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(table.fd, -1);
+  }
+  EXPECT_NE(OpenPlayerTable(table, dir.file("missing/Table.Vistra")).reason.find("No such file"),
+            std::string::npos);
+}
+
+TEST_F(OpenTable, OperationsOnATableThatIsNotOpenFail) {
+  PlayerRecord record{};
+  std::vector<PlayerListing> players;
+  EXPECT_FALSE(ValidatePlayerTable(table));
+  EXPECT_FALSE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).ok);
+  EXPECT_FALSE(AdjustPlayerScore(table, 1, 0).ok);
+  EXPECT_FALSE(ReadPlayerRecord(table, 0, record).ok);
+  EXPECT_FALSE(ReadPlayerListing(table, players).ok);
+  EXPECT_FALSE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).reason.empty());
+}
+
+}  // namespace
+}  // namespace vistra
