@@ -1,7 +1,7 @@
 // The computer opponent: one action per step, a function of the table as it stands.
 #pragma once
 
-#include "game_table.h"
+#include "engine/game_table.h"
 
 namespace vistra {
 

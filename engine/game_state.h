@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "cards.h"
+#include "engine/cards.h"
 
 namespace vistra {
 

@@ -1,9 +1,9 @@
 // What one running game acts on: the state record, the score sheet, and the seam to the window.
 #pragma once
 
-#include "game_state.h"
-#include "score_sheet.h"
-#include "seam.h"
+#include "engine/game_state.h"
+#include "engine/score_sheet.h"
+#include "engine/seam.h"
 
 namespace vistra {
 

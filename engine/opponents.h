@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace vistra {
 

@@ -1,7 +1,7 @@
 // The round engine: deal, draw, play and pass, with every card's effect.
 #pragma once
 
-#include "game_table.h"
+#include "engine/game_table.h"
 
 namespace vistra {
 

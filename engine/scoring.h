@@ -1,7 +1,7 @@
 // Round scoring and game settlement.
 #pragma once
 
-#include "game_table.h"
+#include "engine/game_table.h"
 
 namespace vistra {
 

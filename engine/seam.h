@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "score_sheet.h"
+#include "engine/score_sheet.h"
 
 namespace vistra {
 

@@ -1,7 +1,7 @@
 // The human's moves on the table, and the new-game command.
 #pragma once
 
-#include "game_table.h"
+#include "engine/game_table.h"
 
 namespace vistra {
 

@@ -1,7 +1,7 @@
 // Where everything lies on the 711 x 431 table: one definition for painting and hit tests.
 #pragma once
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace vistra {
 
