@@ -27,7 +27,8 @@ struct GameState {
   std::uint8_t GameOver = 0;
   std::int16_t SelectedRow = 0;
   // Set with HasDrawn when the seat's draw found no card at all (stock and pile both spent),
-  // so the seat may end its turn even while it has its own six to cover.
+  // so the seat may end its turn even while it has its own six to cover. Cleared where HasDrawn
+  // is, and by the seat's next play, which gives the pile cards to draw again.
   SeatFlags DrewNothing{};
 
   bool operator==(const GameState&) const = default;

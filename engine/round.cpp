@@ -87,6 +87,8 @@ void PlayCard(GameTable& t) {
   const int s = CurrentSeat(g.TurnMarker);
   assert(s != 0 && g.HandCount[s] > 0);
   g.HasPlayed[s] = 1;
+  // A play changes the pile, so an earlier draw that found nothing no longer says anything.
+  g.DrewNothing[s] = 0;
   const CardCode card = g.Hands[s][g.HandCount[s]--];
   g.Discard[++g.DiscardCount] = card;
   const DecodedCard d = DecodeCard(card);

@@ -271,6 +271,16 @@ TEST_F(RoundTest, ASevensPenaltyTakesAndLogsOnlyTheCardsThatExist) {
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 2);
 }
 
+TEST_F(RoundTest, APlayForgetsAnEarlierDrawThatFoundNothing) {
+  Lay(2, 1);
+  SetHand(g, 1, {C(Nine), D(Six)});
+  SetCards(g.Discard, g.DiscardCount, {H(Six)});
+  g.HasPlayed[1] = g.HasDrawn[1] = g.DrewNothing[1] = 1;
+  PlayCard(t);
+  EXPECT_EQ(g.DrewNothing[1], 0) << "with a new six on top the pile can be drawn from again";
+  EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
+}
+
 TEST_F(RoundTest, PassTurnClearsTheLeavingSeatsFlagsAndWraps) {
   Lay(3, 3);
   g.HasDrawn[3] = g.HasPlayed[3] = g.DrewNothing[3] = 1;
