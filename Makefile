@@ -30,15 +30,23 @@ bench: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" || exit 1; done
 
-# The fuzzers for a bounded time each.
+# The fuzzers for a bounded time each. Only the fuzz targets are built; crash inputs and the
+# growing corpus stay under $(FUZZ_DIR), and a crash fails the target.
+FUZZ_TARGETS := $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
+
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTRA_FUZZ=ON -DVISTRA_WITH_QT=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@for f in $(FUZZ_DIR)/tests/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  echo "== $(FUZZ_DIR)/tests/$$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/tests/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ \
+	    $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	done
 
 # A short bounded run of each fuzzer, part of `make test`.
 fuzz-smoke:
-	@if ls tests/fuzz/*.cpp >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; fi
+	@if [ -n "$(FUZZ_TARGETS)" ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; fi
 
 clean:
 	rm -rf build

@@ -46,7 +46,10 @@ std::string DamagedCopyName(const std::string& path, std::time_t when, int attem
   std::array<char, 32> stamp{};
   std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
   std::string name = path + ".damaged-" + stamp.data();
-  if (attempt > 1) name += "-" + std::to_string(attempt);
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 
