@@ -66,16 +66,26 @@ struct PlayerListing {
   int score = 0;
 };
 
+// Opens and locks the table, creating it when missing or empty. A damaged table is copied to
+// "<path>.damaged-YYYYMMDD-HHMMSS" before it is rebuilt; a table another process holds is left
+// untouched (InUse). Any table held before is closed first.
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path = PlayerTableFileName);
 void ClosePlayerTable(TableFile& table);
+// At least three records, a whole number of them, and every checksum byte right.
 bool ValidatePlayerTable(const TableFile& table);
 std::uint8_t RecordChecksum(const std::uint8_t* bytes, std::uint16_t count);
+// The first 8 name bytes, the scrambled password, score 0 and the checksum.
 PlayerRecord MakePlayerRecord(std::string_view nameBytes, const PasswordBytes& password);
+// Writes a new record at 17 x the record count and flushes it before returning.
 TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
                                  const PasswordBytes& password);
 PasswordBytes RecoverPassword(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
+// Adds delta to record index (from 0) and flushes it. An index outside the table, or a record
+// whose checksum no longer matches, is refused and nothing is written.
 TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index);
+// The 17 bytes of record index as they stand; an index outside the table is refused.
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record);
+// Every whole record in file order (what the player list shows); empty on failure.
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players);
 PlayerListing ListingOf(const PlayerRecord& record);
 
