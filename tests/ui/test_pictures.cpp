@@ -1,0 +1,213 @@
+#include "ui/pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace vistra {
+namespace {
+
+// Nothing in the art uses it, so any pixel that is not this was painted.
+const QColor kSentinel(255, 0, 255);
+constexpr int kMargin = 3;
+
+struct PictureCase {
+  int id;
+  QSize size;
+};
+
+std::vector<PictureCase> AllPictures() {
+  std::vector<PictureCase> cases;
+  for (int id = 1; id <= 37; ++id) {
+    cases.push_back({id, {71, 96}});
+  }
+  for (int id = 100; id <= 103; ++id) {
+    cases.push_back({id, {29, 29}});
+  }
+  cases.push_back({500, {32, 32}});
+  for (int id = 1000; id <= 1007; ++id) {
+    cases.push_back({id, {64, 90}});
+  }
+  cases.push_back({kLogoPicture, {190, 160}});
+  return cases;
+}
+
+// A canvas of the picture's size plus a margin, at a device pixel ratio, filled with the sentinel.
+QImage Canvas(QSize logical, qreal ratio) {
+  QImage image(qRound((logical.width() + 2 * kMargin) * ratio),
+               qRound((logical.height() + 2 * kMargin) * ratio), QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kSentinel);
+  return image;
+}
+
+QImage Drawn(int id, qreal ratio) {
+  QImage image = Canvas(PictureSize(id), ratio);
+  QPainter painter(&image);
+  DrawPicture(painter, id, QPoint(kMargin, kMargin));
+  return image;
+}
+
+QImage PlaceholderDrawn(QSize size, qreal ratio) {
+  QImage image = Canvas(size, ratio);
+  QPainter painter(&image);
+  DrawPlaceholder(painter, QRect(QPoint(kMargin, kMargin), size));
+  return image;
+}
+
+// Device-pixel rectangle of everything that differs from the sentinel.
+QRect PaintedBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != kSentinel) {
+        bounds |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return bounds;
+}
+
+class EveryPicture : public testing::TestWithParam<std::tuple<PictureCase, qreal>> {};
+
+TEST_P(EveryPicture, RendersFromItsSourceAtItsLogicalSize) {
+  const auto [picture, ratio] = GetParam();
+  EXPECT_EQ(PictureSize(picture.id), picture.size);
+  EXPECT_TRUE(PictureLoads(picture.id));
+
+  const QPixmap pixmap = PicturePixmap(picture.id, ratio);
+  EXPECT_EQ(pixmap.size(), picture.size * ratio);
+  EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+
+  // On the canvas the picture covers exactly its logical box, in device pixels.
+  const QImage image = Drawn(picture.id, ratio);
+  const QRect expected(QPoint(kMargin, kMargin) * ratio, picture.size * ratio);
+  EXPECT_EQ(PaintedBounds(image), expected);
+  EXPECT_NE(image, PlaceholderDrawn(picture.size, ratio));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,
+                         testing::Combine(testing::ValuesIn(AllPictures()), testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           const int id = std::get<0>(info.param).id;
+                           const int ratio = static_cast<int>(std::get<1>(info.param));
+                           return "id" + std::to_string(id) + "_at" + std::to_string(ratio) + "x";
+                         });
+
+class EveryPictureAt2x : public testing::TestWithParam<PictureCase> {};
+
+// A 2x picture is rendered from the vectors, not the 1x one blown up: many edge pixels differ.
+TEST_P(EveryPictureAt2x, IsSharperThanThe1xPictureScaledUp) {
+  const int id = GetParam().id;
+  const QImage sharp = PicturePixmap(id, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage blown = PicturePixmap(id, 1)
+                           .toImage()
+                           .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+  int differing = 0;
+  for (int y = 0; y < sharp.height(); ++y) {
+    for (int x = 0; x < sharp.width(); ++x) {
+      differing += sharp.pixel(x, y) != blown.pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(differing, sharp.width() * sharp.height() / 50) << "id " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryPictureAt2x, testing::ValuesIn(AllPictures()),
+                         [](const auto& info) { return "id" + std::to_string(info.param.id); });
+
+class UnknownPicture : public testing::TestWithParam<int> {};
+
+// Ids just outside every range, and far from any.
+TEST_P(UnknownPicture, DrawsTheCardSizedPlaceholder) {
+  const int id = GetParam();
+  EXPECT_EQ(PictureSize(id), QSize(71, 96));
+  EXPECT_FALSE(PictureLoads(id));
+  for (qreal ratio : {1.0, 2.0}) {
+    const QImage image = Drawn(id, ratio);
+    EXPECT_EQ(image, PlaceholderDrawn(QSize(71, 96), ratio)) << "at " << ratio << "x";
+    EXPECT_EQ(PaintedBounds(image), QRect(QPoint(kMargin, kMargin) * ratio, QSize(71, 96) * ratio));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnknownPicture,
+                         testing::Values(0, -1, 38, 99, 104, 499, 501, 999, 1008, 1999, 2001, 123456));
+
+TEST(Pictures, DrawOverWhatLiesBelowWhateverTheCompositionMode) {
+  QImage image = Canvas(QSize(71, 96), 1);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  DrawPicture(painter, 1, QPoint(kMargin, kMargin));
+  EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_Source);
+  painter.end();
+  // The rounded corner leaves the canvas showing, not a transparent hole.
+  EXPECT_EQ(image.pixelColor(kMargin, kMargin), kSentinel);
+  EXPECT_NE(image.pixelColor(kMargin + 35, kMargin + 48), kSentinel);
+}
+
+TEST(Pictures, AreRenderedOncePerRatioAndKept) {
+  ClearPictureCache();
+  const qint64 first = PicturePixmap(5, 2).cacheKey();
+  EXPECT_EQ(PicturePixmap(5, 2).cacheKey(), first);
+  EXPECT_NE(PicturePixmap(5, 1).cacheKey(), first);
+  ClearPictureCache();
+  EXPECT_NE(PicturePixmap(5, 2).cacheKey(), first);
+}
+
+// At 1.5x the pixel size rounds, and the picture still fills its logical box and no more.
+TEST(Pictures, FractionalRatioKeepsTheLogicalBox) {
+  const QImage image = Drawn(17, 1.5);
+  const QRect bounds = PaintedBounds(image);
+  const QRectF box(QPointF(kMargin, kMargin) * 1.5, QSizeF(71, 96) * 1.5);
+  EXPECT_TRUE(box.toAlignedRect().contains(bounds));
+  EXPECT_TRUE(bounds.contains(box.adjusted(1, 1, -1, -1).toRect()));
+}
+
+// What a fan leaves showing: the left 14 columns across, the top 12 rows down.
+QImage Sliver(int card, QRect part) { return PicturePixmap(card, 1).toImage().copy(part); }
+
+TEST(Pictures, EveryFaceShowsDistinctSliversInBothFans) {
+  for (const QRect part : {QRect(0, 0, 14, 96), QRect(0, 0, 71, 12)}) {
+    std::set<QByteArray> seen;
+    for (int card = 1; card <= 36; ++card) {
+      const QImage sliver = Sliver(card, part).convertToFormat(QImage::Format_ARGB32);
+      const QByteArray bytes(reinterpret_cast<const char*>(sliver.constBits()),
+                             static_cast<int>(sliver.sizeInBytes()));
+      EXPECT_TRUE(seen.insert(bytes).second) << "card " << card << " repeats a sliver";
+    }
+  }
+}
+
+// Red cards carry their rank on a solid corner cell, black ones on the light face: the ground
+// of the cell differs in lightness alone, so the two stay apart for a reader who does not see red.
+// Its bottom row is clear of the rank on every card.
+TEST(Pictures, RedAndBlackCornerCellsDifferInLightness) {
+  for (int card = 1; card <= 36; ++card) {
+    const QImage ground = Sliver(card, QRect(1, 11, 13, 1));
+    int luma = 0;
+    for (int x = 0; x < ground.width(); ++x) {
+      luma += qGray(ground.pixel(x, 0));
+    }
+    luma /= ground.width();
+    const bool red = card > 18;
+    if (red) {
+      EXPECT_LT(luma, 110) << "card " << card;
+    } else {
+      EXPECT_GT(luma, 230) << "card " << card;
+    }
+  }
+}
+
+TEST(Pictures, ApplicationIconComesInTheUsualSizes) {
+  const QIcon icon = ApplicationIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (int side : {16, 32, 48, 256}) {
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+  }
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,6 @@
+// Every test of this program runs inside one application object.
+#include "tests/ui/qt_app_environment.h"
+
+namespace {
+testing::Environment* const kQtApp = testing::AddGlobalTestEnvironment(new vistra::QtAppEnvironment);
+}  // namespace

@@ -1,0 +1,159 @@
+// vistra-contact-sheet OUTDIR: every picture at 1x and 2x and a sample table, as PNG files.
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <vector>
+
+namespace vistra {
+namespace {
+
+constexpr int kCellGap = 10;
+constexpr int kLabelHeight = 14;
+
+struct Placed {
+  int id;
+  QPoint at;
+};
+
+QImage Canvas(QSize logical, qreal ratio, QColor fill) {
+  QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(fill);
+  return image;
+}
+
+// One labelled cell per picture, in rows: the four suits (the back after the spades), the icons
+// and the marker, the portraits, the logo.
+std::vector<Placed> SheetLayout(QSize& sheet) {
+  std::vector<Placed> placed;
+  int y = kCellGap;
+  auto row = [&](std::vector<int> ids) {
+    int x = kCellGap;
+    int tallest = 0;
+    for (int id : ids) {
+      placed.push_back({id, QPoint(x, y + kLabelHeight)});
+      x += PictureSize(id).width() + kCellGap;
+      tallest = std::max(tallest, PictureSize(id).height());
+    }
+    sheet.setWidth(std::max(sheet.width(), x));
+    y += kLabelHeight + tallest + kCellGap;
+  };
+  for (int suit = 0; suit < 4; ++suit) {
+    std::vector<int> ids;
+    for (int position = 1; position <= 9; ++position) {
+      ids.push_back(9 * suit + position);
+    }
+    if (suit == 0) {
+      ids.push_back(kCardBackPicture);
+    }
+    row(ids);
+  }
+  row({100, 101, 102, 103, kTurnMarkerPicture});
+  row({1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007});
+  row({kLogoPicture});
+  sheet.setHeight(y);
+  return placed;
+}
+
+QImage Sheet(qreal ratio) {
+  QSize size;
+  const std::vector<Placed> layout = SheetLayout(size);
+  size.setWidth(size.width() + 80);  // room for the window icon beside the logo
+  QImage image = Canvas(size, ratio, kTableColor);
+  QPainter painter(&image);
+  QFont font = painter.font();
+  font.setPixelSize(10);
+  painter.setFont(font);
+  painter.setPen(kPileEdgeColor);
+  for (const Placed& p : layout) {
+    const QString label = p.id == kLogoPicture ? QStringLiteral("LOG") : QString::number(p.id);
+    painter.drawText(p.at + QPoint(0, -3), label);
+    if (p.id == kLogoPicture) {
+      // The logo lives on the About box, not on the felt.
+      painter.fillRect(QRect(p.at, PictureSize(p.id)).adjusted(-4, -4, 4, 4), QColor(0xef, 0xef, 0xef));
+    }
+    DrawPicture(painter, p.id, p.at);
+  }
+  const Placed& logo = layout.back();
+  int x = logo.at.x() + PictureSize(kLogoPicture).width() + 2 * kCellGap;
+  const QIcon icon = ApplicationIcon();
+  for (int side : {64, 32, 16}) {
+    painter.drawPixmap(QPoint(x, logo.at.y()), icon.pixmap(QSize(side, side), ratio));
+    x += side + kCellGap;
+  }
+  return image;
+}
+
+// A table between rounds: the human's fan, seat 2's revealed fan, the piles, the ordered suit,
+// the marker and a portrait, all where the game puts them.
+QImage Table(qreal ratio, bool withBacks) {
+  QImage image = Canvas(QSize(711, 431), ratio, kTableColor);
+  QPainter painter(&image);
+  const int human[] = {1, 14, 25, 34, 9, 33};
+  for (int j = 0; j < 6; ++j) {
+    DrawPicture(painter, human[j], QPoint(155 + 14 * j, 320));
+  }
+  const int seat2[] = {2, 6, 11, 16, 20, 23, 28, 36};
+  const int top2 = 220 - (6 * 8 + 42);
+  for (int j = 0; j < 8; ++j) {
+    DrawPicture(painter, withBacks ? kCardBackPicture : seat2[j], QPoint(10, top2 + 12 * j));
+  }
+  if (withBacks) {
+    for (int j = 0; j < 5; ++j) {
+      DrawPicture(painter, kCardBackPicture, QPoint(225 - (71 * 5 / 5 + 56) / 2 + 14 * j, 40));
+    }
+    const int top4 = 220 - (6 * 7 + 42);
+    for (int j = 0; j < 7; ++j) {
+      DrawPicture(painter, kCardBackPicture, QPoint(380, top4 + 12 * j));
+    }
+  }
+  const int deckCount = 14;
+  const int discardCount = 8;
+  DrawPicture(painter, kCardBackPicture, QPoint(150, 180));
+  painter.fillRect(QRect(QPoint(150 - deckCount, 180), QPoint(149, 275)), kPileEdgeColor);
+  DrawPicture(painter, 22, QPoint(265, 180));
+  painter.fillRect(QRect(QPoint(266 - discardCount, 180), QPoint(264, 275)), kPileEdgeColor);
+  DrawPicture(painter, kFirstSuitIcon + 2, QPoint(228, 149));
+  DrawPicture(painter, kTurnMarkerPicture, QPoint(209, 286));
+  DrawPicture(painter, withBacks ? 1004 : 1003, QPoint(560, 273));
+  return image;
+}
+
+bool Save(const QImage& image, const QDir& dir, const QString& name) {
+  const QString file = dir.filePath(name);
+  const bool ok = image.save(file, "PNG");
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(file));
+  return ok;
+}
+
+}  // namespace
+}  // namespace vistra
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  bool ok = true;
+  for (int ratio : {1, 2}) {
+    const QString suffix = QStringLiteral("_%1x.png").arg(ratio);
+    ok = vistra::Save(vistra::Sheet(ratio), dir, QStringLiteral("sheet") + suffix) && ok;
+    ok = vistra::Save(vistra::Table(ratio, false), dir, QStringLiteral("table") + suffix) && ok;
+    ok = vistra::Save(vistra::Table(ratio, true), dir, QStringLiteral("table_backs") + suffix) && ok;
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,168 @@
+#include "ui/pictures.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QSvgRenderer>
+
+// The resources live in a static library: nothing would pull them into the program unless
+// someone asks for them by name, so the loader does. Q_INIT_RESOURCE must sit outside namespaces.
+static void InitPictureResources() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+  }();
+  (void)done;
+}
+
+namespace vistra {
+
+namespace {
+
+constexpr QSize kCardSize{71, 96};
+constexpr QSize kSuitIconSize{29, 29};
+constexpr QSize kMarkerSize{32, 32};
+constexpr QSize kPortraitSize{64, 90};
+constexpr QSize kLogoSize{190, 160};
+
+bool IsKnownPicture(int id) {
+  return (id >= 1 && id <= kCardBackPicture) || (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) ||
+         id == kTurnMarkerPicture || (id >= kFirstPortrait && id <= kLastPortrait) ||
+         id == kLogoPicture;
+}
+
+QString ResourcePath(int id) {
+  if (id == kLogoPicture) {
+    return QStringLiteral(":/pictures/LOG.svg");
+  }
+  return QStringLiteral(":/pictures/%1.svg").arg(id);
+}
+
+// Ratios differ by hundredths at most in practice; thousandths keep 1.25 and 1.5 apart.
+qint64 CacheKey(int id, qreal ratio) {
+  return (static_cast<qint64>(id) << 32) | static_cast<quint32>(qRound(ratio * 1000));
+}
+
+QHash<qint64, QPixmap>& Cache() {
+  static QHash<qint64, QPixmap> cache;
+  return cache;
+}
+
+QPixmap RenderPicture(int id, qreal ratio) {
+  const QSize logical = PictureSize(id);
+  QImage image(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QSvgRenderer renderer;
+  if (IsKnownPicture(id) && (InitPictureResources(), renderer.load(ResourcePath(id))) &&
+      renderer.isValid()) {
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+  } else {
+    DrawPlaceholder(painter, QRect(QPoint(0, 0), logical));
+  }
+  painter.end();
+  return QPixmap::fromImage(std::move(image));
+}
+
+}  // namespace
+
+QSize PictureSize(int id) {
+  if (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) {
+    return kSuitIconSize;
+  }
+  if (id == kTurnMarkerPicture) {
+    return kMarkerSize;
+  }
+  if (id >= kFirstPortrait && id <= kLastPortrait) {
+    return kPortraitSize;
+  }
+  if (id == kLogoPicture) {
+    return kLogoSize;
+  }
+  return kCardSize;
+}
+
+void DrawPlaceholder(QPainter& painter, QRect rect) {
+  // Kept strictly inside rect at every pixel ratio, like the picture it stands for.
+  painter.save();
+  painter.setClipRect(rect, Qt::IntersectClip);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(rect, QColor(0x50, 0x50, 0x50));
+  painter.fillRect(rect.adjusted(1, 1, -1, -1), QColor(0x9a, 0x9a, 0x9a));
+  painter.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+  painter.drawLine(rect.topLeft(), rect.bottomRight());
+  painter.drawLine(rect.bottomLeft(), rect.topRight());
+  painter.restore();
+}
+
+QPixmap PicturePixmap(int id, qreal ratio) {
+  if (!(ratio > 0)) {
+    ratio = 1;
+  }
+  auto& cache = Cache();
+  const qint64 key = CacheKey(id, ratio);
+  auto found = cache.constFind(key);
+  if (found != cache.constEnd()) {
+    return *found;
+  }
+  if (cache.isEmpty()) {
+    // Pixmaps must go before the application object does, not with the other statics.
+    qRemovePostRoutine(ClearPictureCache);
+    qAddPostRoutine(ClearPictureCache);
+  }
+  return *cache.insert(key, RenderPicture(id, ratio));
+}
+
+bool PictureLoads(int id) {
+  if (!IsKnownPicture(id)) {
+    return false;
+  }
+  InitPictureResources();
+  QSvgRenderer renderer;
+  return renderer.load(ResourcePath(id)) && renderer.isValid();
+}
+
+void DrawPicture(QPainter& painter, int id, QPoint topLeft) {
+  const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
+  const QPixmap pixmap = PicturePixmap(id, ratio);
+  const QSize size = PictureSize(id);
+  // Pictures are laid over the table as they are, whatever mode the caller left set.
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (pixmap.deviceIndependentSize() == QSizeF(size)) {
+    painter.drawPixmap(topLeft, pixmap);
+  } else {
+    // A fractional ratio rounds the pixel size; keep the logical box exact.
+    painter.drawPixmap(QRectF(topLeft, QSizeF(size)), pixmap, QRectF(pixmap.rect()));
+  }
+  painter.setCompositionMode(mode);
+}
+
+void ClearPictureCache() { Cache().clear(); }
+
+QIcon ApplicationIcon() {
+  InitPictureResources();
+  QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
+  QIcon icon;
+  if (!renderer.isValid()) {
+    return icon;
+  }
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(std::move(image)));
+  }
+  return icon;
+}
+
+}  // namespace vistra
