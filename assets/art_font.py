@@ -6,6 +6,8 @@ coordinates, so a 2-pixel stroke covers exactly two pixel columns or rows and st
 Strokes run 1 unit inside the box on every side; bars sit at y = 1, 5 and 9.
 """
 
+from art_svg import n
+
 # Each glyph: (width, [commands]); a command is a letter and its numbers, as in SVG paths,
 # all absolute. Q draws the rounded corners that give the face its squarish, soft look.
 GLYPHS = {
@@ -47,23 +49,18 @@ def glyph_width(text):
     return GLYPHS[text][0]
 
 
-def _fmt(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 def _commands(glyph, dx, dy):
     out = []
     for cmd in GLYPHS[glyph][1]:
         op, args = cmd[0], cmd[1:]
         if op == "H":
-            out.append(f"H{_fmt(args[0] + dx)}")
+            out.append(f"H{n(args[0] + dx)}")
         elif op == "V":
-            out.append(f"V{_fmt(args[0] + dy)}")
+            out.append(f"V{n(args[0] + dy)}")
         elif op == "Z":
             out.append("Z")
         else:
-            pts = [_fmt(a + (dx if i % 2 == 0 else dy)) for i, a in enumerate(args)]
+            pts = [n(a + (dx if i % 2 == 0 else dy)) for i, a in enumerate(args)]
             out.append(op + " ".join(",".join(pts[i:i + 2]) for i in range(0, len(pts), 2)))
     return " ".join(out)
 

@@ -6,6 +6,8 @@ The shapes are kept full and round so that they stay distinct from one another a
 
 import math
 
+from art_svg import GOLD, GOLD_DEEP, GOLD_PALE, INDIGO_DEEP, VERMILION, circle, n, path, radial
+
 
 def _circle(cx, cy, r):
     # Two half arcs, drawn the same way round as the other parts so that the union fills.
@@ -29,18 +31,13 @@ PIP_PATH = {
 }
 
 
-def _n(v):
-    s = f"{v:.3f}".rstrip("0").rstrip(".")
-    return "0" if s == "-0" else s
-
-
 def pip(suit, cx, cy, size, colour, upside_down=False):
     """A suit shape of the given size centred on (cx, cy)."""
     s = size / 100
-    t = f"translate({_n(cx)} {_n(cy)})"
+    t = f"translate({n(cx, 3)} {n(cy, 3)})"
     if upside_down:
         t += " rotate(180)"
-    t += f" scale({_n(s)}) translate(-50 -50)"
+    t += f" scale({n(s, 4)}) translate(-50 -50)"
     return f'<path transform="{t}" d="{PIP_PATH[suit]}" fill="{colour}"/>\n'
 
 
@@ -50,5 +47,16 @@ def star_path(cx, cy, outer, inner, points):
     for k in range(2 * points):
         r = outer if k % 2 == 0 else inner
         a = math.pi * k / points
-        d.append(f"{_n(cx + r * math.sin(a))},{_n(cy - r * math.cos(a))}")
+        d.append(f"{n(cx + r * math.sin(a))},{n(cy - r * math.cos(a))}")
     return "M" + " L".join(d) + " Z"
+
+
+def marker_emblem(cx, cy, r, g="disc"):
+    """The house star on a gold disc: the turn marker, and the badge of a turn frame."""
+    defs = radial(g, cx - r * .3, cy - r * .35, r * 1.3, [(0, GOLD_PALE), (0.6, GOLD), (1, GOLD_DEEP)])
+    body = circle(cx, cy, r, fill=f"url(#{g})")
+    body += circle(cx, cy, r * .76, fill=INDIGO_DEEP)
+    body += path(star_path(cx, cy, r * .7, r * .27, 8), fill=GOLD_PALE)
+    body += path(star_path(cx, cy, r * .42, r * .17, 4), fill=GOLD)
+    body += circle(cx, cy, r * .11, fill=VERMILION)
+    return defs, body

@@ -6,8 +6,7 @@ change to the art (python3 assets/make_art.py) and commit the script and its out
 
 Coordinates are logical pixels of the picture. Lines that must look crisp at 1x are laid on the
 pixel grid: a stroke of width 1 sits on a half pixel, a stroke of width 2 on a whole one.
-Only what Qt's SVG renderer supports is used: paths and basic shapes, groups with transforms,
-and linear or radial gradients. No text: every letter is a path of our own stroke font.
+No text: every letter is a path of our own stroke font (art_font.py).
 """
 
 import math
@@ -18,97 +17,19 @@ sys.dont_write_bytecode = True  # keep the assets folder free of caches
 
 from art_font import glyph_width, text_path
 from art_portraits import portrait
-from art_shapes import PIP_PATH, pip, star_path
+from art_shapes import marker_emblem, pip, star_path
+from art_svg import *  # noqa: F401,F403  (the palette and the SVG elements)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "pictures")
 
-# The palette. Felt and pile edge are shared with the window (ui/pictures.h).
-FELT = "#1d4f4b"
-FELT_DEEP = "#143a37"
-PILE_EDGE = "#d9cfb6"
-IVORY = "#fcf9f1"
-CREAM = "#f3e9d2"
-BORDER = "#3d3a38"
-INK = "#1c2233"
-VERMILION = "#c8302a"
-GOLD = "#d4a03c"
-GOLD_DEEP = "#9a6f22"
-GOLD_PALE = "#f0d58e"
-INDIGO = "#283c6e"
-INDIGO_DEEP = "#1a2850"
-INDIGO_LIGHT = "#3d5795"
-TEAL = "#2e7a70"
-WINE = "#8a2842"
-SKIN = "#f0cba6"
-SKIN_SHADE = "#d7a47f"
-
 CARD_W, CARD_H = 71, 96
-SUITS = {1: "spades", 2: "clubs", 3: "diamonds", 4: "hearts"}
 RED_SUITS = (3, 4)
 RANK_INDEX = {1: "6", 2: "7", 3: "8", 4: "9", 5: "10", 6: "В", 7: "Д", 8: "К", 9: "Т"}
 
 
 def suit_colour(suit):
     return VERMILION if suit in RED_SUITS else INK
-
-
-def svg(width, height, body, defs=""):
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"<defs>\n{defs}</defs>\n"
-    return head + body + "</svg>\n"
-
-
-def n(v):
-    """A coordinate with no needless digits."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s == "-0" else s
-
-
-def linear(id_, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{id_}" gradientUnits="userSpaceOnUse" x1="{n(x1)}" y1="{n(y1)}" '
-            f'x2="{n(x2)}" y2="{n(y2)}">{s}</linearGradient>\n')
-
-
-def radial(id_, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<radialGradient id="{id_}" gradientUnits="userSpaceOnUse" cx="{n(cx)}" cy="{n(cy)}" '
-            f'r="{n(r)}">{s}</radialGradient>\n')
-
-
-def path(d, fill="none", stroke=None, width=1.0, extra=""):
-    s = f'<path d="{d}" fill="{fill}"'
-    if stroke:
-        s += f' stroke="{stroke}" stroke-width="{n(width)}" stroke-linecap="round" stroke-linejoin="round"'
-    return s + f"{extra}/>\n"
-
-
-def circle(cx, cy, r, fill="none", stroke=None, width=1.0):
-    s = f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{fill}"'
-    if stroke:
-        s += f' stroke="{stroke}" stroke-width="{n(width)}"'
-    return s + "/>\n"
-
-
-def ellipse(cx, cy, rx, ry, fill):
-    return f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{fill}"/>\n'
-
-
-def rect(x, y, w, h, fill="none", stroke=None, width=1.0, r=0):
-    s = f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}"'
-    if r:
-        s += f' rx="{n(r)}"'
-    s += f' fill="{fill}"'
-    if stroke:
-        s += f' stroke="{stroke}" stroke-width="{n(width)}"'
-    return s + "/>\n"
-
-
-def group(body, transform):
-    return f'<g transform="{transform}">\n{body}</g>\n'
 
 
 def turned(body, w=CARD_W, h=CARD_H):
@@ -376,17 +297,6 @@ def suit_icon(suit):
     body += rect(2.5, 2.5, 24, 24, r=4.5, stroke=suit_colour(suit), width=0.7)
     body += pip(suit, 14.5, 14.5, 17, suit_colour(suit))
     return svg(29, 29, body)
-
-
-def marker_emblem(cx, cy, r, g="disc"):
-    """The house star on a gold disc: the turn marker, and the badge of a turn frame."""
-    defs = radial(g, cx - r * .3, cy - r * .35, r * 1.3, [(0, GOLD_PALE), (0.6, GOLD), (1, GOLD_DEEP)])
-    body = circle(cx, cy, r, fill=f"url(#{g})")
-    body += circle(cx, cy, r * .76, fill=INDIGO_DEEP)
-    body += path(star_path(cx, cy, r * .7, r * .27, 8), fill=GOLD_PALE)
-    body += path(star_path(cx, cy, r * .42, r * .17, 4), fill=GOLD)
-    body += circle(cx, cy, r * .11, fill=VERMILION)
-    return defs, body
 
 
 def turn_marker():

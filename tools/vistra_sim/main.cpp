@@ -1,0 +1,87 @@
+// vistra-sim: plays whole games headless on the Table.Vistra of the working directory and
+// checks the game as it goes. Exit status 0 when all went well, 1 when something went wrong,
+// 2 when the table cannot be had (in use, or neither opened nor created), 64 for a bad command line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "players/core/player_table.h"
+#include "tools/vistra_sim/self_play.h"
+#include "tools/vistra_sim/sim_options.h"
+#include "tools/vistra_sim/transcript.h"
+
+namespace {
+
+using namespace vistra;
+
+constexpr int kExitFailed = 1;
+constexpr int kExitNoTable = 2;
+constexpr int kExitUsage = 64;
+constexpr const char* kBotName = "Bot";
+
+int NoTable(const std::string& why) {
+  std::fprintf(stderr, "vistra-sim: %s\n", why.c_str());
+  return kExitNoTable;
+}
+
+// The record the human plays: the first human one, or a "Bot" of our own with an empty password
+// when the table holds only the computer players. -1 when the table cannot be read or written.
+int HumanRecord(TableFile& table, std::string& why) {
+  std::vector<PlayerListing> players;
+  TableIoResult listed = ReadPlayerListing(table, players);
+  if (listed.ok && static_cast<int>(players.size()) <= kComputerPlayerCount) {
+    listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
+  }
+  if (!listed.ok) {
+    why = listed.reason;
+    return -1;
+  }
+  return kComputerPlayerCount;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::SimOptions options;
+  std::string error;
+  if (!sim::ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "vistra-sim: %s\n%s", error.c_str(), sim::kUsage);
+    return kExitUsage;
+  }
+
+  TableFile table;
+  const TableOpenResult opened = OpenPlayerTable(table);
+  if (opened.outcome == TableOpenOutcome::InUse) {
+    return NoTable(std::string(PlayerTableFileName) + " is in use by another running copy of the game");
+  }
+  if (!opened.usable()) {
+    return NoTable("cannot open or create " + std::string(PlayerTableFileName) + ": " + opened.reason);
+  }
+  if (opened.outcome == TableOpenOutcome::Rebuilt) {
+    std::fprintf(stderr, "vistra-sim: %s was damaged and has been rebuilt; its old bytes are in %s\n",
+                 PlayerTableFileName, opened.damagedCopy.c_str());
+  }
+  // The transcript first, so that a bad path leaves the table as it was found.
+  std::string why;
+  sim::Transcript transcript;
+  if (!options.transcript.empty() && !transcript.Open(options.transcript, why)) {
+    ClosePlayerTable(table);
+    std::fprintf(stderr, "vistra-sim: cannot write %s: %s\n", options.transcript.c_str(), why.c_str());
+    return kExitFailed;
+  }
+  const int human = HumanRecord(table, why);
+  if (human < 0) {
+    ClosePlayerTable(table);
+    return NoTable("cannot prepare " + std::string(PlayerTableFileName) + ": " + why);
+  }
+
+  sim::SelfPlay play(options, table, human, transcript);
+  sim::SimReport report = play.Run();
+  ClosePlayerTable(table);
+  if (!transcript.Close()) {
+    std::fprintf(stderr, "vistra-sim: writing %s failed\n", options.transcript.c_str());
+    if (report.failure.empty()) report.failure = "the transcript could not be written";
+  }
+  sim::PrintSummary(report, stdout);
+  return report.ok() ? 0 : kExitFailed;
+}

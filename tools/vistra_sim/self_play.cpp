@@ -1,0 +1,277 @@
+#include "tools/vistra_sim/self_play.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/computer.h"
+#include "engine/opponents.h"
+#include "engine/table_clicks.h"
+#include "players/core/cp1251.h"
+#include "tools/vistra_sim/invariants.h"
+
+namespace vistra::sim {
+
+namespace {
+
+constexpr int kPacingDelayMs = 2000;
+
+PacingSettings ClickPacing() { return PacingSettings{false, kPacingDelayMs, true}; }
+PacingSettings AutoPacing() { return PacingSettings{true, kPacingDelayMs, false}; }
+PacingSettings BothPacing() { return PacingSettings{true, kPacingDelayMs, true}; }
+
+bool SamePacing(const PacingSettings& a, const PacingSettings& b) {
+  return a.automatic == b.automatic && a.manual == b.manual && a.delayMs == b.delayMs;
+}
+
+PacingSettings FixedPacing(PacingMode mode) { return mode == PacingMode::Auto ? AutoPacing() : ClickPacing(); }
+
+}  // namespace
+
+SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord, Transcript& transcript)
+    : options_(options),
+      tableFile_(table),
+      humanRecord_(humanRecord),
+      out_(transcript),
+      seam_(options.seed, table, transcript),
+      table_(seam_),
+      random_(static_cast<std::uint64_t>(options.seed)),
+      run_(static_cast<std::size_t>(options.maxInputs) + 1) {
+  seam_.Watch(table_.state);
+}
+
+void SelfPlay::Resume(const GameState& state, const ScoreSheet& sheet) {
+  table_.state = state;
+  table_.sheet = sheet;
+  seam_.ScoreSheetChanged(sheet);
+  seam_.SetGameMenuEnabled(false);
+  report_.gamesStarted = 1;
+}
+
+SimReport SelfPlay::Run() {
+  const auto start = std::chrono::steady_clock::now();
+  WriteTable();
+  ApplyPacing(FixedPacing(options_.pacing), true);
+  while (gamesEnded_ < options_.games) {
+    const Input input = ChooseInput();
+    const GameState& g = table_.state;
+    const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled(),
+                        g.RoundActive != 0 && g.TurnMarker[1] == 0, pacing_.manual};
+    // The sheet is compared only for the transcript, which shows it after every change.
+    const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
+    Apply(input);
+    if (!AfterInput(input, before, sheetBefore)) break;
+  }
+  report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report_.tableFailures = seam_.TableFailures();
+  const TableIoResult listed = ReadPlayerListing(tableFile_, report_.ratings);
+  if (!listed.ok) Fail("reading the player table at the end: " + listed.reason);
+  WriteTable();
+  return report_;
+}
+
+SelfPlay::Input SelfPlay::ChooseInput() {
+  const GameState& g = table_.state;
+  // A running timer ticks between the player's inputs, as a real one would.
+  const bool tick = seam_.TimerRunning() && random_.OneIn(2);
+  Input input;
+  if (!g.RoundActive && seam_.GameMenuEnabled()) {
+    if (tick) {
+      input.kind = InputKind::Tick;
+      return input;
+    }
+    ChoosePacing();
+    input.kind = InputKind::NewGame;
+    input.selection = ScriptSelection();
+    return input;
+  }
+  const bool humanOnTurn = g.RoundActive && g.TurnMarker[1];
+  // Without click pacing only the timer moves the computer seats: a click then is a stray one.
+  const bool onlyTimerMoves = !humanOnTurn && !pacing_.manual && seam_.TimerRunning() &&
+                              !(options_.human == HumanMode::Random && random_.OneIn(8));
+  if (tick || onlyTimerMoves) {
+    input.kind = InputKind::Tick;
+    return input;
+  }
+  input.kind = InputKind::Click;
+  input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_) : OtherClick(g, options_.human, random_);
+  return input;
+}
+
+SelectionScript SelfPlay::ScriptSelection() {
+  SelectionScript s;
+  s.row = humanRecord_ + 1;
+  s.cancel = random_.OneIn(10);
+  // Distinct opponents in a random order; "Empty" fills the boxes left over.
+  std::array<int, 3> opponents = {kOpponentEgor, kOpponentVadim, kOpponentNina};
+  for (int i = 2; i > 0; --i) std::swap(opponents[static_cast<std::size_t>(i)], opponents[static_cast<std::size_t>(random_.Between(0, i))]);
+  int wanted = 0;
+  switch (options_.players) {
+    case PlayersMode::Two: wanted = 1; break;
+    case PlayersMode::Three: wanted = 2; break;
+    case PlayersMode::Four: wanted = 3; break;
+    case PlayersMode::Mixed:
+      // Anything the boxes offer, repeats and "Empty" included: CollectOpponents sorts it out.
+      for (int& box : s.boxes) box = random_.Between(kOpponentEgor, kOpponentEmpty);
+      return s;
+  }
+  s.boxes = {kOpponentEmpty, kOpponentEmpty, kOpponentEmpty};
+  int next = 0;
+  for (int& box : s.boxes) {
+    if (next < wanted) box = opponents[static_cast<std::size_t>(next++)];
+  }
+  return s;
+}
+
+void SelfPlay::ChoosePacing() {
+  if (options_.pacing != PacingMode::Both) return;
+  const int pick = random_.Between(0, 2);
+  ApplyPacing(pick == 0 ? ClickPacing() : pick == 1 ? AutoPacing() : BothPacing(), false);
+}
+
+void SelfPlay::ApplyPacing(const PacingSettings& pacing, bool announce) {
+  const bool changed = announce || !SamePacing(pacing, pacing_);
+  pacing_ = pacing;
+  seam_.SetPacing(pacing);
+  if (changed && out_.on()) {
+    out_.Write(JsonObject()
+                   .Str("ev", "pacing")
+                   .Bool("automatic", pacing.automatic)
+                   .Bool("manual", pacing.manual)
+                   .Int("delay", pacing.delayMs)
+                   .Line());
+  }
+}
+
+void SelfPlay::Apply(const Input& input) {
+  switch (input.kind) {
+    case InputKind::NewGame: {
+      const SelectionScript& s = input.selection;
+      if (out_.on()) {
+        JsonObject line;
+        line.Str("ev", "input").Str("kind", "newgame").Raw("boxes", JsonIntArray({s.boxes[0], s.boxes[1], s.boxes[2]}));
+        line.Int("row", s.row);
+        if (s.cancel) line.Bool("cancel", true);
+        out_.Write(line.Line());
+      }
+      seam_.Script(s);
+      Game1Click(table_);
+      break;
+    }
+    case InputKind::Click:
+      if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "click").Int("x", input.at.x).Int("y", input.at.y).Line());
+      OnTableClick(table_, input.at.x, input.at.y);
+      break;
+    case InputKind::Tick:
+      if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "tick").Line());
+      OnTurnTimer(table_);
+      break;
+  }
+}
+
+bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreSheet& sheetBefore) {
+  const GameState& g = table_.state;
+  const long long n = ++report_.inputs;
+  if (out_.on()) {
+    if (table_.sheet.Names != sheetBefore.Names || table_.sheet.Totals != sheetBefore.Totals) {
+      out_.Write(SheetLine(table_.sheet));
+    }
+    out_.Write(StateLine(g));
+  }
+
+  if (!before.roundActive && g.RoundActive) ++report_.rounds;
+  if (before.roundActive && !g.RoundActive) ++report_.roundsScored;
+  if (before.menuEnabled && !seam_.GameMenuEnabled()) ++report_.gamesStarted;
+  if (!before.gameOver && g.GameOver) ++report_.gamesSettled;
+  if (!before.menuEnabled && seam_.GameMenuEnabled()) ++gamesEnded_;
+
+  if (options_.check) {
+    const std::string broken = BrokenInvariant(g);
+    if (!broken.empty()) {
+      ++report_.violations;
+      Fail("violation at input " + std::to_string(n) + ": " + broken);
+      return false;
+    }
+  }
+
+  // The run of computer steps: only inputs that really made a step add a state to it.
+  const bool computerStep = before.computerOnTurn &&
+                            (input.kind == InputKind::Tick || (input.kind == InputKind::Click && before.manual));
+  if (!g.RoundActive || g.TurnMarker[1]) {
+    run_.Clear();
+  } else if (computerStep && run_.SeenBefore(g)) {
+    report_.cycles.push_back(CycleNote{n, report_.gamesStarted});
+    return RestartAfterCycle();
+  }
+
+  const bool samePhase = before.roundActive == (g.RoundActive != 0) && before.gameOver == (g.GameOver != 0) &&
+                         before.menuEnabled == seam_.GameMenuEnabled();
+  phaseInputs_ = samePhase ? phaseInputs_ + 1 : 0;
+  if (phaseInputs_ > options_.maxInputs) {
+    ++report_.stalls;
+    Fail("stall at input " + std::to_string(n) + ": more than " + std::to_string(options_.maxInputs) +
+         " inputs without the round (or the pause after it) coming to an end, seat " +
+         std::to_string(CurrentSeat(g.TurnMarker)) + " on turn");
+    return false;
+  }
+  return true;
+}
+
+// As a player who closes the window and starts the program again: the table file closed and
+// opened anew (the ratings keep the rounds scored so far), everything else as at start-up.
+bool SelfPlay::RestartAfterCycle() {
+  if (out_.on()) out_.Write(JsonObject().Str("ev", "restart").Line());
+  ++report_.gamesRestarted;
+  ++gamesEnded_;
+  const std::string path = tableFile_.path;
+  ClosePlayerTable(tableFile_);
+  const TableOpenResult reopened = OpenPlayerTable(tableFile_, path);
+  if (!reopened.usable()) {
+    Fail("reopening the player table after a restart: " + reopened.reason);
+    return false;
+  }
+  table_.state = GameState{};
+  table_.sheet = ScoreSheet{};
+  seam_.Restart();
+  // The pacing settings are not kept by the program; the player sets them again.
+  ApplyPacing(pacing_, true);
+  run_.Clear();
+  phaseInputs_ = 0;
+  return true;
+}
+
+void SelfPlay::Fail(const std::string& what) {
+  if (report_.failure.empty()) report_.failure = what;
+  std::fprintf(stderr, "vistra-sim: %s\n", what.c_str());
+}
+
+void SelfPlay::WriteTable() {
+  if (!out_.on()) return;
+  std::vector<PlayerListing> records;
+  const TableIoResult listed = ReadPlayerListing(tableFile_, records);
+  if (!listed.ok) {
+    Fail("reading the player table: " + listed.reason);
+    return;
+  }
+  out_.Write(TableLine(records));
+}
+
+void PrintSummary(const SimReport& r, std::FILE* to) {
+  std::fprintf(to, "games: %lld (settled %lld, broken off by a cycle %lld)\n", r.gamesStarted, r.gamesSettled,
+               r.gamesRestarted);
+  std::fprintf(to, "rounds: %lld dealt, %lld scored\n", r.rounds, r.roundsScored);
+  std::fprintf(to, "inputs: %lld\n", r.inputs);
+  std::fprintf(to, "rounds per second: %.1f\n", r.seconds > 0 ? static_cast<double>(r.rounds) / r.seconds : 0.0);
+  std::fprintf(to, "stalls: %d\n", r.stalls);
+  std::fprintf(to, "cycles: %zu", r.cycles.size());
+  for (std::size_t i = 0; i < r.cycles.size() && i < 20; ++i) {
+    std::fprintf(to, "%s game %lld input %lld", i == 0 ? " at" : ",", r.cycles[i].game, r.cycles[i].input);
+  }
+  std::fprintf(to, "%s\n", r.cycles.size() > 20 ? ", ..." : "");
+  std::fprintf(to, "violations: %d\n", r.violations);
+  std::fprintf(to, "table failures: %d\n", r.tableFailures);
+  std::fprintf(to, "ratings:\n");
+  for (const PlayerListing& p : r.ratings) std::fprintf(to, "  %s %d\n", Cp1251ToUtf8(p.name).c_str(), p.score);
+  std::fprintf(to, "result: %s\n", r.ok() ? "ok" : r.failure.empty() ? "failed" : r.failure.c_str());
+}
+
+}  // namespace vistra::sim

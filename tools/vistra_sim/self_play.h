@@ -1,0 +1,96 @@
+// Whole games headless, through the very entry points the window uses: the "Game" command with a
+// scripted player selection, table clicks, and the ticks of the simulated turn timer.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/game_table.h"
+#include "players/core/player_table.h"
+#include "tools/vistra_sim/cycle_detector.h"
+#include "tools/vistra_sim/sim_options.h"
+#include "tools/vistra_sim/sim_seam.h"
+#include "tools/vistra_sim/tool_random.h"
+#include "tools/vistra_sim/transcript.h"
+
+namespace vistra::sim {
+
+// A computer run that came back to a state it had already been in.
+struct CycleNote {
+  long long input = 0;  // the input after which the state repeated
+  long long game = 0;   // the game it broke off (1-based)
+};
+
+struct SimReport {
+  long long gamesStarted = 0;
+  long long gamesSettled = 0;
+  long long gamesRestarted = 0;  // broken off by a cycle
+  long long rounds = 0;          // rounds dealt
+  long long roundsScored = 0;
+  long long inputs = 0;
+  double seconds = 0;
+  int stalls = 0;
+  int violations = 0;
+  int tableFailures = 0;
+  std::vector<CycleNote> cycles;
+  std::vector<PlayerListing> ratings;  // every record at the end, names in Windows-1251
+  std::string failure;                 // the first thing that went wrong, in words
+
+  bool ok() const { return stalls == 0 && violations == 0 && tableFailures == 0 && failure.empty(); }
+};
+
+// The player table must be open and hold the human's record.
+class SelfPlay {
+ public:
+  SelfPlay(const SimOptions& options, TableFile& table, int humanRecord, Transcript& transcript);
+  // Takes up a game already under way, as if it had been played to this point; it counts as the
+  // first game of the run.
+  void Resume(const GameState& state, const ScoreSheet& sheet);
+  SimReport Run();
+
+ private:
+  enum class InputKind { NewGame, Click, Tick };
+  struct Input {
+    InputKind kind = InputKind::Click;
+    Point at{};
+    SelectionScript selection{};
+  };
+  // What the game looked like before an input, to tell what the input did.
+  struct Before {
+    bool roundActive = false;
+    bool gameOver = false;
+    bool menuEnabled = false;
+    bool computerOnTurn = false;
+    bool manual = false;
+  };
+
+  Input ChooseInput();
+  SelectionScript ScriptSelection();
+  void ChoosePacing();
+  // Writes the pacing event when the settings change, or always when announce is set.
+  void ApplyPacing(const PacingSettings& pacing, bool announce);
+  void Apply(const Input& input);
+  // Counts, checks and the cycle test after an input; false stops the run.
+  bool AfterInput(const Input& input, const Before& before, const ScoreSheet& sheetBefore);
+  bool RestartAfterCycle();
+  void Fail(const std::string& what);
+  void WriteTable();
+
+  const SimOptions& options_;
+  TableFile& tableFile_;
+  int humanRecord_;
+  Transcript& out_;
+  SimSeam seam_;
+  GameTable table_;
+  ToolRandom random_;
+  CycleDetector run_;
+  PacingSettings pacing_{};
+  SimReport report_{};
+  long long gamesEnded_ = 0;
+  long long phaseInputs_ = 0;  // inputs since the round (or the pause between rounds) began
+};
+
+void PrintSummary(const SimReport& report, std::FILE* to);
+
+}  // namespace vistra::sim

@@ -1,0 +1,86 @@
+#include "tools/vistra_sim/sim_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vistra::sim {
+
+const char* const kUsage =
+    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S] [--human bot|random]\n"
+    "                  [--pacing click|auto|both] [--transcript FILE] [--check] [--max-inputs K]\n";
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number lowest, Number& out) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lowest) return false;
+  out = value;
+  return true;
+}
+
+bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) {
+  if (option == "--games") return ParseNumber(value, 1, o.games);
+  if (option == "--max-inputs") return ParseNumber(value, 1, o.maxInputs);
+  if (option == "--seed") return ParseNumber<std::int64_t>(value, 0, o.seed);
+  if (option == "--transcript") {
+    o.transcript = value;
+    return !value.empty();
+  }
+  if (option == "--players") {
+    if (value == "2") o.players = PlayersMode::Two;
+    else if (value == "3") o.players = PlayersMode::Three;
+    else if (value == "4") o.players = PlayersMode::Four;
+    else if (value == "mixed") o.players = PlayersMode::Mixed;
+    else return false;
+    return true;
+  }
+  if (option == "--human") {
+    if (value == "bot") o.human = HumanMode::Bot;
+    else if (value == "random") o.human = HumanMode::Random;
+    else return false;
+    return true;
+  }
+  if (option == "--pacing") {
+    if (value == "click") o.pacing = PacingMode::Click;
+    else if (value == "auto") o.pacing = PacingMode::Auto;
+    else if (value == "both") o.pacing = PacingMode::Both;
+    else return false;
+    return true;
+  }
+  return false;
+}
+
+bool TakesValue(std::string_view option) {
+  return option == "--games" || option == "--players" || option == "--seed" || option == "--human" ||
+         option == "--pacing" || option == "--transcript" || option == "--max-inputs";
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--check") {
+      options.check = true;
+      continue;
+    }
+    if (!TakesValue(option)) {
+      error = "unknown option " + std::string(option);
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(option) + " needs a value";
+      return false;
+    }
+    const std::string_view value = argv[++i];
+    if (!ParseValue(option, value, options)) {
+      error = "bad value for " + std::string(option) + ": " + std::string(value);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vistra::sim

@@ -1,0 +1,29 @@
+// The command line of vistra-sim.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/vistra_sim/human_player.h"
+
+namespace vistra::sim {
+
+enum class PlayersMode { Two, Three, Four, Mixed };
+enum class PacingMode { Click, Auto, Both };
+
+struct SimOptions {
+  int games = 10;
+  PlayersMode players = PlayersMode::Mixed;
+  std::int64_t seed = 1;
+  HumanMode human = HumanMode::Bot;
+  PacingMode pacing = PacingMode::Click;  // the game's own default: click pacing only
+  std::string transcript;                 // empty: none
+  bool check = false;
+  int maxInputs = 20000;
+};
+
+// False, with what was wrong, for an unknown option or a bad value.
+bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::string& error);
+extern const char* const kUsage;
+
+}  // namespace vistra::sim

@@ -1,0 +1,66 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tools/vistra_sim/sim_options.h"
+
+namespace vistra::sim {
+namespace {
+
+bool Parse(std::vector<const char*> args, SimOptions& options, std::string& error) {
+  args.insert(args.begin(), "vistra-sim");
+  return ParseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(SimOptions, ReadsEveryOption) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--check", "--games", "2000", "--players", "3", "--seed", "99", "--human", "random", "--pacing",
+                     "both", "--transcript", "t.jsonl", "--max-inputs", "500"},
+                    o, error))
+      << error;
+  EXPECT_TRUE(o.check);
+  EXPECT_EQ(o.games, 2000);
+  EXPECT_EQ(o.players, PlayersMode::Three);
+  EXPECT_EQ(o.seed, 99);
+  EXPECT_EQ(o.human, HumanMode::Random);
+  EXPECT_EQ(o.pacing, PacingMode::Both);
+  EXPECT_EQ(o.transcript, "t.jsonl");
+  EXPECT_EQ(o.maxInputs, 500);
+}
+
+TEST(SimOptions, DefaultsToTheGamesOwnPacingAndNoTranscript) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({}, o, error));
+  EXPECT_EQ(o.pacing, PacingMode::Click);
+  EXPECT_EQ(o.human, HumanMode::Bot);
+  EXPECT_TRUE(o.transcript.empty());
+  EXPECT_FALSE(o.check);
+  EXPECT_EQ(o.maxInputs, 20000);
+}
+
+class BadArguments : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(BadArguments, AreRefusedWithAReason) {
+  SimOptions o;
+  std::string error;
+  EXPECT_FALSE(Parse(GetParam(), o, error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadArguments,
+                         ::testing::Values(std::vector<const char*>{"--games"}, std::vector<const char*>{"--games", "0"},
+                                           std::vector<const char*>{"--games", "10x"},
+                                           std::vector<const char*>{"--games", "-3"},
+                                           std::vector<const char*>{"--players", "5"},
+                                           std::vector<const char*>{"--human", "smart"},
+                                           std::vector<const char*>{"--pacing", "fast"},
+                                           std::vector<const char*>{"--seed", "-1"},
+                                           std::vector<const char*>{"--max-inputs", "0"},
+                                           std::vector<const char*>{"--transcript", ""},
+                                           std::vector<const char*>{"--verbose"}));
+
+}  // namespace
+}  // namespace vistra::sim
