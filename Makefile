@@ -13,11 +13,12 @@ deps:
 	@scripts/install-deps
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; every test runs headless.
+# The fuzz smoke runs first so that ctest's summary closes the output.
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -44,9 +45,10 @@ fuzz: deps
 	    $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	done
 
-# A short bounded run of each fuzzer, part of `make test`.
+# A short bounded run of each fuzzer, part of `make test`: its chatter goes to a log, and only
+# the count of inputs it ran is shown, or the log's end when it failed.
 fuzz-smoke:
-	@if [ -n "$(FUZZ_TARGETS)" ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; fi
+	@if [ -n "$(FUZZ_TARGETS)" ]; then 	  mkdir -p $(FUZZ_DIR); 	  if $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 > $(FUZZ_DIR)/smoke.log 2>&1; then 	    echo "fuzz smoke: $$(grep -h '^Done' $(FUZZ_DIR)/smoke.log | tr '\n' ' ')"; 	  else tail -40 $(FUZZ_DIR)/smoke.log; echo "fuzz smoke failed: see $(FUZZ_DIR)/smoke.log"; exit 1; fi; 	fi
 
 clean:
 	rm -rf build
