@@ -1,7 +1,9 @@
 #include "tools/vistra_sim/self_play.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "engine/computer.h"
 #include "engine/opponents.h"
@@ -103,7 +105,9 @@ SelectionScript SelfPlay::ScriptSelection() {
   s.cancel = random_.OneIn(10);
   // Distinct opponents in a random order; "Empty" fills the boxes left over.
   std::array<int, 3> opponents = {kOpponentEgor, kOpponentVadim, kOpponentNina};
-  for (int i = 2; i > 0; --i) std::swap(opponents[static_cast<std::size_t>(i)], opponents[static_cast<std::size_t>(random_.Between(0, i))]);
+  for (std::size_t i = opponents.size() - 1; i > 0; --i) {
+    std::swap(opponents[i], opponents[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i)))]);
+  }
   int wanted = 0;
   switch (options_.players) {
     case PlayersMode::Two: wanted = 1; break;
