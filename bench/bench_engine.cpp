@@ -121,7 +121,8 @@ void BM_WholeRound(benchmark::State& state) {
     ++rounds;
   }
   state.counters["steps_per_round"] = static_cast<double>(steps) / static_cast<double>(rounds);
-  state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+  state.counters["rounds_per_second"] =
+      benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeRound)->Arg(2)->Arg(3)->Arg(4);
 

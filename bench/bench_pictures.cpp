@@ -2,10 +2,10 @@
 // rendering the whole set from its vectors.
 #include "ui/pictures.h"
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include <vector>
 

@@ -11,8 +11,8 @@ namespace {
 
 // Rank codes by position in suit, six to ace; each is also the card's point value.
 constexpr std::array<RankCode, kCardsPerSuit + 1> kRankByPosition = {
-    0, kRankSix, kRankSeven, kRankEight, kRankNine, kRankTen, kRankJack, kRankQueen, kRankKing,
-    kRankAce};
+    0,        kRankSix,  kRankSeven, kRankEight, kRankNine,
+    kRankTen, kRankJack, kRankQueen, kRankKing,  kRankAce};
 
 void ReseedFromClock(EngineSeam& seam) {
   seam.SeedRandom(static_cast<std::uint32_t>(seam.ClockSeconds()));
@@ -35,10 +35,12 @@ void ShuffleCards(CardArray& cards, int n, EngineSeam& seam) {
   int remaining = n;
   for (int out = 1; out <= n; ++out) {
     int place = 1;  // the one card left is taken without drawing a number
-    if (remaining >= 2) place = 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(remaining));
+    if (remaining >= 2)
+      place = 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(remaining));
     cards[out] = scratch[place];
     // Close the gap: the cards behind the taken one move up and keep their order.
-    std::copy(scratch.begin() + place + 1, scratch.begin() + remaining + 1, scratch.begin() + place);
+    std::copy(scratch.begin() + place + 1, scratch.begin() + remaining + 1,
+              scratch.begin() + place);
     --remaining;
   }
 }

@@ -88,7 +88,8 @@ void SettleGame(GameTable& t) {
 void InitScoreSheet(GameTable& t) {
   const GameState& g = t.state;
   t.sheet.Names.clear();
-  for (int s = 1; s <= g.PlayerCount; ++s) t.sheet.Names.push_back(t.seam.PlayerName(g.SeatRecord[s]));
+  for (int s = 1; s <= g.PlayerCount; ++s)
+    t.sheet.Names.push_back(t.seam.PlayerName(g.SeatRecord[s]));
   t.sheet.Totals = {std::vector<int>(static_cast<std::size_t>(g.PlayerCount), 0)};
   t.sheet.Visible = true;
   t.seam.ScoreSheetChanged(t.sheet);

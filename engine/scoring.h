@@ -5,7 +5,7 @@
 
 namespace vistra {
 
-inline constexpr int kGameOverTotal = 100;  // a total above this ends the game
+inline constexpr int kGameOverTotal = 100;   // a total above this ends the game
 inline constexpr int kKeepTotalLimit = 101;  // at settlement a loser up to this gets it back
 
 int HandPoints(const CardArray& hand, int handCount, CardCode top);

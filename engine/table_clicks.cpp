@@ -28,7 +28,8 @@ void HumanTurnClick(GameTable& t, int x, int y) {
   // One reading for all four tests, even after an earlier test has changed the pile.
   const RankCode topRank = DecodeCard(TopCard(g)).rank;
 
-  if (InHandArea(g, x, y) && HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit) &&
+  if (InHandArea(g, x, y) &&
+      HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit) &&
       (!g.HasPlayed[1] || topRank == kRankSix)) {
     const int i = FanCardAt(g, x);
     if (i != 0 && IsPlayable(g.Hands[1][i], TopCard(g), g.OrderedSuit)) {

@@ -40,14 +40,14 @@ struct TableIoResult {
 };
 
 enum class TableOpenOutcome {
-  Accepted,    // a valid table was found and left unchanged
-  Created,     // there was no table (or an empty file): a new one with the computer players
-  Rebuilt,     // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
-  InUse,       // another running copy of the game holds the table; nothing was touched
-  CannotOpen,  // the file can be neither opened nor created, or not read (see reason); nothing
-               // was changed
-  WriteFailed, // the table was opened but keeping the damaged copy or writing the new records
-               // failed (see reason); the table is not held
+  Accepted,     // a valid table was found and left unchanged
+  Created,      // there was no table (or an empty file): a new one with the computer players
+  Rebuilt,      // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
+  InUse,        // another running copy of the game holds the table; nothing was touched
+  CannotOpen,   // the file can be neither opened nor created, or not read (see reason); nothing
+                // was changed
+  WriteFailed,  // the table was opened but keeping the damaged copy or writing the new records
+                // failed (see reason); the table is not held
 };
 
 struct TableOpenResult {

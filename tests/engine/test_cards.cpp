@@ -10,10 +10,6 @@
 namespace vistra {
 namespace {
 
-
-
-
-
 using namespace vistra::testing;
 
 // A real generator behind the seam, reseeded as the engine asks.
@@ -36,9 +32,9 @@ TEST(DecodeCard, GivesRankAndSuitOfEveryKindOfCard) {
     RankCode rank;
     SuitCode suit;
   };
-  const Case cases[] = {{1, 6, 1},   {7, 3, 1},   {13, 0, 2},  {27, 11, 3}, {36, 11, 4},
-                        {9, 11, 1},  {10, 6, 2},  {14, 10, 2}, {15, 2, 2},  {17, 4, 2},
-                        {21, 8, 3},  {29, 7, 4},  {34, 3, 4}};
+  const Case cases[] = {{1, 6, 1},  {7, 3, 1},  {13, 0, 2},  {27, 11, 3}, {36, 11, 4},
+                        {9, 11, 1}, {10, 6, 2}, {14, 10, 2}, {15, 2, 2},  {17, 4, 2},
+                        {21, 8, 3}, {29, 7, 4}, {34, 3, 4}};
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeCard(c.code), (DecodedCard{c.rank, c.suit})) << "code " << c.code;
   }
@@ -82,10 +78,13 @@ TEST(ShuffleCards, CanPutAnyCardAtAnyPosition) {
     ShuffleCards(a, kDeckSize, seam);
     std::set<CardCode> distinct(a.begin() + 1, a.begin() + 1 + kDeckSize);
     ASSERT_EQ(distinct.size(), static_cast<std::size_t>(kDeckSize));
-    for (int p = 1; p <= kDeckSize; ++p) seen[static_cast<std::size_t>(a[p])][static_cast<std::size_t>(p)] = true;
+    for (int p = 1; p <= kDeckSize; ++p)
+      seen[static_cast<std::size_t>(a[p])][static_cast<std::size_t>(p)] = true;
   }
   for (CardCode c = 1; c <= kDeckSize; ++c) {
-    for (int p = 1; p <= kDeckSize; ++p) EXPECT_TRUE(seen[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)]) << c << " at " << p;
+    for (int p = 1; p <= kDeckSize; ++p)
+      EXPECT_TRUE(seen[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)])
+          << c << " at " << p;
   }
 }
 
@@ -159,7 +158,8 @@ TEST(IsPlayable, TenOfClubsOnTopTakesTensClubsAndQueensOnly) {
 TEST(IsPlayable, AnOrderedSuitOverridesTheTopCard) {
   EXPECT_TRUE(IsPlayable(H(King), C(Queen), kHearts));
   EXPECT_TRUE(IsPlayable(S(Queen), C(Queen), kHearts));
-  EXPECT_FALSE(IsPlayable(C(Jack), C(Queen), kHearts)) << "the top card's own suit no longer counts";
+  EXPECT_FALSE(IsPlayable(C(Jack), C(Queen), kHearts))
+      << "the top card's own suit no longer counts";
   EXPECT_FALSE(IsPlayable(D(Six), D(Queen), kHearts));
 }
 

@@ -23,28 +23,58 @@ struct ChoiceCase {
 
 TEST(ChooseComputerCard, PlaysBySixAndSevenRulesThenByChoiceValue) {
   const ChoiceCase cases[] = {
-      {"the highest value, swapped with the last card", H(Ten), 0, {S(Jack), H(Ace), C(Ten)},
+      {"the highest value, swapped with the last card",
+       H(Ten),
+       0,
+       {S(Jack), H(Ace), C(Ten)},
        {S(Jack), C(Ten), H(Ace)}},
-      {"equal values go to the earlier card", D(King), 0, {S(King), C(King), H(Nine)},
+      {"equal values go to the earlier card",
+       D(King),
+       0,
+       {S(King), C(King), H(Nine)},
        {H(Nine), C(King), S(King)}},
       {"a nine before a queen", H(King), 0, {H(Nine), C(Queen)}, {C(Queen), H(Nine)}},
-      {"only queens: the first queen", H(Eight), 0, {S(Queen), D(Queen), C(Nine)},
+      {"only queens: the first queen",
+       H(Eight),
+       0,
+       {S(Queen), D(Queen), C(Nine)},
        {C(Nine), D(Queen), S(Queen)}},
-      {"the six of the required suit with another of that suit", H(Ace), 0, {S(Ace), H(Six), H(King)},
+      {"the six of the required suit with another of that suit",
+       H(Ace),
+       0,
+       {S(Ace), H(Six), H(King)},
        {S(Ace), H(King), H(Six)}},
       {"no other heart: no six rule, the ace", H(Ace), 0, {H(Six), S(Ace)}, {H(Six), S(Ace)}},
-      {"six rule keeps the others in order", H(King), 0, {H(Six), H(Nine), H(Seven)},
+      {"six rule keeps the others in order",
+       H(King),
+       0,
+       {H(Six), H(Nine), H(Seven)},
        {H(Nine), H(Seven), H(Six)}},
       {"seven rule without a six", H(King), 0, {H(Seven), H(Nine)}, {H(Nine), H(Seven)}},
-      {"six and seven alone: the seven counts as the other", H(King), 0, {H(Six), H(Seven)},
+      {"six and seven alone: the seven counts as the other",
+       H(King),
+       0,
+       {H(Six), H(Seven)},
        {H(Seven), H(Six)}},
-      {"a six playable by rank only does not count", C(Six), 0, {H(Six), H(Ten), C(Ace)},
+      {"a six playable by rank only does not count",
+       C(Six),
+       0,
+       {H(Six), H(Ten), C(Ace)},
        {H(Six), H(Ten), C(Ace)}},
-      {"an ordered suit: its six with another of it", C(Queen), kDiamonds, {D(Six), H(Six), D(Nine)},
+      {"an ordered suit: its six with another of it",
+       C(Queen),
+       kDiamonds,
+       {D(Six), H(Six), D(Nine)},
        {H(Six), D(Nine), D(Six)}},
-      {"an ordered suit: nothing matches by rank", C(Queen), kDiamonds, {C(Ace), D(Nine), C(Ten)},
+      {"an ordered suit: nothing matches by rank",
+       C(Queen),
+       kDiamonds,
+       {C(Ace), D(Nine), C(Ten)},
        {C(Ace), C(Ten), D(Nine)}},
-      {"a queen of the suit counts as another card", S(Ten), 0, {S(Six), S(Queen), H(Ace)},
+      {"a queen of the suit counts as another card",
+       S(Ten),
+       0,
+       {S(Six), S(Queen), H(Ace)},
        {S(Queen), H(Ace), S(Six)}},
   };
   for (const ChoiceCase& c : cases) {
@@ -118,8 +148,8 @@ TEST_F(ComputerTest, AUselessDrawLogsTheSkipAndPassesInTheSameStep) {
   Lay({S(Nine), D(Ace)}, {H(Ten)}, {S(Eight), C(Six)});
   ComputerTurn(t);
   EXPECT_EQ(seam.Take(), (Calls{"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,-1)",
-                                "InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                                "ShowTurnCaption(1)"}));
+                                "InvalidateArea(500,1)", "InvalidateArea(500,0)",
+                                "InvalidateArea(1000,0)", "ShowTurnCaption(1)"}));
   EXPECT_EQ(g.HandCount[2], 3);
   EXPECT_EQ(g.HasDrawn[2], 0) << "cleared as the turn left";
 }
@@ -149,8 +179,8 @@ TEST_F(ComputerTest, ADrawThatFindsNoCardEndsTheTurnEvenOverItsOwnSix) {
   g.HasPlayed[2] = 1;
   ComputerTurn(t);
   EXPECT_EQ(seam.Take(), (Calls{"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,-1)",
-                                "InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                                "ShowTurnCaption(1)"}));
+                                "InvalidateArea(500,1)", "InvalidateArea(500,0)",
+                                "InvalidateArea(1000,0)", "ShowTurnCaption(1)"}));
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
 }
 

@@ -40,8 +40,7 @@ TEST_P(SuitWordTest, NamesTheSuit) { EXPECT_EQ(SuitWord(GetParam().code), GetPar
 
 INSTANTIATE_TEST_SUITE_P(EverySuit, SuitWordTest,
                          testing::Values(WordCase{kSpades, "пик"}, WordCase{kClubs, "треф"},
-                                         WordCase{kDiamonds, "бубн"},
-                                         WordCase{kHearts, "червей"}));
+                                         WordCase{kDiamonds, "бубн"}, WordCase{kHearts, "червей"}));
 
 INSTANTIATE_TEST_SUITE_P(NoSuit, SuitWordTest,
                          testing::Values(WordCase{-1, ""}, WordCase{0, ""}, WordCase{5, ""}));
@@ -71,17 +70,16 @@ TEST_P(MoveLogLineTest, BuildsTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MoveLogLineTest,
-    testing::Values(
-        LineCase{"Egor", kRankQueen, kSpades, "Egor бросает даму пик"},
-        LineCase{"Egor", kRankAce, kHearts, "Egor бросает туза червей"},
-        LineCase{"Vadim", kRankNine, kClubs, "Vadim бросает девятку треф"},
-        LineCase{"Nina", -1, 4, "Nina берет 4 карты и пропускает ход"},
-        LineCase{"Nina", -1, 2, "Nina берет 2 карты и пропускает ход"},
-        LineCase{"Петя", -1, -1, "Петя пропускает ход"},
-        // A play whose rank or suit has no word just leaves that word out.
-        LineCase{"Egor", kRankNone, kDiamonds, "Egor бросает бубн"},
-        LineCase{"Egor", kRankSix, 0, "Egor бросает шестерку "},
-        LineCase{"", -1, -1, " пропускает ход"}));
+    testing::Values(LineCase{"Egor", kRankQueen, kSpades, "Egor бросает даму пик"},
+                    LineCase{"Egor", kRankAce, kHearts, "Egor бросает туза червей"},
+                    LineCase{"Vadim", kRankNine, kClubs, "Vadim бросает девятку треф"},
+                    LineCase{"Nina", -1, 4, "Nina берет 4 карты и пропускает ход"},
+                    LineCase{"Nina", -1, 2, "Nina берет 2 карты и пропускает ход"},
+                    LineCase{"Петя", -1, -1, "Петя пропускает ход"},
+                    // A play whose rank or suit has no word just leaves that word out.
+                    LineCase{"Egor", kRankNone, kDiamonds, "Egor бросает бубн"},
+                    LineCase{"Egor", kRankSix, 0, "Egor бросает шестерку "},
+                    LineCase{"", -1, -1, " пропускает ход"}));
 
 struct CaptionCase {
   int seat;
@@ -98,12 +96,12 @@ TEST_P(TurnCaptionTest, ShowsWhoseMoveItIs) {
   EXPECT_EQ(TurnCaption(c.seat, c.name), c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seats, TurnCaptionTest,
-    testing::Values(CaptionCase{-1, "Egor", "Нужна раздача карт"},
-                    CaptionCase{-7, "", "Нужна раздача карт"},
-                    CaptionCase{1, "Петя", "Ходит Петя"}, CaptionCase{3, "Vadim", "Ходит Vadim"},
-                    CaptionCase{4, "Nina", "Ходит Nina"}));
+INSTANTIATE_TEST_SUITE_P(Seats, TurnCaptionTest,
+                         testing::Values(CaptionCase{-1, "Egor", "Нужна раздача карт"},
+                                         CaptionCase{-7, "", "Нужна раздача карт"},
+                                         CaptionCase{1, "Петя", "Ходит Петя"},
+                                         CaptionCase{3, "Vadim", "Ходит Vadim"},
+                                         CaptionCase{4, "Nina", "Ходит Nina"}));
 
 }  // namespace
 }  // namespace vistra

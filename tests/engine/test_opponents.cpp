@@ -46,14 +46,10 @@ TEST_P(CollectOpponentsTest, PacksTheChoiceIntoSeats) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CollectOpponentsTest,
-    testing::Values(OpponentsCase{{E, V, N}, 4, {E, V, N}},
-                    OpponentsCase{{E, E, V}, 3, {E, V, X}},
-                    OpponentsCase{{X, X, N}, 2, {N, X, X}},
-                    OpponentsCase{{N, N, N}, 2, {N, X, X}},
-                    OpponentsCase{{X, X, X}, 2, {V, X, X}},
-                    OpponentsCase{{V, X, E}, 3, {V, E, X}},
-                    OpponentsCase{{N, X, N}, 2, {N, X, X}},
-                    OpponentsCase{{N, E, V}, 4, {N, E, V}},
+    testing::Values(OpponentsCase{{E, V, N}, 4, {E, V, N}}, OpponentsCase{{E, E, V}, 3, {E, V, X}},
+                    OpponentsCase{{X, X, N}, 2, {N, X, X}}, OpponentsCase{{N, N, N}, 2, {N, X, X}},
+                    OpponentsCase{{X, X, X}, 2, {V, X, X}}, OpponentsCase{{V, X, E}, 3, {V, E, X}},
+                    OpponentsCase{{N, X, N}, 2, {N, X, X}}, OpponentsCase{{N, E, V}, 4, {N, E, V}},
                     OpponentsCase{{X, V, E}, 3, {V, E, X}},
                     // Entries a box cannot hold count as "Empty".
                     OpponentsCase{{-1, 4, 99}, 2, {V, X, X}},

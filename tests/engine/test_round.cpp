@@ -64,7 +64,9 @@ Calls Join(std::initializer_list<Calls> parts) {
   return out;
 }
 
-Calls Repeat(const std::string& call, int times) { return Calls(static_cast<std::size_t>(times), call); }
+Calls Repeat(const std::string& call, int times) {
+  return Calls(static_cast<std::size_t>(times), call);
+}
 
 Calls PassTo(int seat) {
   return {"InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
@@ -72,18 +74,26 @@ Calls PassTo(int seat) {
 }
 
 Calls Played(int seat, RankCode rank, SuitCode suit) {
-  return {"LogMove(" + std::to_string(seat) + "," + std::to_string(rank) + "," + std::to_string(suit) + ")",
-          "InvalidateArea(100,0)", "InvalidateArea(11,0)", "InvalidateArea(" + std::to_string(seat) + ",0)"};
+  return {"LogMove(" + std::to_string(seat) + "," + std::to_string(rank) + "," +
+              std::to_string(suit) + ")",
+          "InvalidateArea(100,0)", "InvalidateArea(11,0)",
+          "InvalidateArea(" + std::to_string(seat) + ",0)"};
 }
 
-Calls DealEnd(int seat) { return {"ShowTurnCaption(" + std::to_string(seat) + ")", "InvalidateTable"}; }
+Calls DealEnd(int seat) {
+  return {"ShowTurnCaption(" + std::to_string(seat) + ")", "InvalidateTable"};
+}
 
 TEST_F(RoundTest, DealGivesFourCardsEachPlaysTheLeadersLastCardAndArmsTheTimer) {
   seam.pacing.automatic = true;
   seam.pacing.delayMs = 1500;
   const Calls calls = Deal(2, 2, {{2, {S(Eight), D(Nine), C(Jack), H(King)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 8), Played(2, 4, 4),
-                         PassTo(1), DealEnd(1), {"StartTimer(1500)"}}));
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 8),
+                         Played(2, 4, 4),
+                         PassTo(1),
+                         DealEnd(1),
+                         {"StartTimer(1500)"}}));
   EXPECT_EQ(HandOf(g, 2), (std::vector<CardCode>{S(Eight), D(Nine), C(Jack)}));
   EXPECT_EQ(g.HandCount[1], 4);
   EXPECT_TRUE(std::is_sorted(g.Hands[1].begin() + 1, g.Hands[1].begin() + 5));
@@ -96,7 +106,8 @@ TEST_F(RoundTest, DealGivesFourCardsEachPlaysTheLeadersLastCardAndArmsTheTimer) 
 
 TEST_F(RoundTest, DealWithNoSeatGivenDrawsTheLeaderAfterTheShuffle) {
   Seat(3);
-  seam.randomScript = ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(King)}}}));
+  seam.randomScript =
+      ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(King)}}}));
   seam.randomScript.push_back(5);  // 1 + 5 mod 3 = seat 3
   seam.clock = 4242;
   DealRound(t, 0);
@@ -111,7 +122,8 @@ TEST_F(RoundTest, DealClearsWhatTheLastRoundLeft) {
   g.DrewNothing = {0, 1, 1, 1, 1};
   g.OrderedSuit = kHearts;
   g.PlayerCount = 2;
-  seam.randomScript = ShuffleScriptFor(DeckForDeal(2, {{1, {S(Eight), D(Nine), C(Jack), H(King)}}}));
+  seam.randomScript =
+      ShuffleScriptFor(DeckForDeal(2, {{1, {S(Eight), D(Nine), C(Jack), H(King)}}}));
   DealRound(t, 1);
   EXPECT_EQ(g.TurnMarker, (SeatFlags{0, 0, 1, 0, 0}));
   EXPECT_EQ(g.HasDrawn, SeatFlags{});
@@ -123,7 +135,9 @@ TEST_F(RoundTest, DealClearsWhatTheLastRoundLeft) {
 
 TEST_F(RoundTest, RoundOpenedWithASixKeepsTheLeaderOnTurnToCoverIt) {
   const Calls calls = Deal(2, 2, {{2, {S(Eight), D(Nine), C(Jack), H(Six)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 8), Played(2, 6, 4),
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 8),
+                         Played(2, 6, 4),
                          DealEnd(2)}));
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 2);
   EXPECT_EQ(g.HasPlayed[2], 1);
@@ -131,42 +145,61 @@ TEST_F(RoundTest, RoundOpenedWithASixKeepsTheLeaderOnTurnToCoverIt) {
 
 TEST_F(RoundTest, RoundOpenedWithTheSevenOfSpadesMakesTheNextSeatTakeFourAndMiss) {
   const Calls calls = Deal(3, 1, {{1, {S(Eight), D(Nine), C(Jack), S(Seven)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 12), Played(1, 7, 1),
-                         PassTo(2), {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,4)"},
-                         PassTo(3), DealEnd(3)}));
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 12),
+                         Played(1, 7, 1),
+                         PassTo(2),
+                         {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,4)"},
+                         PassTo(3),
+                         DealEnd(3)}));
   EXPECT_EQ(g.HandCount[2], 8);
   EXPECT_EQ(g.DeckCount, 36 - 12 - 4);
 }
 
 TEST_F(RoundTest, ASevenOfAnotherSuitCostsTwoCardsAndWithTwoPlayersTheLayerMovesAgain) {
   const Calls calls = Deal(2, 1, {{1, {S(Eight), D(Nine), C(Jack), D(Seven)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 8), Played(1, 7, 3),
-                         PassTo(2), {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,2)"},
-                         PassTo(1), DealEnd(1)}));
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 8),
+                         Played(1, 7, 3),
+                         PassTo(2),
+                         {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,2)"},
+                         PassTo(1),
+                         DealEnd(1)}));
   EXPECT_EQ(g.HandCount[2], 6);
 }
 
 TEST_F(RoundTest, RoundOpenedByTheHumansQueenOrdersSpadesAndKeepsTheTurn) {
   const Calls calls = Deal(2, 1, {{1, {H(Ace), S(Eight), C(Jack), D(Queen)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 8), Played(1, 3, 3),
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 8),
+                         Played(1, 3, 3),
                          DealEnd(1)}));
   EXPECT_EQ(g.OrderedSuit, kSpades);
-  EXPECT_EQ(HandOf(g, 1), (std::vector<CardCode>{S(Eight), C(Jack), H(Ace)})) << "sorted, the queen gone";
+  EXPECT_EQ(HandOf(g, 1), (std::vector<CardCode>{S(Eight), C(Jack), H(Ace)}))
+      << "sorted, the queen gone";
   EXPECT_EQ(g.HasPlayed[1], 1);
 }
 
 TEST_F(RoundTest, RoundOpenedByAComputersQueenOrdersItsBestSuitAndPasses) {
   // Left after the queen: hearts 11 + 10 beat clubs 2.
   const Calls calls = Deal(2, 2, {{2, {H(Ace), H(Ten), C(Jack), S(Queen)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 8), Played(2, 3, 1),
-                         PassTo(1), DealEnd(1)}));
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 8),
+                         Played(2, 3, 1),
+                         PassTo(1),
+                         DealEnd(1)}));
   EXPECT_EQ(g.OrderedSuit, kHearts);
 }
 
 TEST_F(RoundTest, AnAceMakesTheNextSeatMissItsTurn) {
   const Calls calls = Deal(3, 2, {{2, {H(Six), H(Ten), C(Jack), D(Ace)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"}, Repeat("InvalidateArea(10,0)", 12), Played(2, 11, 3),
-                         PassTo(3), {"LogMove(3,-1,-1)"}, PassTo(1), DealEnd(1)}));
+  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
+                         Repeat("InvalidateArea(10,0)", 12),
+                         Played(2, 11, 3),
+                         PassTo(3),
+                         {"LogMove(3,-1,-1)"},
+                         PassTo(1),
+                         DealEnd(1)}));
 }
 
 TEST_F(RoundTest, ASevenBySeatFourMakesSeatOneDrawAndGivesSeatTwoTheTurn) {
@@ -175,8 +208,10 @@ TEST_F(RoundTest, ASevenBySeatFourMakesSeatOneDrawAndGivesSeatTwoTheTurn) {
   SetCards(g.Discard, g.DiscardCount, {H(Eight)});
   SetCards(g.Deck, g.DeckCount, {S(Six), S(Seven), S(Eight), S(Nine)});
   PlayCard(t);
-  EXPECT_EQ(seam.Take(), Join({Played(4, 7, 4), PassTo(1), {"InvalidateArea(10,0)", "InvalidateArea(1,0)",
-                               "LogMove(1,-1,2)"}, PassTo(2)}));
+  EXPECT_EQ(seam.Take(), Join({Played(4, 7, 4),
+                               PassTo(1),
+                               {"InvalidateArea(10,0)", "InvalidateArea(1,0)", "LogMove(1,-1,2)"},
+                               PassTo(2)}));
   EXPECT_EQ(HandOf(g, 1), (std::vector<CardCode>{S(Nine), S(Eight)}));
 }
 
@@ -216,7 +251,8 @@ TEST_F(RoundTest, ASevenAsTheLastCardMakesTheNextSeatDrawBeforeTheRoundIsScored)
   EXPECT_EQ(HandOf(g, 2), (std::vector<CardCode>{C(Nine), S(Ten), H(Eight)}));
   EXPECT_EQ(t.sheet.Totals.back(), (std::vector<int>{0, 18}));
   EXPECT_EQ(seam.TakeOnly({"LogMove", "Adjust", "ShowTurnCaption(-1)"}),
-            (Calls{"LogMove(1,7,3)", "LogMove(2,-1,2)", "Adjust(3,0)", "Adjust(0,-18)", "ShowTurnCaption(-1)"}));
+            (Calls{"LogMove(1,7,3)", "LogMove(2,-1,2)", "Adjust(3,0)", "Adjust(0,-18)",
+                   "ShowTurnCaption(-1)"}));
 }
 
 TEST_F(RoundTest, AFourCardDrawRestocksInTheMiddleUnderThePilesTopCard) {

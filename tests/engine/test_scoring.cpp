@@ -62,21 +62,21 @@ TEST_P(HandPointsTest, CountsTheHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, HandPointsTest,
-    ::testing::Values(
-        PointsCase{"out on the queen of hearts", {}, H(Queen), -20},
-        PointsCase{"out on the queen of clubs", {}, C(Queen), -20},
-        PointsCase{"out on the queen of spades", {}, S(Queen), -40},
-        PointsCase{"out on a card that is no queen", {}, S(Ace), 0},
-        PointsCase{"the queen of diamonds alone", {D(Queen)}, H(Ten), 20},
-        PointsCase{"the queen of spades alone", {S(Queen)}, H(Ten), 40},
-        PointsCase{"a lone queen whatever lies on top", {H(Queen)}, S(Queen), 20},
-        PointsCase{"a lone card that is no queen", {C(Ace)}, S(Queen), 11},
-        PointsCase{"two queens count three each", {S(Queen), H(Queen)}, H(Ten), 6},
-        PointsCase{"four nines", {S(Nine), C(Nine), D(Nine), H(Nine)}, H(Ten), 0},
-        PointsCase{"one card of every rank",
-                   {S(Six), S(Seven), C(Eight), C(Nine), D(Ten), D(Jack), H(Queen), H(King), H(Ace)},
-                   H(Ten),
-                   6 + 7 + 8 + 0 + 10 + 2 + 3 + 4 + 11}));
+    ::testing::Values(PointsCase{"out on the queen of hearts", {}, H(Queen), -20},
+                      PointsCase{"out on the queen of clubs", {}, C(Queen), -20},
+                      PointsCase{"out on the queen of spades", {}, S(Queen), -40},
+                      PointsCase{"out on a card that is no queen", {}, S(Ace), 0},
+                      PointsCase{"the queen of diamonds alone", {D(Queen)}, H(Ten), 20},
+                      PointsCase{"the queen of spades alone", {S(Queen)}, H(Ten), 40},
+                      PointsCase{"a lone queen whatever lies on top", {H(Queen)}, S(Queen), 20},
+                      PointsCase{"a lone card that is no queen", {C(Ace)}, S(Queen), 11},
+                      PointsCase{"two queens count three each", {S(Queen), H(Queen)}, H(Ten), 6},
+                      PointsCase{"four nines", {S(Nine), C(Nine), D(Nine), H(Nine)}, H(Ten), 0},
+                      PointsCase{"one card of every rank",
+                                 {S(Six), S(Seven), C(Eight), C(Nine), D(Ten), D(Jack), H(Queen),
+                                  H(King), H(Ace)},
+                                 H(Ten),
+                                 6 + 7 + 8 + 0 + 10 + 2 + 3 + 4 + 11}));
 
 // --- CheckRoundEnd and SettleGame ---------------------------------------------------------
 
@@ -150,7 +150,8 @@ TEST_P(ScoredRound, WritesTheRowAdjustsTheRecordsAndSettlesWhenATotalPassesOneHu
   int out = 0;
   for (int s = 1; s <= players; ++s) {
     g.HandCount[s] = 0;
-    for (CardCode card : c.hands[static_cast<std::size_t>(s - 1)]) g.Hands[s][++g.HandCount[s]] = card;
+    for (CardCode card : c.hands[static_cast<std::size_t>(s - 1)])
+      g.Hands[s][++g.HandCount[s]] = card;
     if (g.HandCount[s] == 0) out = s;
   }
   SetCards(g.Discard, g.DiscardCount, {c.lastCard});
@@ -181,29 +182,61 @@ INSTANTIATE_TEST_SUITE_P(
     Rounds, ScoredRound,
     ::testing::Values(
         RoundCase{"a total landing on exactly 100 starts again from 0 and gives the record 90 back",
-                  {90, 70, 30}, {{H(Ten)}, {S(King), C(Eight)}, {}}, C(Nine),
-                  {90, -12, 0}, {0, 82, 30}, {}},
+                  {90, 70, 30},
+                  {{H(Ten)}, {S(King), C(Eight)}, {}},
+                  C(Nine),
+                  {90, -12, 0},
+                  {0, 82, 30},
+                  {}},
         RoundCase{"101 ends the game and a loser at 101 gets its total back",
-                  {95, 53}, {{C(Six)}, {}}, D(Jack),
-                  {-6, 0}, {101, 53}, {101, 53 + 48}},
+                  {95, 53},
+                  {{C(Six)}, {}},
+                  D(Jack),
+                  {-6, 0},
+                  {101, 53},
+                  {101, 53 + 48}},
         RoundCase{"a loser at 102 gets nothing back",
-                  {96, 53}, {{C(Six)}, {}}, D(Jack),
-                  {-6, 0}, {102, 53}, {0, 53 + 49}},
+                  {96, 53},
+                  {{C(Six)}, {}},
+                  D(Jack),
+                  {-6, 0},
+                  {102, 53},
+                  {0, 53 + 49}},
         RoundCase{"final totals 40, 104, 75",
-                  {40, 90, 75}, {{}, {S(Ten), S(King)}, {C(Nine)}}, H(Jack),
-                  {0, -14, 0}, {40, 104, 75}, {139, 0, 75}},
+                  {40, 90, 75},
+                  {{}, {S(Ten), S(King)}, {C(Nine)}},
+                  H(Jack),
+                  {0, -14, 0},
+                  {40, 104, 75},
+                  {139, 0, 75}},
         RoundCase{"a total on exactly 100 in the last round is reset before the winner is found",
-                  {95, 98, 30}, {{S(Jack), H(Queen)}, {D(Ten)}, {}}, C(Eight),
-                  {95, -10, 0}, {0, 108, 30}, {138, 0, 30}},
+                  {95, 98, 30},
+                  {{S(Jack), H(Queen)}, {D(Ten)}, {}},
+                  C(Eight),
+                  {95, -10, 0},
+                  {0, 108, 30},
+                  {138, 0, 30}},
         RoundCase{"equal lowest totals go to the lower seat",
-                  {50, 50, 110}, {{}, {H(Nine)}, {D(Ten)}}, S(Eight),
-                  {0, 0, -10}, {50, 50, 120}, {120, 50, 0}},
+                  {50, 50, 110},
+                  {{}, {H(Nine)}, {D(Ten)}},
+                  S(Eight),
+                  {0, 0, -10},
+                  {50, 50, 120},
+                  {120, 50, 0}},
         RoundCase{"out on the queen of hearts with a negative total wins",
-                  {0, 99}, {{}, {C(Ace)}}, H(Queen),
-                  {20, -11}, {-20, 110}, {110, 0}},
+                  {0, 99},
+                  {{}, {C(Ace)}},
+                  H(Queen),
+                  {20, -11},
+                  {-20, 110},
+                  {110, 0}},
         RoundCase{"two seats pass 100 in one round: one settlement counts both",
-                  {95, 97, 10, 60}, {{S(Ten)}, {C(Ace)}, {}, {D(King)}}, D(Nine),
-                  {-10, -11, 0, -4}, {105, 108, 10, 64}, {0, 0, 10 + 95 + 98 + 54, 64}}));
+                  {95, 97, 10, 60},
+                  {{S(Ten)}, {C(Ace)}, {}, {D(King)}},
+                  D(Nine),
+                  {-10, -11, 0, -4},
+                  {105, 108, 10, 64},
+                  {0, 0, 10 + 95 + 98 + 54, 64}}));
 
 TEST_F(Scoring, TheRoundThatWouldMakeElevenRowsCutsTheSheetToNamesAndItsOwnRow) {
   StartGame(2);
@@ -229,11 +262,11 @@ TEST_F(Scoring, APlayThatEndsTheGameNotifiesInOrderAndAsksForTheNextDeal) {
   SetCards(g.Discard, g.DiscardCount, {H(Ten)});
   PlayCard(t);
   EXPECT_EQ(seam.Take(),
-            (Calls{"LogMove(1,0,4)", "InvalidateArea(100,0)", "InvalidateArea(11,0)", "InvalidateArea(1,0)",
-                   "InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                   "ShowTurnCaption(2)", Adjust(11, 0), Adjust(12, -15), "ScoreSheetChanged",
-                   Adjust(11, 95 + 10), Adjust(12, 0), "Visible(Info,0)", "Visible(StringTurn,0)",
-                   "InvalidateTable", "ShowTurnCaption(-1)"}));
+            (Calls{"LogMove(1,0,4)", "InvalidateArea(100,0)", "InvalidateArea(11,0)",
+                   "InvalidateArea(1,0)", "InvalidateArea(500,1)", "InvalidateArea(500,0)",
+                   "InvalidateArea(1000,0)", "ShowTurnCaption(2)", Adjust(11, 0), Adjust(12, -15),
+                   "ScoreSheetChanged", Adjust(11, 95 + 10), Adjust(12, 0), "Visible(Info,0)",
+                   "Visible(StringTurn,0)", "InvalidateTable", "ShowTurnCaption(-1)"}));
   EXPECT_EQ(t.sheet.Totals.back(), (Row{95, 105}));
   EXPECT_EQ(g.RoundActive, 0);
   EXPECT_EQ(g.GameOver, 1);
@@ -286,7 +319,8 @@ TEST(WholeGame, RecordsEndAsTheSettlementRulesSayForManyRandomGames) {
     std::vector<int> records(10);
     std::iota(records.begin(), records.end(), 0);
     std::shuffle(records.begin(), records.end(), rng);
-    for (int s = 1; s <= g.PlayerCount; ++s) g.SeatRecord[s] = records[static_cast<std::size_t>(s - 1)];
+    for (int s = 1; s <= g.PlayerCount; ++s)
+      g.SeatRecord[s] = records[static_cast<std::size_t>(s - 1)];
     InitScoreSheet(t);
 
     for (int round = 1; !g.GameOver; ++round) {
@@ -316,8 +350,10 @@ TEST(WholeGame, RecordsEndAsTheSettlementRulesSayForManyRandomGames) {
     }
 
     const Row finals = t.sheet.Totals.back();
-    const int winner = 1 + static_cast<int>(std::min_element(finals.begin(), finals.end()) - finals.begin());
-    const int others = std::accumulate(finals.begin(), finals.end(), 0) - finals[static_cast<std::size_t>(winner - 1)];
+    const int winner =
+        1 + static_cast<int>(std::min_element(finals.begin(), finals.end()) - finals.begin());
+    const int others = std::accumulate(finals.begin(), finals.end(), 0) -
+                       finals[static_cast<std::size_t>(winner - 1)];
     const std::map<int, int> sums = AdjustSums(seam.calls);
     for (int s = 1; s <= g.PlayerCount; ++s) {
       const int total = finals[static_cast<std::size_t>(s - 1)];
@@ -332,7 +368,8 @@ TEST(WholeGame, RecordsEndAsTheSettlementRulesSayForManyRandomGames) {
         expected = -total;
       }
       const auto found = sums.find(g.SeatRecord[s]);
-      ASSERT_EQ(found == sums.end() ? 0 : found->second, expected) << "seat " << s << " total " << total;
+      ASSERT_EQ(found == sums.end() ? 0 : found->second, expected)
+          << "seat " << s << " total " << total;
     }
   }
   // The random games must have reached every rule, or the property says little.

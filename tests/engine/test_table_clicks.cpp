@@ -98,7 +98,7 @@ class TableClicks : public ::testing::Test {
 // --- Hit areas -----------------------------------------------------------------------------
 
 struct HandClickCase {
-  int cards;    // hand size
+  int cards;  // hand size
   int x;
   int y;
   int card;     // the card played, 0 for none
@@ -175,9 +175,7 @@ class TargetHits : public TableClicks, public ::testing::WithParamInterface<Targ
 TEST_P(TargetHits, ActsOnlyInsideTheTargetWithoutItsLeftAndTopEdges) {
   const TargetCase& c = GetParam();
   switch (c.target) {
-    case Target::Stock:
-      HumanTurn({C(King)}, {H(Ten)});
-      break;
+    case Target::Stock: HumanTurn({C(King)}, {H(Ten)}); break;
     case Target::Marker:
       HumanTurn({C(King)}, {H(Ten)});
       g.HasDrawn[1] = 1;
@@ -214,25 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{Target::SuitIcon, 228, 160, false}, TargetCase{Target::SuitIcon, 229, 160, true},
         TargetCase{Target::SuitIcon, 257, 160, true}, TargetCase{Target::SuitIcon, 258, 160, false},
         TargetCase{Target::SuitIcon, 240, 149, false}, TargetCase{Target::SuitIcon, 240, 150, true},
-        TargetCase{Target::SuitIcon, 240, 178, true}, TargetCase{Target::SuitIcon, 240, 179, false}));
+        TargetCase{Target::SuitIcon, 240, 178, true},
+        TargetCase{Target::SuitIcon, 240, 179, false}));
 
 // --- What the human may do, by situation ---------------------------------------------------
 
 enum Situation { kTurnBegun, kHasDrawn, kOwnSix, kOwnQueen, kQueenOnOwnSix, kComputersQueen };
 enum Action { kPlay, kDraw, kPass, kChangeSuit };
 
-const char* const kSituationNames[] = {"TurnBegun", "HasDrawn", "OwnSix", "OwnQueen", "QueenOnOwnSix",
-                                       "ComputersQueen"};
+const char* const kSituationNames[] = {"TurnBegun", "HasDrawn",      "OwnSix",
+                                       "OwnQueen",  "QueenOnOwnSix", "ComputersQueen"};
 const char* const kActionNames[] = {"Play", "Draw", "Pass", "ChangeSuit"};
 
 // Rows: situations; columns: play, draw, pass, change suit.
 constexpr std::array<std::array<bool, 4>, 6> kAllowed = {{
-    {true, true, false, false},   // turn just begun
-    {true, false, true, false},   // has drawn
-    {true, true, false, false},   // own six on top
-    {false, false, true, true},   // own queen on top, cards left
-    {false, false, true, true},   // own queen laid on own six after a draw
-    {true, true, false, false},   // a computer's queen on top, hearts ordered
+    {true, true, false, false},  // turn just begun
+    {true, false, true, false},  // has drawn
+    {true, true, false, false},  // own six on top
+    {false, false, true, true},  // own queen on top, cards left
+    {false, false, true, true},  // own queen laid on own six after a draw
+    {true, true, false, false},  // a computer's queen on top, hearts ordered
 }};
 
 using TurnCase = std::tuple<Situation, Action>;
@@ -284,7 +283,8 @@ TEST_P(HumanTurnTable, AllowsExactlyWhatTheSituationAllows) {
       EXPECT_EQ(g.HasDrawn[1], 1);
       break;
     case kPass:
-      EXPECT_EQ(calls, HumanPass(situation == kHasDrawn)) << "only a pass after a plain draw is a missed turn";
+      EXPECT_EQ(calls, HumanPass(situation == kHasDrawn))
+          << "only a pass after a plain draw is a missed turn";
       EXPECT_EQ(CurrentSeat(g.TurnMarker), 2);
       break;
     case kChangeSuit:
@@ -294,14 +294,15 @@ TEST_P(HumanTurnTable, AllowsExactlyWhatTheSituationAllows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Situations, HumanTurnTable,
-    ::testing::Combine(::testing::Values(kTurnBegun, kHasDrawn, kOwnSix, kOwnQueen, kQueenOnOwnSix,
-                                         kComputersQueen),
-                       ::testing::Values(kPlay, kDraw, kPass, kChangeSuit)),
-    [](const ::testing::TestParamInfo<TurnCase>& info) {
-      return std::string(kSituationNames[std::get<0>(info.param)]) + "_" + kActionNames[std::get<1>(info.param)];
-    });
+INSTANTIATE_TEST_SUITE_P(Situations, HumanTurnTable,
+                         ::testing::Combine(::testing::Values(kTurnBegun, kHasDrawn, kOwnSix,
+                                                              kOwnQueen, kQueenOnOwnSix,
+                                                              kComputersQueen),
+                                            ::testing::Values(kPlay, kDraw, kPass, kChangeSuit)),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                           return std::string(kSituationNames[std::get<0>(info.param)]) + "_" +
+                                  kActionNames[std::get<1>(info.param)];
+                         });
 
 TEST_F(TableClicks, AfterTheHumansQueenEachIconClickOrdersTheNextSuitInACycle) {
   HumanTurn({S(Queen), C(King)}, {H(Ten)});
@@ -487,17 +488,19 @@ TEST_P(ComputerOnTurn, AClickMakesOneStepOnlyUnderClickPacing) {
     return;
   }
   Click(kStock);
-  Calls expected = {"LogMove(2,8,4)", "InvalidateArea(100,0)", "InvalidateArea(11,0)", "InvalidateArea(2,0)",
-                    "InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                    "ShowTurnCaption(1)"};
+  Calls expected = {"LogMove(2,8,4)",         "InvalidateArea(100,0)", "InvalidateArea(11,0)",
+                    "InvalidateArea(2,0)",    "InvalidateArea(500,1)", "InvalidateArea(500,0)",
+                    "InvalidateArea(1000,0)", "ShowTurnCaption(1)"};
   if (c.automatic) expected.push_back(kTimer);
   EXPECT_EQ(seam.Take(), expected);
   EXPECT_EQ(HandOf(g, 1), Hand{C(King)}) << "a click on the stock draws nothing for the human";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacing, ComputerOnTurn,
-                         ::testing::Values(PacingCase{true, true, true}, PacingCase{true, false, true},
-                                           PacingCase{false, true, false}, PacingCase{false, false, false}));
+                         ::testing::Values(PacingCase{true, true, true},
+                                           PacingCase{true, false, true},
+                                           PacingCase{false, true, false},
+                                           PacingCase{false, false, false}));
 
 // --- The new-game command ------------------------------------------------------------------
 
@@ -528,17 +531,16 @@ TEST_P(CancelledSelection, LeavesTheTableAndTheMenuAsTheyWere) {
   EXPECT_EQ(t.sheet, sheetBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, CancelledSelection,
-    ::testing::Values(CancelCase{"closed without a choice", [](GameState&) {}},
-                      CancelCase{"a profile confirmed but no row handed back",
-                                 [](GameState& s) {
-                                   s.PlayerCount = 3;
-                                   s.SeatRecord = {0, 3, 0, 2, 0};
-                                   s.RoundActive = 1;
-                                 }},
-                      CancelCase{"a row handed back without the confirmation",
-                                 [](GameState& s) { s.SelectedRow = 2; }}));
+INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
+                         ::testing::Values(CancelCase{"closed without a choice", [](GameState&) {}},
+                                           CancelCase{"a profile confirmed but no row handed back",
+                                                      [](GameState& s) {
+                                                        s.PlayerCount = 3;
+                                                        s.SeatRecord = {0, 3, 0, 2, 0};
+                                                        s.RoundActive = 1;
+                                                      }},
+                                           CancelCase{"a row handed back without the confirmation",
+                                                      [](GameState& s) { s.SelectedRow = 2; }}));
 
 TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWithARandomLeader) {
   t.sheet = ScoreSheet{{"Old", "Game", "Of", "Four"}, {{0, 0, 0, 0}, {5, 6, 7, 8}}, false};
@@ -549,7 +551,8 @@ TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWit
     s.SelectedRow = 4;
     s.RoundActive = 1;
   };
-  seam.randomScript = ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
+  seam.randomScript =
+      ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
   seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
   Game1Click(t);
   const Calls calls = seam.Take();

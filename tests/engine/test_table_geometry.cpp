@@ -60,14 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"seat 1 empty hand", WithHand(1, 0), 1, true, {197, 320, 254, 416}},
         AreaCase{"seat 1 one card", WithHand(1, 1), 1, true, {190, 320, 261, 416}},
         AreaCase{"seat 1 six cards", WithHand(1, 6), 1, true, {155, 320, 296, 416}},
-        AreaCase{"seat 1 ten cards, Right past the fan", WithHand(1, 10), 1, true,
-                 {126, 320, 325, 416}},
-        AreaCase{"seat 1 35 cards runs off the left", WithHand(1, 35), 1, true,
-                 {-51, 320, 502, 416}},
-        AreaCase{"seat 1 after playing 6 -> 5 covers the six-card fan", WithHand(1, 5), 1, false,
+        AreaCase{
+            "seat 1 ten cards, Right past the fan", WithHand(1, 10), 1, true, {126, 320, 325, 416}},
+        AreaCase{
+            "seat 1 35 cards runs off the left", WithHand(1, 35), 1, true, {-51, 320, 502, 416}},
+        AreaCase{"seat 1 after playing 6 -> 5 covers the six-card fan",
+                 WithHand(1, 5),
+                 1,
+                 false,
                  {155, 320, 296, 416}},
         AreaCase{"seat 2 six cards", WithHand(2, 6), 2, true, {10, 142, 81, 302}},
-        AreaCase{"seat 2 35 cards runs off top and bottom", WithHand(2, 35), 2, true,
+        AreaCase{"seat 2 35 cards runs off top and bottom",
+                 WithHand(2, 35),
+                 2,
+                 true,
                  {10, -32, 81, 476}},
         AreaCase{"seat 2 empty hand", WithHand(2, 0), 2, true, {10, 178, 81, 266}},
         AreaCase{"seat 2 after playing 6 -> 5", WithHand(2, 5), 2, false, {10, 142, 81, 302}},
@@ -80,32 +86,49 @@ INSTANTIATE_TEST_SUITE_P(
     Piles, AreaRectTest,
     testing::Values(
         AreaCase{"stock strip", WithPiles(20, 5), kAreaStock, true, {130, 180, 150, 276}},
-        AreaCase{"empty stock strip has width 0", WithPiles(0, 30), kAreaStock, true,
+        AreaCase{"empty stock strip has width 0",
+                 WithPiles(0, 30),
+                 kAreaStock,
+                 true,
                  {150, 180, 150, 276}},
-        AreaCase{"stock after a restock covers the widest strip", WithPiles(23, 1), kAreaStock,
-                 false, {114, 180, 221, 276}},
-        AreaCase{"stock after a draw: four columns left of the edge", WithPiles(20, 5),
-                 kAreaStock, false, {126, 180, 130, 276}},
-        AreaCase{"empty stock after a draw", WithPiles(0, 10), kAreaStock, false,
-                 {146, 180, 150, 276}},
-        AreaCase{"one card on the pile: no strip", WithPiles(23, 1), kAreaDiscard, true,
+        AreaCase{"stock after a restock covers the widest strip",
+                 WithPiles(23, 1),
+                 kAreaStock,
+                 false,
+                 {114, 180, 221, 276}},
+        AreaCase{"stock after a draw: four columns left of the edge",
+                 WithPiles(20, 5),
+                 kAreaStock,
+                 false,
+                 {126, 180, 130, 276}},
+        AreaCase{
+            "empty stock after a draw", WithPiles(0, 10), kAreaStock, false, {146, 180, 150, 276}},
+        AreaCase{"one card on the pile: no strip",
+                 WithPiles(23, 1),
+                 kAreaDiscard,
+                 true,
                  {265, 180, 265, 276}},
         AreaCase{"pile strip", WithPiles(20, 10), kAreaDiscard, true, {256, 180, 265, 276}},
-        AreaCase{"pile after a restock covers the widest strip", WithPiles(23, 1), kAreaDiscard,
-                 false, {229, 180, 336, 276}},
-        AreaCase{"pile after a play: strip plus two columns and the card", WithPiles(20, 10),
-                 kAreaDiscard, false, {254, 180, 336, 276}}));
+        AreaCase{"pile after a restock covers the widest strip",
+                 WithPiles(23, 1),
+                 kAreaDiscard,
+                 false,
+                 {229, 180, 336, 276}},
+        AreaCase{"pile after a play: strip plus two columns and the card",
+                 WithPiles(20, 10),
+                 kAreaDiscard,
+                 false,
+                 {254, 180, 336, 276}}));
 
 INSTANTIATE_TEST_SUITE_P(
     FixedAreas, AreaRectTest,
     testing::Values(
-        AreaCase{"suit icon painted", WithTurn(4, 2), kAreaOrderedSuit, true,
-                 {228, 149, 257, 178}},
-        AreaCase{"suit icon invalidated", WithTurn(4, 2), kAreaOrderedSuit, false,
-                 {228, 149, 257, 178}},
+        AreaCase{"suit icon painted", WithTurn(4, 2), kAreaOrderedSuit, true, {228, 149, 257, 178}},
+        AreaCase{
+            "suit icon invalidated", WithTurn(4, 2), kAreaOrderedSuit, false, {228, 149, 257, 178}},
         AreaCase{"portrait painted", WithTurn(4, 2), kAreaPortrait, true, {560, 273, 624, 363}},
-        AreaCase{"portrait invalidated", WithTurn(4, 2), kAreaPortrait, false,
-                 {560, 273, 624, 363}},
+        AreaCase{
+            "portrait invalidated", WithTurn(4, 2), kAreaPortrait, false, {560, 273, 624, 363}},
         // Codes that name no area, and a marker with nobody on turn, give nothing to repaint.
         AreaCase{"code 0", WithHand(1, 6), 0, true, {}},
         AreaCase{"code 5", WithHand(1, 6), 5, false, {}},
@@ -114,26 +137,46 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"code 1001", WithTurn(4, 2), 1001, false, {}},
         AreaCase{"negative code", WithTurn(4, 2), -1, true, {}},
         AreaCase{"marker with no seat on turn", WithTurn(4, 0), kAreaTurnMarker, true, {}},
-        AreaCase{"previous marker with no seat on turn", WithTurn(4, 0), kAreaTurnMarker, false,
-                 {}}));
+        AreaCase{
+            "previous marker with no seat on turn", WithTurn(4, 0), kAreaTurnMarker, false, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     TurnMarker, AreaRectTest,
-    testing::Values(
-        AreaCase{"two players, seat 1 on turn", WithTurn(2, 1), kAreaTurnMarker, true,
-                 {209, 286, 241, 318}},
-        AreaCase{"two players, seat 1 on turn, previous is seat 2", WithTurn(2, 1),
-                 kAreaTurnMarker, false, {83, 204, 115, 236}},
-        AreaCase{"four players, seat 1 on turn", WithTurn(4, 1), kAreaTurnMarker, true,
-                 {209, 286, 241, 318}},
-        AreaCase{"four players, seat 1 on turn, previous is seat 4", WithTurn(4, 1),
-                 kAreaTurnMarker, false, {346, 204, 378, 236}},
-        AreaCase{"four players, seat 3 on turn", WithTurn(4, 3), kAreaTurnMarker, true,
-                 {209, 6, 241, 38}},
-        AreaCase{"four players, seat 3 on turn, previous is seat 2", WithTurn(4, 3),
-                 kAreaTurnMarker, false, {83, 204, 115, 236}},
-        AreaCase{"three players, seat 2 on turn, previous is seat 1", WithTurn(3, 2),
-                 kAreaTurnMarker, false, {209, 286, 241, 318}}));
+    testing::Values(AreaCase{"two players, seat 1 on turn",
+                             WithTurn(2, 1),
+                             kAreaTurnMarker,
+                             true,
+                             {209, 286, 241, 318}},
+                    AreaCase{"two players, seat 1 on turn, previous is seat 2",
+                             WithTurn(2, 1),
+                             kAreaTurnMarker,
+                             false,
+                             {83, 204, 115, 236}},
+                    AreaCase{"four players, seat 1 on turn",
+                             WithTurn(4, 1),
+                             kAreaTurnMarker,
+                             true,
+                             {209, 286, 241, 318}},
+                    AreaCase{"four players, seat 1 on turn, previous is seat 4",
+                             WithTurn(4, 1),
+                             kAreaTurnMarker,
+                             false,
+                             {346, 204, 378, 236}},
+                    AreaCase{"four players, seat 3 on turn",
+                             WithTurn(4, 3),
+                             kAreaTurnMarker,
+                             true,
+                             {209, 6, 241, 38}},
+                    AreaCase{"four players, seat 3 on turn, previous is seat 2",
+                             WithTurn(4, 3),
+                             kAreaTurnMarker,
+                             false,
+                             {83, 204, 115, 236}},
+                    AreaCase{"three players, seat 2 on turn, previous is seat 1",
+                             WithTurn(3, 2),
+                             kAreaTurnMarker,
+                             false,
+                             {209, 286, 241, 318}}));
 
 TEST(TurnMarkerSpot, EachSeatHasItsSpotAndOtherSeatsNone) {
   EXPECT_EQ(TurnMarkerSpot(1), (Rect{209, 286, 241, 318}));
@@ -146,7 +189,8 @@ TEST(TurnMarkerSpot, EachSeatHasItsSpotAndOtherSeatsNone) {
 
 TEST(AreaRect, DamagedCountsStayWithinACardArray) {
   // Counts no game can reach must neither overflow nor leave the array's room.
-  EXPECT_EQ(AreaRect(WithHand(1, INT_MAX), 1, false), AreaRect(WithHand(1, kCardArrayRoom), 1, false));
+  EXPECT_EQ(AreaRect(WithHand(1, INT_MAX), 1, false),
+            AreaRect(WithHand(1, kCardArrayRoom), 1, false));
   EXPECT_EQ(AreaRect(WithHand(2, INT_MIN), 2, true), AreaRect(WithHand(2, 0), 2, true));
   EXPECT_EQ(AreaRect(WithPiles(INT_MIN, INT_MAX), kAreaStock, false),
             AreaRect(WithPiles(0, kCardArrayRoom), kAreaStock, false));

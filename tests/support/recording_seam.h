@@ -41,18 +41,24 @@ class RecordingSeam : public EngineSeam {
   }
   void InvalidateTable() override { Add("InvalidateTable"); }
   void LogMove(int seat, int rank, int extra) override {
-    Add("LogMove(" + std::to_string(seat) + "," + std::to_string(rank) + "," + std::to_string(extra) + ")");
+    Add("LogMove(" + std::to_string(seat) + "," + std::to_string(rank) + "," +
+        std::to_string(extra) + ")");
   }
   void ClearLog() override { Add("ClearLog"); }
   void ShowTurnCaption(int seat) override { Add("ShowTurnCaption(" + std::to_string(seat) + ")"); }
   void ScoreSheetChanged(const ScoreSheet&) override { Add("ScoreSheetChanged"); }
   void SetControlVisible(GameControl control, bool visible) override {
     static const char* const kNames[] = {"StringGrid1", "StringTurn", "Info"};
-    Add(std::string("Visible(") + kNames[static_cast<int>(control)] + "," + (visible ? "1" : "0") + ")");
+    Add(std::string("Visible(") + kNames[static_cast<int>(control)] + "," + (visible ? "1" : "0") +
+        ")");
   }
-  void SetGameMenuEnabled(bool enabled) override { Add(std::string("Game1(") + (enabled ? "1" : "0") + ")"); }
+  void SetGameMenuEnabled(bool enabled) override {
+    Add(std::string("Game1(") + (enabled ? "1" : "0") + ")");
+  }
   PacingSettings Pacing() override { return pacing; }
-  void StartTurnTimer(int periodMs) override { Add("StartTimer(" + std::to_string(periodMs) + ")"); }
+  void StartTurnTimer(int periodMs) override {
+    Add("StartTimer(" + std::to_string(periodMs) + ")");
+  }
   void StopTurnTimer() override { Add("StopTimer"); }
   std::string PlayerName(int record) override { return names[record]; }
   void AdjustPlayerScore(int record, int delta) override {

@@ -54,7 +54,8 @@ inline std::deque<std::uint32_t> ShuffleScriptFor(const std::vector<CardCode>& o
 // A deck order for a deal of `players` seats in which each listed seat gets the listed four
 // cards, in pass order (the fourth is the one a leading seat plays at once); every other card
 // keeps the rest of the stock in rising order.
-inline std::vector<CardCode> DeckForDeal(int players, const std::map<int, std::vector<CardCode>>& hands) {
+inline std::vector<CardCode> DeckForDeal(int players,
+                                         const std::map<int, std::vector<CardCode>>& hands) {
   std::vector<CardCode> deck(kDeckSize, 0);
   std::vector<bool> used(kDeckSize + 1, false);
   for (const auto& [seat, cards] : hands) {

@@ -1,8 +1,8 @@
 // One QApplication for the whole test program, on the offscreen platform unless told otherwise.
 #pragma once
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "ui/pictures.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
@@ -90,7 +90,8 @@ TEST_P(EveryPicture, RendersFromItsSourceAtItsLogicalSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,
-                         testing::Combine(testing::ValuesIn(AllPictures()), testing::Values(1.0, 2.0)),
+                         testing::Combine(testing::ValuesIn(AllPictures()),
+                                          testing::Values(1.0, 2.0)),
                          [](const auto& info) {
                            const int id = std::get<0>(info.param).id;
                            const int ratio = static_cast<int>(std::get<1>(info.param));
@@ -134,7 +135,8 @@ TEST_P(UnknownPicture, DrawsTheCardSizedPlaceholder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, UnknownPicture,
-                         testing::Values(0, -1, 38, 99, 104, 499, 501, 999, 1008, 1999, 2001, 123456));
+                         testing::Values(0, -1, 38, 99, 104, 499, 501, 999, 1008, 1999, 2001,
+                                         123456));
 
 TEST(Pictures, DrawOverWhatLiesBelowWhateverTheCompositionMode) {
   QImage image = Canvas(QSize(71, 96), 1);

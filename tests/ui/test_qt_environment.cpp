@@ -2,5 +2,6 @@
 #include "tests/ui/qt_app_environment.h"
 
 namespace {
-testing::Environment* const kQtApp = testing::AddGlobalTestEnvironment(new vistra::QtAppEnvironment);
+testing::Environment* const kQtApp =
+    testing::AddGlobalTestEnvironment(new vistra::QtAppEnvironment);
 }  // namespace

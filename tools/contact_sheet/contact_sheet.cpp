@@ -75,7 +75,8 @@ QImage Sheet(qreal ratio) {
     painter.drawText(p.at + QPoint(0, -3), label);
     if (p.id == kLogoPicture) {
       // The logo lives on the About box, not on the felt.
-      painter.fillRect(QRect(p.at, PictureSize(p.id)).adjusted(-4, -4, 4, 4), QColor(0xef, 0xef, 0xef));
+      painter.fillRect(QRect(p.at, PictureSize(p.id)).adjusted(-4, -4, 4, 4),
+                       QColor(0xef, 0xef, 0xef));
     }
     DrawPicture(painter, p.id, p.at);
   }
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
     const QString suffix = QStringLiteral("_%1x.png").arg(ratio);
     ok = vistra::Save(vistra::Sheet(ratio), dir, QStringLiteral("sheet") + suffix) && ok;
     ok = vistra::Save(vistra::Table(ratio, false), dir, QStringLiteral("table") + suffix) && ok;
-    ok = vistra::Save(vistra::Table(ratio, true), dir, QStringLiteral("table_backs") + suffix) && ok;
+    ok =
+        vistra::Save(vistra::Table(ratio, true), dir, QStringLiteral("table_backs") + suffix) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -68,7 +68,8 @@ Point CardPoint(const GameState& g, int i, ToolRandom& random) {
 }
 
 Point OnEdge(const Rect& r, ToolRandom& random) {
-  if (random.OneIn(2)) return Point{random.OneIn(2) ? r.Left : r.Right, random.Between(r.Top, r.Bottom)};
+  if (random.OneIn(2))
+    return Point{random.OneIn(2) ? r.Left : r.Right, random.Between(r.Top, r.Bottom)};
   return Point{random.Between(r.Left, r.Right), random.OneIn(2) ? r.Top : r.Bottom};
 }
 
@@ -103,7 +104,9 @@ Point BotClick(const GameState& g, ToolRandom& random) {
   // Now and then draw first, or pass after the draw, although a card could be played.
   const bool holdBack = top != kRankSix && random.OneIn(10);
   if (mayPlay && !playable.empty() && !holdBack) {
-    return CardPoint(g, playable[static_cast<std::size_t>(random.Between(0, static_cast<int>(playable.size()) - 1))],
+    return CardPoint(g,
+                     playable[static_cast<std::size_t>(
+                         random.Between(0, static_cast<int>(playable.size()) - 1))],
                      random);
   }
   if (mayDraw) return Inside(StockCard(g), random);
@@ -125,7 +128,8 @@ Point EdgePoint(const GameState& g, ToolRandom& random) {
 }
 
 Point HumanTurnClick(const GameState& g, HumanMode mode, ToolRandom& random) {
-  if (mode == HumanMode::Random && random.OneIn(2)) return random.OneIn(2) ? AnyPoint(random) : EdgePoint(g, random);
+  if (mode == HumanMode::Random && random.OneIn(2))
+    return random.OneIn(2) ? AnyPoint(random) : EdgePoint(g, random);
   return BotClick(g, random);
 }
 

@@ -45,9 +45,11 @@ std::string TakeCards(const GameState& g, int place, std::array<bool, kDeckSize 
   for (int i = 1; i <= CountOf(g, place); ++i) {
     const CardCode c = cards[i];
     if (c < 1 || c > kDeckSize) {
-      return Where(place) + " holds code " + std::to_string(c) + " at position " + std::to_string(i);
+      return Where(place) + " holds code " + std::to_string(c) + " at position " +
+             std::to_string(i);
     }
-    if (seen[c]) return "card " + std::to_string(c) + " is twice on the table (again in " + Where(place) + ")";
+    if (seen[c])
+      return "card " + std::to_string(c) + " is twice on the table (again in " + Where(place) + ")";
     seen[c] = true;
   }
   return {};
@@ -81,7 +83,8 @@ std::string BrokenRound(const GameState& g) {
   int flags = 0;
   for (int seat = 1; seat <= kMaxSeats; ++seat) {
     if (g.TurnMarker[seat] == 0) continue;
-    if (seat > g.PlayerCount) return "the turn flag of empty seat " + std::to_string(seat) + " is set";
+    if (seat > g.PlayerCount)
+      return "the turn flag of empty seat " + std::to_string(seat) + " is set";
     ++flags;
   }
   if (flags != 1) return std::to_string(flags) + " turn flags are set in a round";

@@ -1,6 +1,7 @@
 // vistra-sim: plays whole games headless on the Table.Vistra of the working directory and
 // checks the game as it goes. Exit status 0 when all went well, 1 when something went wrong,
-// 2 when the table cannot be had (in use, or neither opened nor created), 64 for a bad command line.
+// 2 when the table cannot be had (in use, or neither opened nor created), 64 for a bad command
+// line.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,13 +53,16 @@ int main(int argc, char** argv) {
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
   if (opened.outcome == TableOpenOutcome::InUse) {
-    return NoTable(std::string(PlayerTableFileName) + " is in use by another running copy of the game");
+    return NoTable(std::string(PlayerTableFileName) +
+                   " is in use by another running copy of the game");
   }
   if (!opened.usable()) {
-    return NoTable("cannot open or create " + std::string(PlayerTableFileName) + ": " + opened.reason);
+    return NoTable("cannot open or create " + std::string(PlayerTableFileName) + ": " +
+                   opened.reason);
   }
   if (opened.outcome == TableOpenOutcome::Rebuilt) {
-    std::fprintf(stderr, "vistra-sim: %s was damaged and has been rebuilt; its old bytes are in %s\n",
+    std::fprintf(stderr,
+                 "vistra-sim: %s was damaged and has been rebuilt; its old bytes are in %s\n",
                  PlayerTableFileName, opened.damagedCopy.c_str());
   }
   // The transcript first, so that a bad path leaves the table as it was found.
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
   sim::Transcript transcript;
   if (!options.transcript.empty() && !transcript.Open(options.transcript, why)) {
     ClosePlayerTable(table);
-    std::fprintf(stderr, "vistra-sim: cannot write %s: %s\n", options.transcript.c_str(), why.c_str());
+    std::fprintf(stderr, "vistra-sim: cannot write %s: %s\n", options.transcript.c_str(),
+                 why.c_str());
     return kExitFailed;
   }
   const int human = HumanRecord(table, why);

@@ -25,11 +25,14 @@ bool SamePacing(const PacingSettings& a, const PacingSettings& b) {
   return a.automatic == b.automatic && a.manual == b.manual && a.delayMs == b.delayMs;
 }
 
-PacingSettings FixedPacing(PacingMode mode) { return mode == PacingMode::Auto ? AutoPacing() : ClickPacing(); }
+PacingSettings FixedPacing(PacingMode mode) {
+  return mode == PacingMode::Auto ? AutoPacing() : ClickPacing();
+}
 
 }  // namespace
 
-SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord, Transcript& transcript)
+SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
+                   Transcript& transcript)
     : options_(options),
       tableFile_(table),
       humanRecord_(humanRecord),
@@ -95,7 +98,8 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     return input;
   }
   input.kind = InputKind::Click;
-  input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_) : OtherClick(g, options_.human, random_);
+  input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_)
+                         : OtherClick(g, options_.human, random_);
   return input;
 }
 
@@ -106,7 +110,8 @@ SelectionScript SelfPlay::ScriptSelection() {
   // Distinct opponents in a random order; "Empty" fills the boxes left over.
   std::array<int, 3> opponents = {kOpponentEgor, kOpponentVadim, kOpponentNina};
   for (std::size_t i = opponents.size() - 1; i > 0; --i) {
-    std::swap(opponents[i], opponents[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i)))]);
+    std::swap(opponents[i],
+              opponents[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i)))]);
   }
   int wanted = 0;
   switch (options_.players) {
@@ -152,7 +157,9 @@ void SelfPlay::Apply(const Input& input) {
       const SelectionScript& s = input.selection;
       if (out_.on()) {
         JsonObject line;
-        line.Str("ev", "input").Str("kind", "newgame").Raw("boxes", JsonIntArray({s.boxes[0], s.boxes[1], s.boxes[2]}));
+        line.Str("ev", "input")
+            .Str("kind", "newgame")
+            .Raw("boxes", JsonIntArray({s.boxes[0], s.boxes[1], s.boxes[2]}));
         line.Int("row", s.row);
         if (s.cancel) line.Bool("cancel", true);
         out_.Write(line.Line());
@@ -162,7 +169,13 @@ void SelfPlay::Apply(const Input& input) {
       break;
     }
     case InputKind::Click:
-      if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "click").Int("x", input.at.x).Int("y", input.at.y).Line());
+      if (out_.on())
+        out_.Write(JsonObject()
+                       .Str("ev", "input")
+                       .Str("kind", "click")
+                       .Int("x", input.at.x)
+                       .Int("y", input.at.y)
+                       .Line());
       OnTableClick(table_, input.at.x, input.at.y);
       break;
     case InputKind::Tick:
@@ -198,8 +211,9 @@ bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreS
   }
 
   // The run of computer steps: only inputs that really made a step add a state to it.
-  const bool computerStep = before.computerOnTurn &&
-                            (input.kind == InputKind::Tick || (input.kind == InputKind::Click && before.manual));
+  const bool computerStep =
+      before.computerOnTurn &&
+      (input.kind == InputKind::Tick || (input.kind == InputKind::Click && before.manual));
   if (!g.RoundActive || g.TurnMarker[1]) {
     run_.Clear();
   } else if (computerStep && run_.SeenBefore(g)) {
@@ -207,12 +221,14 @@ bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreS
     return RestartAfterCycle();
   }
 
-  const bool samePhase = before.roundActive == (g.RoundActive != 0) && before.gameOver == (g.GameOver != 0) &&
+  const bool samePhase = before.roundActive == (g.RoundActive != 0) &&
+                         before.gameOver == (g.GameOver != 0) &&
                          before.menuEnabled == seam_.GameMenuEnabled();
   phaseInputs_ = samePhase ? phaseInputs_ + 1 : 0;
   if (phaseInputs_ > options_.maxInputs) {
     ++report_.stalls;
-    Fail("stall at input " + std::to_string(n) + ": more than " + std::to_string(options_.maxInputs) +
+    Fail("stall at input " + std::to_string(n) + ": more than " +
+         std::to_string(options_.maxInputs) +
          " inputs without the round (or the pause after it) coming to an end, seat " +
          std::to_string(CurrentSeat(g.TurnMarker)) + " on turn");
     return false;
@@ -260,22 +276,28 @@ void SelfPlay::WriteTable() {
 }
 
 void PrintSummary(const SimReport& r, std::FILE* to) {
-  std::fprintf(to, "games: %lld (settled %lld, broken off by a cycle %lld)\n", r.gamesStarted, r.gamesSettled,
-               r.gamesRestarted);
+  std::fprintf(to, "games: %lld (settled %lld, broken off by a cycle %lld)\n", r.gamesStarted,
+               r.gamesSettled, r.gamesRestarted);
   std::fprintf(to, "rounds: %lld dealt, %lld scored\n", r.rounds, r.roundsScored);
   std::fprintf(to, "inputs: %lld\n", r.inputs);
-  std::fprintf(to, "rounds per second: %.1f\n", r.seconds > 0 ? static_cast<double>(r.rounds) / r.seconds : 0.0);
+  std::fprintf(to, "rounds per second: %.1f\n",
+               r.seconds > 0 ? static_cast<double>(r.rounds) / r.seconds : 0.0);
   std::fprintf(to, "stalls: %d\n", r.stalls);
   std::fprintf(to, "cycles: %zu", r.cycles.size());
   for (std::size_t i = 0; i < r.cycles.size() && i < 20; ++i) {
-    std::fprintf(to, "%s game %lld input %lld", i == 0 ? " at" : ",", r.cycles[i].game, r.cycles[i].input);
+    std::fprintf(to, "%s game %lld input %lld", i == 0 ? " at" : ",", r.cycles[i].game,
+                 r.cycles[i].input);
   }
   std::fprintf(to, "%s\n", r.cycles.size() > 20 ? ", ..." : "");
   std::fprintf(to, "violations: %d\n", r.violations);
   std::fprintf(to, "table failures: %d\n", r.tableFailures);
   std::fprintf(to, "ratings:\n");
-  for (const PlayerListing& p : r.ratings) std::fprintf(to, "  %s %d\n", Cp1251ToUtf8(p.name).c_str(), p.score);
-  std::fprintf(to, "result: %s\n", r.ok() ? "ok" : r.failure.empty() ? "failed" : r.failure.c_str());
+  for (const PlayerListing& p : r.ratings)
+    std::fprintf(to, "  %s %d\n", Cp1251ToUtf8(p.name).c_str(), p.score);
+  std::fprintf(to, "result: %s\n",
+               r.ok()              ? "ok"
+               : r.failure.empty() ? "failed"
+                                   : r.failure.c_str());
 }
 
 }  // namespace vistra::sim

@@ -37,7 +37,9 @@ struct SimReport {
   std::vector<PlayerListing> ratings;  // every record at the end, names in Windows-1251
   std::string failure;                 // the first thing that went wrong, in words
 
-  bool ok() const { return stalls == 0 && violations == 0 && tableFailures == 0 && failure.empty(); }
+  bool ok() const {
+    return stalls == 0 && violations == 0 && tableFailures == 0 && failure.empty();
+  }
 };
 
 // The player table must be open and hold the human's record.

@@ -29,32 +29,45 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
     return !value.empty();
   }
   if (option == "--players") {
-    if (value == "2") o.players = PlayersMode::Two;
-    else if (value == "3") o.players = PlayersMode::Three;
-    else if (value == "4") o.players = PlayersMode::Four;
-    else if (value == "mixed") o.players = PlayersMode::Mixed;
-    else return false;
+    if (value == "2")
+      o.players = PlayersMode::Two;
+    else if (value == "3")
+      o.players = PlayersMode::Three;
+    else if (value == "4")
+      o.players = PlayersMode::Four;
+    else if (value == "mixed")
+      o.players = PlayersMode::Mixed;
+    else
+      return false;
     return true;
   }
   if (option == "--human") {
-    if (value == "bot") o.human = HumanMode::Bot;
-    else if (value == "random") o.human = HumanMode::Random;
-    else return false;
+    if (value == "bot")
+      o.human = HumanMode::Bot;
+    else if (value == "random")
+      o.human = HumanMode::Random;
+    else
+      return false;
     return true;
   }
   if (option == "--pacing") {
-    if (value == "click") o.pacing = PacingMode::Click;
-    else if (value == "auto") o.pacing = PacingMode::Auto;
-    else if (value == "both") o.pacing = PacingMode::Both;
-    else return false;
+    if (value == "click")
+      o.pacing = PacingMode::Click;
+    else if (value == "auto")
+      o.pacing = PacingMode::Auto;
+    else if (value == "both")
+      o.pacing = PacingMode::Both;
+    else
+      return false;
     return true;
   }
   return false;
 }
 
 bool TakesValue(std::string_view option) {
-  return option == "--games" || option == "--players" || option == "--seed" || option == "--human" ||
-         option == "--pacing" || option == "--transcript" || option == "--max-inputs";
+  return option == "--games" || option == "--players" || option == "--seed" ||
+         option == "--human" || option == "--pacing" || option == "--transcript" ||
+         option == "--max-inputs";
 }
 
 }  // namespace

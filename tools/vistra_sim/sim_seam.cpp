@@ -63,7 +63,9 @@ void SimSeam::InvalidateTable() {
 }
 
 void SimSeam::LogMove(int seat, int rank, int extra) {
-  if (out_.on()) out_.Write(JsonObject().Str("ev", "log").Str("text", MoveLogLine(GridName(seat), rank, extra)).Line());
+  if (out_.on())
+    out_.Write(
+        JsonObject().Str("ev", "log").Str("text", MoveLogLine(GridName(seat), rank, extra)).Line());
 }
 
 void SimSeam::ClearLog() {
@@ -71,7 +73,9 @@ void SimSeam::ClearLog() {
 }
 
 void SimSeam::ShowTurnCaption(int seat) {
-  if (out_.on()) out_.Write(JsonObject().Str("ev", "caption").Str("text", TurnCaption(seat, GridName(seat))).Line());
+  if (out_.on())
+    out_.Write(
+        JsonObject().Str("ev", "caption").Str("text", TurnCaption(seat, GridName(seat))).Line());
 }
 
 void SimSeam::ScoreSheetChanged(const ScoreSheet& sheet) { grid_ = sheet; }
@@ -79,13 +83,18 @@ void SimSeam::ScoreSheetChanged(const ScoreSheet& sheet) { grid_ = sheet; }
 void SimSeam::SetControlVisible(GameControl control, bool visible) {
   if (control == GameControl::StringGrid1) grid_.Visible = visible;
   if (out_.on()) {
-    out_.Write(JsonObject().Str("ev", "show").Str("what", ControlName(control)).Bool("visible", visible).Line());
+    out_.Write(JsonObject()
+                   .Str("ev", "show")
+                   .Str("what", ControlName(control))
+                   .Bool("visible", visible)
+                   .Line());
   }
 }
 
 void SimSeam::SetGameMenuEnabled(bool enabled) {
   gameMenuEnabled_ = enabled;
-  if (out_.on()) out_.Write(JsonObject().Str("ev", "show").Str("what", "Game1").Bool("enabled", enabled).Line());
+  if (out_.on())
+    out_.Write(JsonObject().Str("ev", "show").Str("what", "Game1").Bool("enabled", enabled).Line());
 }
 
 void SimSeam::StartTurnTimer(int periodMs) {
@@ -109,7 +118,8 @@ std::string SimSeam::PlayerName(int record) {
 }
 
 void SimSeam::AdjustPlayerScore(int record, int delta) {
-  if (out_.on()) out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
+  if (out_.on())
+    out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
   const TableIoResult written = vistra::AdjustPlayerScore(table_, delta, record);
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/game_table.h"
-#include "engine/round.h"
 #include "engine/opponents.h"
+#include "engine/round.h"
 #include "players/core/player_table.h"
 #include "tests/support/table_setup.h"
 #include "tools/vistra_sim/sim_seam.h"
@@ -21,7 +21,8 @@ class TempDir {
  public:
   TempDir() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vistra-sim-unit.XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vistra-sim-unit.XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
@@ -78,7 +79,8 @@ inline void SetUpEndlessCorner(GameState& g, int humanRecord) {
   t::SetHand(g, 2, {nineOfHearts, sevenOfHearts, aceOfClubs});
   t::SetCards(g.Discard, g.DiscardCount, {sixOfClubs});
   for (CardCode c = 1; c <= kDeckSize; ++c) {
-    if (c != nineOfHearts && c != sevenOfHearts && c != aceOfClubs && c != sixOfClubs) g.Hands[1][++g.HandCount[1]] = c;
+    if (c != nineOfHearts && c != sevenOfHearts && c != aceOfClubs && c != sixOfClubs)
+      g.Hands[1][++g.HandCount[1]] = c;
   }
 }
 

@@ -35,7 +35,8 @@ TEST(CycleDetector, ARunOfNewStatesIsNoCycle) {
   CycleDetector run(100);
   for (int i = 0; i < 20; ++i) {
     EXPECT_FALSE(run.SeenBefore(g)) << i;
-    g.SelectedRow = static_cast<std::int16_t>(100 + i);  // each state differs from every earlier one
+    g.SelectedRow =
+        static_cast<std::int16_t>(100 + i);  // each state differs from every earlier one
   }
   EXPECT_EQ(run.size(), 20u);
 }

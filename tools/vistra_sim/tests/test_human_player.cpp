@@ -30,8 +30,8 @@ TEST(BotClick, AlwaysMovesTheHumansTurnOn) {
       const Point p = BotClick(g, random);
       OnTableClick(t.table, p.x, p.y);
       ++botClicks;
-      ASSERT_FALSE(g == before) << "round " << round << " step " << step << ": click (" << p.x << "," << p.y
-                                << ") did nothing";
+      ASSERT_FALSE(g == before) << "round " << round << " step " << step << ": click (" << p.x
+                                << "," << p.y << ") did nothing";
     }
   }
   EXPECT_GT(botClicks, 1000);
@@ -43,8 +43,10 @@ TEST(ClickPoints, StayInsideTheClientArea) {
     SimTable t(300 + round);
     const GameState& g = t.Deal(2 + round % 3);
     for (int i = 0; i < 40; ++i) {
-      for (const Point p : {AnyPoint(random), EdgePoint(g, random), HumanTurnClick(g, HumanMode::Random, random)}) {
-        EXPECT_TRUE(p.x >= 0 && p.x < kClientWidth && p.y >= 0 && p.y < kClientHeight) << p.x << "," << p.y;
+      for (const Point p :
+           {AnyPoint(random), EdgePoint(g, random), HumanTurnClick(g, HumanMode::Random, random)}) {
+        EXPECT_TRUE(p.x >= 0 && p.x < kClientWidth && p.y >= 0 && p.y < kClientHeight)
+            << p.x << "," << p.y;
       }
     }
   }

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"CountTooHigh", [](GameState& g) { g.HandCount[1] = 37; }, "outside 0..36"},
         BrokenCase{"CountNegative", [](GameState& g) { g.DiscardCount = -1; }, "outside 0..36"},
         BrokenCase{"NotACard", [](GameState& g) { g.Hands[2][2] = 0; }, "holds code 0"},
-        BrokenCase{"TwoTurnFlags", [](GameState& g) { g.TurnMarker[1] = g.TurnMarker[2] = 1; }, "2 turn flags"},
+        BrokenCase{"TwoTurnFlags", [](GameState& g) { g.TurnMarker[1] = g.TurnMarker[2] = 1; },
+                   "2 turn flags"},
         BrokenCase{"NoTurnFlag", [](GameState& g) { g.TurnMarker = {}; }, "0 turn flags"},
         BrokenCase{"FlagOfEmptySeat",
                    [](GameState& g) {

@@ -16,9 +16,10 @@ bool Parse(std::vector<const char*> args, SimOptions& options, std::string& erro
 TEST(SimOptions, ReadsEveryOption) {
   SimOptions o;
   std::string error;
-  ASSERT_TRUE(Parse({"--check", "--games", "2000", "--players", "3", "--seed", "99", "--human", "random", "--pacing",
-                     "both", "--transcript", "t.jsonl", "--max-inputs", "500"},
-                    o, error))
+  ASSERT_TRUE(
+      Parse({"--check", "--games", "2000", "--players", "3", "--seed", "99", "--human", "random",
+             "--pacing", "both", "--transcript", "t.jsonl", "--max-inputs", "500"},
+            o, error))
       << error;
   EXPECT_TRUE(o.check);
   EXPECT_EQ(o.games, 2000);
@@ -51,7 +52,8 @@ TEST_P(BadArguments, AreRefusedWithAReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadArguments,
-                         ::testing::Values(std::vector<const char*>{"--games"}, std::vector<const char*>{"--games", "0"},
+                         ::testing::Values(std::vector<const char*>{"--games"},
+                                           std::vector<const char*>{"--games", "0"},
                                            std::vector<const char*>{"--games", "10x"},
                                            std::vector<const char*>{"--games", "-3"},
                                            std::vector<const char*>{"--players", "5"},

@@ -15,17 +15,26 @@ struct Escape {
 
 class JsonStringCase : public ::testing::TestWithParam<Escape> {};
 
-TEST_P(JsonStringCase, EscapesWhatJsonRequires) { EXPECT_EQ(JsonString(GetParam().text), GetParam().json); }
+TEST_P(JsonStringCase, EscapesWhatJsonRequires) {
+  EXPECT_EQ(JsonString(GetParam().text), GetParam().json);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonStringCase,
                          ::testing::Values(Escape{"Egor", "\"Egor\""}, Escape{"a\"b", "\"a\\\"b\""},
-                                           Escape{"a\\b", "\"a\\\\b\""}, Escape{"1\n2\t3\r", "\"1\\n2\\t3\\r\""},
+                                           Escape{"a\\b", "\"a\\\\b\""},
+                                           Escape{"1\n2\t3\r", "\"1\\n2\\t3\\r\""},
                                            Escape{std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
                                            Escape{std::string("a\0b", 3), "\"a\\u0000b\""},
-                                           Escape{"Ходит Нина", "\"Ходит Нина\""}, Escape{"\x7f", "\"\x7f\""}));
+                                           Escape{"Ходит Нина", "\"Ходит Нина\""},
+                                           Escape{"\x7f", "\"\x7f\""}));
 
 TEST(JsonObject, WritesFieldsInOrderOnOneLine) {
-  EXPECT_EQ(JsonObject().Str("ev", "seed").Int("value", -5).Bool("on", true).Raw("a", JsonIntArray({1, 2})).Line(),
+  EXPECT_EQ(JsonObject()
+                .Str("ev", "seed")
+                .Int("value", -5)
+                .Bool("on", true)
+                .Raw("a", JsonIntArray({1, 2}))
+                .Line(),
             "{\"ev\":\"seed\",\"value\":-5,\"on\":true,\"a\":[1,2]}\n");
   EXPECT_EQ(JsonObject().Line(), "{}\n");
   EXPECT_EQ(JsonIntArray({}), "[]");
@@ -48,11 +57,13 @@ TEST(StateLine, ShowsTheUsedPositionsOfEveryArrayAndAllFlags) {
   g.SeatRecord = {0, 3, 2, 3, 3};
   g.SelectedRow = 4;
   g.DrewNothing[4] = 1;
-  EXPECT_EQ(StateLine(g),
-            "{\"ev\":\"state\",\"PlayerCount\":2,\"Hands\":[[1,36],[16],[],[]],\"Deck\":[23],\"Discard\":[2,3],"
-            "\"OrderedSuit\":3,\"TurnMarker\":[0,1,0,0],\"HasDrawn\":[0,1,0,0],\"HasPlayed\":[1,0,0,0],"
-            "\"RoundActive\":1,\"GameOver\":0,\"SeatRecord\":[3,2,3,3],\"SelectedRow\":4,"
-            "\"DrewNothing\":[0,0,0,1]}\n");
+  EXPECT_EQ(
+      StateLine(g),
+      "{\"ev\":\"state\",\"PlayerCount\":2,\"Hands\":[[1,36],[16],[],[]],\"Deck\":[23],\"Discard\":"
+      "[2,3],"
+      "\"OrderedSuit\":3,\"TurnMarker\":[0,1,0,0],\"HasDrawn\":[0,1,0,0],\"HasPlayed\":[1,0,0,0],"
+      "\"RoundActive\":1,\"GameOver\":0,\"SeatRecord\":[3,2,3,3],\"SelectedRow\":4,"
+      "\"DrewNothing\":[0,0,0,1]}\n");
 }
 
 TEST(SheetLine, PutsTheNamesRowFirst) {
