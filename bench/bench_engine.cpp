@@ -32,6 +32,7 @@ class QuietSeam : public EngineSeam {
   std::string PlayerName(int) override { return "Egor"; }
   void AdjustPlayerScore(int, int) override {}
   void ShowPlayerSelection(GameState&) override {}
+  void ReportEndlessGame() override {}
 
   std::int64_t clock = 0;
   std::uint32_t state = 1;

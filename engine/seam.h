@@ -65,6 +65,11 @@ class EngineSeam {
   // The modal player selection: fills PlayerCount and SeatRecord, and on success sets
   // SelectedRow to the chosen row and RoundActive to 1.
   virtual void ShowPlayerSelection(GameState& state) = 0;
+
+  // The engine stopped a game whose computer steps came back to a state already seen, so the
+  // rules would have repeated it for ever: the table is idle again and "Game" enabled. The
+  // window tells the player (after the engine call has returned: no modal box inside it).
+  virtual void ReportEndlessGame() = 0;
 };
 
 }  // namespace vistra

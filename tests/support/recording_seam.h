@@ -68,6 +68,7 @@ class RecordingSeam : public EngineSeam {
     Add("ShowPlayerSelection");
     if (selection) selection(state);
   }
+  void ReportEndlessGame() override { Add("ReportEndlessGame"); }
 
   // The calls recorded since the last Take, and forget them.
   std::vector<std::string> Take() {

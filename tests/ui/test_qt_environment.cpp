@@ -1,5 +1,5 @@
 // Every test of this program runs inside one application object.
-#include "tests/ui/qt_app_environment.h"
+#include "tests/support/qt_app_environment.h"
 
 namespace {
 testing::Environment* const kQtApp =

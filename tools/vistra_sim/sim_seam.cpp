@@ -134,6 +134,10 @@ void SimSeam::ShowPlayerSelection(GameState& state) {
   state.RoundActive = 1;
 }
 
+void SimSeam::ReportEndlessGame() {
+  if (out_.on()) out_.Write(JsonObject().Str("ev", "endless").Line());
+}
+
 std::string SimSeam::GridName(int seat) const {
   if (seat < 1 || seat > grid_.Columns()) return {};
   return grid_.SeatName(seat);

@@ -59,6 +59,7 @@ class SimSeam : public EngineSeam {
   void AdjustPlayerScore(int record, int delta) override;
 
   void ShowPlayerSelection(GameState& state) override;
+  void ReportEndlessGame() override;
 
  private:
   // The name in the grid's names row for a seat, as the window takes it for log and caption.

@@ -20,7 +20,7 @@ class QtAppEnvironment : public testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "vistra_ui_tests";
+  char name_[16] = "vistra_qt_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };
