@@ -5,7 +5,7 @@ RELEASE_DIR := build/release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run test bench fuzz fuzz-smoke clean
+.PHONY: all deps run test bench package fuzz fuzz-smoke clean
 
 all: test
 
@@ -25,6 +25,13 @@ run: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@if [ -x $(RELEASE_DIR)/ui/vistra ]; then $(RELEASE_DIR)/ui/vistra; \
 	else echo "The game window is not part of the build yet; the engine, tools and tests are built."; fi
+
+# The Debian package from the Release build: $(RELEASE_DIR)/vistra_<version>_<arch>.deb.
+package: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/vistra_*.deb
 
 bench: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON
