@@ -84,9 +84,11 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
 void OnTurnTimer(GameTable& t) {
   if (t.state.TurnMarker[1] || !t.state.RoundActive) {
     t.seam.StopTurnTimer();
+    WatchComputerRun(t, false);
     return;
   }
   ComputerTurn(t);
+  WatchComputerRun(t, true);
 }
 
 void ArmTurnTimer(GameTable& t) {

@@ -70,7 +70,8 @@ int SeatThatWentOut(const GameState& g) {
   return 0;
 }
 
-void ClickOutsideHumanTurn(GameTable& t) {
+// True when the click made a computer step.
+bool ClickOutsideHumanTurn(GameTable& t) {
   GameState& g = t.state;
   if (!g.RoundActive && t.sheet.Visible && !g.GameOver) {
     DealRound(t, SeatThatWentOut(g));
@@ -85,7 +86,9 @@ void ClickOutsideHumanTurn(GameTable& t) {
   if (g.RoundActive && t.seam.Pacing().manual && !g.TurnMarker[1]) {
     ComputerTurn(t);
     ArmTurnTimer(t);
+    return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -102,11 +105,13 @@ int FanCardAt(const GameState& g, int x) {
 }
 
 void OnTableClick(GameTable& t, int x, int y) {
+  bool computerStepped = false;
   if (t.state.RoundActive && t.state.TurnMarker[1]) {
     HumanTurnClick(t, x, y);
   } else {
-    ClickOutsideHumanTurn(t);
+    computerStepped = ClickOutsideHumanTurn(t);
   }
+  WatchComputerRun(t, computerStepped);
 }
 
 void Game1Click(GameTable& t) {
@@ -114,12 +119,18 @@ void Game1Click(GameTable& t) {
   g.RoundActive = 0;
   g.SelectedRow = 0;
   t.seam.ShowPlayerSelection(g);
-  if (!g.RoundActive || g.SelectedRow == 0) return;
+  if (!g.RoundActive || g.SelectedRow == 0) {
+    WatchComputerRun(t, false);
+    return;
+  }
+  // A new game: nothing of an earlier run carries over.
+  t.run.Clear();
   t.seam.SetGameMenuEnabled(false);
   InitScoreSheet(t);
   t.seam.SetControlVisible(GameControl::StringTurn, true);
   t.seam.SetControlVisible(GameControl::Info, true);
   DealRound(t, 0);
+  WatchComputerRun(t, false);
 }
 
 }  // namespace vistra

@@ -25,13 +25,6 @@ const char* ControlName(GameControl control) {
 SimSeam::SimSeam(std::int64_t clockStart, TableFile& table, Transcript& transcript)
     : clock_(clockStart), table_(table), out_(transcript) {}
 
-void SimSeam::Restart() {
-  timerRunning_ = false;
-  gameMenuEnabled_ = true;
-  grid_ = ScoreSheet{};
-  pacing_ = PacingSettings{};
-}
-
 // The clock moves on a second at every read, so every reseed gives a new deal.
 std::int64_t SimSeam::ClockSeconds() { return clock_++; }
 
@@ -135,6 +128,7 @@ void SimSeam::ShowPlayerSelection(GameState& state) {
 }
 
 void SimSeam::ReportEndlessGame() {
+  ++endlessGames_;
   if (out_.on()) out_.Write(JsonObject().Str("ev", "endless").Line());
 }
 
