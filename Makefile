@@ -5,7 +5,7 @@ RELEASE_DIR := build/release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run test bench fuzz fuzz-smoke clean
+.PHONY: all deps run test bench package fuzz fuzz-smoke clean
 
 all: test
 
@@ -27,6 +27,13 @@ run: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target vistra
 	./$(RELEASE_DIR)/ui/vistra
+
+# The Debian package from the Release build: $(RELEASE_DIR)/vistra_<version>_<arch>.deb.
+package: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/vistra_*.deb
 
 bench: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON

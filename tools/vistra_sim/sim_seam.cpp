@@ -117,6 +117,16 @@ void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
 }
 
+int SimSeam::PlayerRecordCount() {
+  std::vector<PlayerListing> records;
+  const TableIoResult listed = ReadPlayerListing(table_, records);
+  if (!listed.ok) {
+    TableFailure("counting the records", listed.reason);
+    return -1;
+  }
+  return static_cast<int>(records.size());
+}
+
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.
 void SimSeam::ShowPlayerSelection(GameState& state) {
   if (script_.cancel) return;
