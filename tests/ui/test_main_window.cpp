@@ -368,6 +368,15 @@ TEST_F(Window, EscapeMinimisesAndLeavesTheGameAsItWas) {
   EXPECT_FALSE(form->isMinimized());
 }
 
+TEST_F(Window, PlayerNamesAndRecordsComeFromTheTablesList) {
+  EXPECT_EQ(form->PlayerRecordCount(), 4);
+  EXPECT_EQ(form->PlayerName(1), "Vadim");
+  // Without a selection dialog, the record's own name.
+  TForm1 bare(file.table);
+  EXPECT_EQ(bare.PlayerName(3), "Ann");
+  EXPECT_EQ(bare.PlayerName(7), "");
+}
+
 TEST_F(Window, ACancelledSelectionLeavesTheTableIdle) {
   selection.accept = false;
   form->Game1Click();
