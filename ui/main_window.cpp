@@ -297,6 +297,12 @@ void TForm1::AdjustPlayerScore(int record, int delta) {
   QueueMessage(true, TableWriteWarning(operation, result.reason));
 }
 
+int TForm1::PlayerRecordCount() {
+  std::vector<PlayerListing> players;
+  if (!ReadPlayerListing(table_, players).ok) return -1;
+  return static_cast<int>(players.size());
+}
+
 void TForm1::ShowPlayerSelection(GameState& state) {
   if (selection_ != nullptr) selection_->ShowPlayerSelection(state);
 }
