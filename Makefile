@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # the first run on (-len_control=0: libFuzzer would otherwise lengthen its inputs only slowly).
 FUZZ_MAX_LEN ?= 8192
 
-.PHONY: all deps run test bench fuzz fuzz-smoke tidy clean
+.PHONY: all deps run test bench package fuzz fuzz-smoke tidy clean
 
 all: test
 
@@ -24,11 +24,20 @@ test: deps
 	@$(MAKE) --no-print-directory fuzz-smoke
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The game keeps its player table, Table.Vistra, in the folder it starts from: the repository's
+# root, where make runs. Without a display there is nothing to show it on.
 run: deps
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display (DISPLAY and WAYLAND_DISPLAY are empty), Vistra needs a desktop session))
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target vistra
+	./$(RELEASE_DIR)/ui/vistra
+
+# The Debian package from the Release build: $(RELEASE_DIR)/vistra_<version>_<arch>.deb.
+package: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@if [ -x $(RELEASE_DIR)/ui/vistra ]; then $(RELEASE_DIR)/ui/vistra; \
-	else echo "The game window is not part of the build yet; the engine, tools and tests are built."; fi
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/vistra_*.deb
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON

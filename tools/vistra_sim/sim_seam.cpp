@@ -25,13 +25,6 @@ const char* ControlName(GameControl control) {
 SimSeam::SimSeam(std::int64_t clockStart, TableFile& table, Transcript& transcript)
     : clock_(clockStart), table_(table), out_(transcript) {}
 
-void SimSeam::Restart() {
-  timerRunning_ = false;
-  gameMenuEnabled_ = true;
-  grid_ = ScoreSheet{};
-  pacing_ = PacingSettings{};
-}
-
 // The clock moves on a second at every read, so every reseed gives a new deal.
 std::int64_t SimSeam::ClockSeconds() { return clock_++; }
 
@@ -124,6 +117,16 @@ void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
 }
 
+int SimSeam::PlayerRecordCount() {
+  std::vector<PlayerListing> records;
+  const TableIoResult listed = ReadPlayerListing(table_, records);
+  if (!listed.ok) {
+    TableFailure("counting the records", listed.reason);
+    return -1;
+  }
+  return static_cast<int>(records.size());
+}
+
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.
 void SimSeam::ShowPlayerSelection(GameState& state) {
   if (script_.cancel) return;
@@ -135,6 +138,7 @@ void SimSeam::ShowPlayerSelection(GameState& state) {
 }
 
 void SimSeam::ReportEndlessGame() {
+  ++endlessGames_;
   if (out_.on()) out_.Write(JsonObject().Str("ev", "endless").Line());
 }
 
