@@ -287,7 +287,7 @@ std::string TForm1::PlayerName(int record) {
 }
 
 void TForm1::AdjustPlayerScore(int record, int delta) {
-  const TableIoResult result = vistra::AdjustPlayerScore(table_, delta, record);
+  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
   if (result.ok) return;
   // Settlement writes come after the game is marked over; every other one scores a round.
   const std::string operation =
@@ -295,6 +295,12 @@ void TForm1::AdjustPlayerScore(int record, int delta) {
   // One warning per kind of write and reason, however many seats and rounds it hits.
   if (!warnedWrites_.insert({operation, result.reason}).second) return;
   QueueMessage(true, TableWriteWarning(operation, result.reason));
+}
+
+int TForm1::PlayerRecordCount() {
+  std::vector<PlayerListing> players;
+  if (!ReadPlayerListing(table_, players).ok) return -1;
+  return static_cast<int>(players.size());
 }
 
 void TForm1::ShowPlayerSelection(GameState& state) {

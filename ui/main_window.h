@@ -71,6 +71,7 @@ class TForm1 : public QMainWindow, public EngineSeam {
   void StopTurnTimer() override;
   std::string PlayerName(int record) override;
   void AdjustPlayerScore(int record, int delta) override;
+  int PlayerRecordCount() override;
   void ShowPlayerSelection(GameState& state) override;
   void ReportEndlessGame() override;
 

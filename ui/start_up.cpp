@@ -29,12 +29,16 @@ TableNotice TableOpenNotice(const TableOpenResult& result) {
               QString::fromUtf8("Не удалось открыть или создать файл игроков %1: %2.").arg(file,
                                                                                         reason),
               kTableUnusableStatus};
-    case TableOpenOutcome::WriteFailed:
-      return {TableNotice::Kind::Fatal,
-              QString::fromUtf8("Файл игроков %1 поврежден, а восстановить его не удалось: %2.\n"
-                                "Файл оставлен как был.")
-                  .arg(file, reason),
-              kTableUnusableStatus};
+    case TableOpenOutcome::WriteFailed: {
+      QString text =
+          QString::fromUtf8("Файл игроков %1 поврежден, а восстановить его не удалось: %2.")
+              .arg(file, reason);
+      if (!result.damagedCopy.empty()) {
+        text += QString::fromUtf8("\nКопия поврежденного файла сохранена как %1.")
+                    .arg(QString::fromStdString(result.damagedCopy));
+      }
+      return {TableNotice::Kind::Fatal, text, kTableUnusableStatus};
+    }
   }
   return {};
 }

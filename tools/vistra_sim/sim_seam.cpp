@@ -113,8 +113,18 @@ std::string SimSeam::PlayerName(int record) {
 void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
-  const TableIoResult written = vistra::AdjustPlayerScore(table_, delta, record);
+  const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
+}
+
+int SimSeam::PlayerRecordCount() {
+  std::vector<PlayerListing> records;
+  const TableIoResult listed = ReadPlayerListing(table_, records);
+  if (!listed.ok) {
+    TableFailure("counting the records", listed.reason);
+    return -1;
+  }
+  return static_cast<int>(records.size());
 }
 
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.

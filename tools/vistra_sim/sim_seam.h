@@ -57,6 +57,7 @@ class SimSeam : public EngineSeam {
 
   std::string PlayerName(int record) override;
   void AdjustPlayerScore(int record, int delta) override;
+  int PlayerRecordCount() override;
 
   void ShowPlayerSelection(GameState& state) override;
   void ReportEndlessGame() override;
