@@ -2,13 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/computer.h"
+#include "engine/null_seam.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
 
 namespace vistra {
 namespace {
 
-class QuietSeam : public EngineSeam {
+class QuietSeam : public NullSeam {
  public:
   std::int64_t ClockSeconds() override { return ++clock; }
   void SeedRandom(std::uint32_t seed) override { state = seed * 2654435761u + 1; }
@@ -18,21 +19,7 @@ class QuietSeam : public EngineSeam {
     state ^= state << 5;
     return state;
   }
-  void InvalidateArea(int, bool) override {}
-  void InvalidateTable() override {}
-  void LogMove(int, int, int) override {}
-  void ClearLog() override {}
-  void ShowTurnCaption(int) override {}
-  void ScoreSheetChanged(const ScoreSheet&) override {}
-  void SetControlVisible(GameControl, bool) override {}
-  void SetGameMenuEnabled(bool) override {}
-  PacingSettings Pacing() override { return {}; }
-  void StartTurnTimer(int) override {}
-  void StopTurnTimer() override {}
   std::string PlayerName(int) override { return "Egor"; }
-  void AdjustPlayerScore(int, int) override {}
-  void ShowPlayerSelection(GameState&) override {}
-  void ReportEndlessGame() override {}
 
   std::int64_t clock = 0;
   std::uint32_t state = 1;

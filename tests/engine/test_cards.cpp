@@ -185,5 +185,40 @@ TEST(Seats, CurrentIsTheLowestFlagAndPreviousWraps) {
   EXPECT_EQ(PreviousSeat(marker, 4), 4);
 }
 
+// Outside their ranges the helpers give a defined answer in every build, never a read or write
+// beyond an array.
+TEST(CardsOutOfRange, AreNoCardAndChangeNothing) {
+  for (CardCode code : {0, 37, -1, 1000}) {
+    EXPECT_EQ(DecodeCard(code), (DecodedCard{kRankNone, 0})) << code;
+    EXPECT_FALSE(IsPlayable(code, C(Ten), 0)) << code;
+    EXPECT_FALSE(IsPlayable(code, C(Queen), kHearts)) << "rank 12 must not match an ordered suit";
+  }
+  EXPECT_TRUE(IsPlayable(S(Queen), 0, 0)) << "on no card only a queen goes";
+  EXPECT_FALSE(IsPlayable(S(Ten), 0, 0));
+
+  CardArray a{};
+  int n = 0;
+  SetCards(a, n, {5, 9, 14});
+  for (int p : {0, 4, -2}) {
+    MoveCardToEnd(a, n, p);
+    EXPECT_EQ(Cards(a, n), (std::vector<CardCode>{5, 9, 14})) << p;
+  }
+  MoveCardToEnd(a, kCardArrayRoom + 1, 1);
+  EXPECT_EQ(Cards(a, n), (std::vector<CardCode>{5, 9, 14}));
+}
+
+TEST(CardsOutOfRange, ARandomSeatAndAShuffleKeepTheirCountsWithinTheTable) {
+  RecordingSeam seam;
+  seam.randomScript = {7, 7};
+  EXPECT_EQ(PickRandomSeat(0, seam), 1) << "no division by zero";
+  EXPECT_EQ(PickRandomSeat(9, seam), 4) << "1 + 7 mod 4";
+  CardArray a = Ascending(kCardArrayRoom);
+  ShuffleCards(a, kCardArrayRoom + 20, seam);
+  std::set<CardCode> distinct(a.begin() + 1, a.end());
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kCardArrayRoom));
+  EXPECT_EQ(a[0], 0) << "position 0 is never written";
+  ShuffleCards(a, -5, seam);
+}
+
 }  // namespace
 }  // namespace vistra

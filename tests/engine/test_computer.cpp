@@ -215,5 +215,19 @@ TEST_F(ComputerTest, ArmTurnTimerStartsOnlyUnderAutomaticPacingAndNeverStops) {
   EXPECT_EQ(seam.Take(), (Calls{"StartTimer(3500)"}));
 }
 
+TEST_F(ComputerTest, NoStepInTheHumansTurnOrOutsideARound) {
+  Lay({S(Nine), H(Ace)}, {H(Ten)}, {S(Eight)});
+  g.TurnMarker = {0, 1, 0, 0, 0};
+  GameState before = g;
+  ComputerTurn(t);
+  EXPECT_TRUE(g == before);
+  g.TurnMarker = {0, 0, 1, 0, 0};
+  g.RoundActive = 0;
+  before = g;
+  ComputerTurn(t);
+  EXPECT_TRUE(g == before);
+  EXPECT_TRUE(seam.Take().empty());
+}
+
 }  // namespace
 }  // namespace vistra

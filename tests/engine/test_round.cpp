@@ -336,5 +336,51 @@ TEST_F(RoundTest, TheLogOfARoundStartsEmptyWithOnlyTheFirstPlayAndItsConsequence
   EXPECT_EQ(logs, (Calls{"ClearLog", "LogMove(1,11,4)", "LogMove(2,-1,-1)"}));
 }
 
+// Entry points called where the rules do not call them do nothing at all, in every build.
+TEST_F(RoundTest, APlayWithAnEmptyHandOrNobodyOnTurnDoesNothing) {
+  Lay(2, 2);
+  SetHand(g, 2, {});
+  SetCards(g.Discard, g.DiscardCount, {H(Ten)});
+  GameState before = g;
+  PlayCard(t);
+  EXPECT_TRUE(g == before);
+  g.TurnMarker = {};
+  SetHand(g, 2, {C(Ten)});
+  before = g;
+  PlayCard(t);
+  PassTurn(t);
+  EXPECT_TRUE(g == before);
+  EXPECT_TRUE(seam.Take().empty());
+}
+
+TEST_F(RoundTest, ADealForASeatCountOutsideTwoToFourOrALeaderNotSeatedIsRefused) {
+  for (const auto& [players, first] : {std::pair{1, 0}, {5, 0}, {0, 0}, {3, 4}, {2, -1}}) {
+    g = GameState{};
+    g.PlayerCount = players;
+    const GameState before = g;
+    EXPECT_FALSE(DealRound(t, first)) << players << " players, first " << first;
+    EXPECT_TRUE(g == before);
+  }
+  EXPECT_TRUE(seam.Take().empty());
+}
+
+TEST_F(RoundTest, ADrawForNoSeatTakesNothing) {
+  Lay(2, 2);
+  SetCards(g.Deck, g.DeckCount, {S(Six)});
+  const GameState before = g;
+  EXPECT_EQ(DrawCards(t, 0, 1), 0);
+  EXPECT_EQ(DrawCards(t, 5, 1), 0);
+  EXPECT_TRUE(g == before);
+}
+
+TEST_F(RoundTest, TheTopOfAnEmptyOrBrokenPileIsNoCard) {
+  g.DiscardCount = 0;
+  EXPECT_EQ(TopCard(g), 0);
+  g.DiscardCount = -3;
+  EXPECT_EQ(TopCard(g), 0);
+  g.DiscardCount = kCardArrayRoom + 1;
+  EXPECT_EQ(TopCard(g), 0);
+}
+
 }  // namespace
 }  // namespace vistra

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/seam.h"
+#include "engine/table_area.h"
 #include "engine/table_geometry.h"
 
 namespace vistra {
