@@ -1,9 +1,8 @@
 #include "engine/cards.h"
 
 #include <algorithm>
-#include <cassert>
 
-#include "engine/seam.h"
+#include "engine/clock_random.h"
 
 namespace vistra {
 
@@ -14,29 +13,29 @@ constexpr std::array<RankCode, kCardsPerSuit + 1> kRankByPosition = {
     0,        kRankSix,  kRankSeven, kRankEight, kRankNine,
     kRankTen, kRankJack, kRankQueen, kRankKing,  kRankAce};
 
-void ReseedFromClock(EngineSeam& seam) {
-  seam.SeedRandom(static_cast<std::uint32_t>(seam.ClockSeconds()));
+void ReseedFromClock(ClockAndRandom& random) {
+  random.SeedRandom(static_cast<std::uint32_t>(random.ClockSeconds()));
 }
 
 }  // namespace
 
 DecodedCard DecodeCard(CardCode code) {
-  assert(code >= 1 && code <= kDeckSize);
+  if (!IsCardCode(code)) return {kRankNone, 0};
   const SuitCode suit = (code + kCardsPerSuit - 1) / kCardsPerSuit;
   const int position = code - kCardsPerSuit * (suit - 1);
   return {kRankByPosition[position], suit};
 }
 
-void ShuffleCards(CardArray& cards, int n, EngineSeam& seam) {
-  assert(n >= 0 && n <= kCardArrayRoom);
+void ShuffleCards(CardArray& cards, int count, ClockAndRandom& random) {
+  const int n = std::clamp(count, 0, kCardArrayRoom);
   CardArray scratch;  // positions 1..n are copied in; the rest is never read
   std::copy(cards.begin() + 1, cards.begin() + 1 + n, scratch.begin() + 1);
-  ReseedFromClock(seam);
+  ReseedFromClock(random);
   int remaining = n;
   for (int out = 1; out <= n; ++out) {
     int place = 1;  // the one card left is taken without drawing a number
     if (remaining >= 2)
-      place = 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(remaining));
+      place = 1 + static_cast<int>(random.NextRandom() % static_cast<std::uint32_t>(remaining));
     cards[out] = scratch[place];
     // Close the gap: the cards behind the taken one move up and keep their order.
     std::copy(scratch.begin() + place + 1, scratch.begin() + remaining + 1,
@@ -56,16 +55,16 @@ void SortHand(CardArray& cards, int n) {
 }
 
 void MoveCardToEnd(CardArray& cards, int n, int p) {
-  assert(p >= 1 && p <= n && n <= kCardArrayRoom);
+  if (p < 1 || p > n || n > kCardArrayRoom) return;
   const CardCode chosen = cards[p];
   for (int k = p; k < n; ++k) cards[k] = cards[k + 1];
   cards[n] = chosen;
 }
 
-int PickRandomSeat(int n, EngineSeam& seam) {
-  assert(n >= 2 && n <= kMaxSeats);
-  ReseedFromClock(seam);
-  return 1 + static_cast<int>(seam.NextRandom() % static_cast<std::uint32_t>(n));
+int PickRandomSeat(int count, ClockAndRandom& random) {
+  const int n = std::clamp(count, 1, kMaxSeats);
+  ReseedFromClock(random);
+  return 1 + static_cast<int>(random.NextRandom() % static_cast<std::uint32_t>(n));
 }
 
 SuitCode NextSuit(SuitCode s, SuitCode largest) { return s + 1 <= largest ? s + 1 : 1; }
@@ -77,6 +76,7 @@ RequiredCard RequiredMatch(CardCode top, SuitCode orderedSuit) {
 }
 
 bool IsPlayable(CardCode card, CardCode top, SuitCode orderedSuit) {
+  if (!IsCardCode(card)) return false;
   const RequiredCard need = RequiredMatch(top, orderedSuit);
   const DecodedCard d = DecodeCard(card);
   return d.rank == need.rank || d.suit == need.suit || d.rank == kRankQueen;

@@ -6,7 +6,7 @@
 
 namespace vistra {
 
-class EngineSeam;
+class ClockAndRandom;
 
 // A card is one integer 1..36: nine per suit, suits in the order spades, clubs, diamonds, hearts,
 // and inside a suit six, seven, eight, nine, ten, jack, queen, king, ace.
@@ -62,18 +62,24 @@ constexpr CardCode MakeCard(SuitCode suit, int positionInSuit) {
   return kCardsPerSuit * (suit - 1) + positionInSuit;
 }
 
+constexpr bool IsCardCode(CardCode code) { return code >= 1 && code <= kDeckSize; }
+
+// A code outside 1..36 is no card: rank kRankNone and suit 0, which match no card.
 DecodedCard DecodeCard(CardCode code);
 
 // Reseeds the generator from the clock, then a draw-and-remove shuffle of positions 1..n.
-void ShuffleCards(CardArray& cards, int n, EngineSeam& seam);
+// A count outside 0..54 is kept within the array.
+void ShuffleCards(CardArray& cards, int n, ClockAndRandom& random);
 // Selection sort by code, so a sorted hand reads spades, clubs, diamonds, hearts, six to ace.
 void SortHand(CardArray& cards, int n);
-// The card at p goes to position n; the cards behind it close up in order.
+// The card at p goes to position n; the cards behind it close up in order. A p outside 1..n
+// (or an n beyond the array) changes nothing.
 void MoveCardToEnd(CardArray& cards, int n, int p);
-// Reseeds the generator from the clock and draws a seat 1..n.
-int PickRandomSeat(int n, EngineSeam& seam);
+// Reseeds the generator from the clock and draws a seat 1..n; n is kept within 1..4.
+int PickRandomSeat(int n, ClockAndRandom& random);
 SuitCode NextSuit(SuitCode s, SuitCode largest);
 RequiredCard RequiredMatch(CardCode top, SuitCode orderedSuit);
+// A code that is no card is never playable.
 bool IsPlayable(CardCode card, CardCode top, SuitCode orderedSuit);
 bool HasPlayableCard(const CardArray& hand, int count, CardCode top, SuitCode orderedSuit);
 // The lowest seat whose flag is set; 0 when none is.

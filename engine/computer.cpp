@@ -1,7 +1,5 @@
 #include "engine/computer.h"
 
-#include <cassert>
-
 #include "engine/round.h"
 
 namespace vistra {
@@ -11,7 +9,7 @@ int ChoiceValue(RankCode rank) { return rank == kRankQueen ? -1 : rank; }
 void ComputerTurn(GameTable& t) {
   GameState& g = t.state;
   const int s = CurrentSeat(g.TurnMarker);
-  assert(g.RoundActive && s >= 2);
+  if (!g.RoundActive || s < 2) return;  // no computer step outside a round or in the human's turn
   CardArray& hand = g.Hands[s];
   if (HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
     ChooseComputerCard(g, hand, g.HandCount[s]);
@@ -44,7 +42,6 @@ void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount) {
       bestValue = value;
     }
   }
-  assert(best != 0);
   if (best != 0) std::swap(hand[best], hand[handCount]);
 }
 
@@ -84,9 +81,11 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
 void OnTurnTimer(GameTable& t) {
   if (t.state.TurnMarker[1] || !t.state.RoundActive) {
     t.seam.StopTurnTimer();
+    WatchComputerRun(t, false);
     return;
   }
   ComputerTurn(t);
+  WatchComputerRun(t, true);
 }
 
 void ArmTurnTimer(GameTable& t) {

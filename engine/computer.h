@@ -7,9 +7,9 @@ namespace vistra {
 
 // The value by which the computer ranks playable cards: the rank code, a queen -1.
 int ChoiceValue(RankCode rank);
-// One step for the computer seat on turn. Needs a round under way and a computer seat on turn.
+// One step for the computer seat on turn; nothing outside a round or in the human's turn.
 void ComputerTurn(GameTable& t);
-// Puts the card to play at the end of the hand; the hand must hold a playable card.
+// Puts the card to play at the end of the hand; a hand with no playable card stays as it is.
 void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
 // The six or seven of the required suit when another card of that suit is held.
 bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank);

@@ -34,6 +34,9 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
-inline CardCode TopCard(const GameState& g) { return g.Discard[g.DiscardCount]; }
+// The top of the discard pile; 0 (no card) for an empty pile or a count outside the array.
+inline CardCode TopCard(const GameState& g) {
+  return g.DiscardCount >= 1 && g.DiscardCount <= kCardArrayRoom ? g.Discard[g.DiscardCount] : 0;
+}
 
 }  // namespace vistra

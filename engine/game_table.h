@@ -1,6 +1,8 @@
-// What one running game acts on: the state record, the score sheet, and the seam to the window.
+// What one running game acts on: the state record, the score sheet, the seam to the window, and
+// the watch over the computer's steps.
 #pragma once
 
+#include "engine/endless_game.h"
 #include "engine/game_state.h"
 #include "engine/score_sheet.h"
 #include "engine/seam.h"
@@ -12,6 +14,8 @@ struct GameTable {
   GameState state{};
   ScoreSheet sheet{};
   EngineSeam& seam;
+  // The states of the present run of computer steps.
+  EndlessGameDetector run{};
 };
 
 }  // namespace vistra

@@ -1,7 +1,5 @@
 #include "engine/round.h"
 
-#include <cassert>
-
 #include "engine/computer.h"
 #include "engine/scoring.h"
 
@@ -38,6 +36,8 @@ void ClearTurnFlags(GameState& g, int seat) {
 
 bool DealRound(GameTable& t, int firstSeat) {
   GameState& g = t.state;
+  if (g.PlayerCount < 2 || g.PlayerCount > kMaxSeats) return false;
+  if (firstSeat < 0 || firstSeat > g.PlayerCount) return false;
   t.seam.ClearLog();
   for (int i = 1; i <= kDeckSize; ++i) g.Deck[i] = i;
   g.DeckCount = kDeckSize;
@@ -66,12 +66,13 @@ bool DealRound(GameTable& t, int firstSeat) {
 
 int DrawCards(GameTable& t, int seat, int n) {
   GameState& g = t.state;
+  if (seat < 1 || seat > kMaxSeats) return 0;
   int taken = 0;
   for (int k = 0; k < n; ++k) {
     // A stock left empty by an earlier draw is rebuilt from the pile as it stands now;
     // when even that yields nothing, no card is taken.
     if (g.DeckCount == 0 && g.DiscardCount > 1) Restock(t);
-    if (g.DeckCount == 0) break;
+    if (g.DeckCount <= 0 || g.HandCount[seat] >= kCardArrayRoom) break;
     g.Hands[seat][++g.HandCount[seat]] = g.Deck[g.DeckCount--];
     ++taken;
     if (g.DeckCount == 0) Restock(t);
@@ -85,7 +86,9 @@ int DrawCards(GameTable& t, int seat, int n) {
 void PlayCard(GameTable& t) {
   GameState& g = t.state;
   const int s = CurrentSeat(g.TurnMarker);
-  assert(s != 0 && g.HandCount[s] > 0);
+  // Nobody on turn, or nothing to play: there is no play.
+  if (s == 0 || g.HandCount[s] <= 0 || g.HandCount[s] > kCardArrayRoom) return;
+  if (g.DiscardCount < 0 || g.DiscardCount >= kCardArrayRoom) return;
   g.HasPlayed[s] = 1;
   // A play changes the pile, so an earlier draw that found nothing no longer says anything.
   g.DrewNothing[s] = 0;
@@ -124,7 +127,7 @@ void PlayCard(GameTable& t) {
 void PassTurn(GameTable& t) {
   GameState& g = t.state;
   const int s = CurrentSeat(g.TurnMarker);
-  assert(s != 0);
+  if (s == 0) return;  // nobody holds the turn, so nobody passes it
   ClearTurnFlags(g, s);
   g.TurnMarker[s] = 0;
   const int next = s >= g.PlayerCount ? 1 : s + 1;

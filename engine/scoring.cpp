@@ -1,6 +1,6 @@
 #include "engine/scoring.h"
 
-#include <cassert>
+#include <algorithm>
 
 namespace vistra {
 
@@ -23,18 +23,22 @@ std::vector<int> LastTotals(const ScoreSheet& sheet, int playerCount) {
 
 }  // namespace
 
-int HandPoints(const CardArray& hand, int handCount, CardCode top) {
+int HandPoints(const CardArray& hand, int count, CardCode top) {
+  const int handCount = std::clamp(count, 0, kCardArrayRoom);
   if (handCount == 0) {
     return DecodeCard(top).rank == kRankQueen ? -QueenPoints(top) : 0;
   }
   if (handCount == 1 && DecodeCard(hand[1]).rank == kRankQueen) return QueenPoints(hand[1]);
   int sum = 0;
-  for (int i = 1; i <= handCount; ++i) sum += DecodeCard(hand[i]).rank;
+  for (int i = 1; i <= handCount; ++i) {
+    if (IsCardCode(hand[i])) sum += DecodeCard(hand[i]).rank;  // what is no card scores nothing
+  }
   return sum;
 }
 
 bool CheckRoundEnd(GameTable& t, int seat) {
   GameState& g = t.state;
+  if (seat < 1 || seat > kMaxSeats) return false;
   const CardCode top = TopCard(g);
   if (g.HandCount[seat] != 0 || DecodeCard(top).rank == kRankSix) return false;
   g.RoundActive = 0;

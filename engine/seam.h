@@ -5,20 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/clock_random.h"
 #include "engine/score_sheet.h"
+#include "engine/table_area.h"
 
 namespace vistra {
 
 struct GameState;
-
-// Table areas, for InvalidateArea and AreaRect.
-enum TableArea : int {
-  kAreaStock = 10,
-  kAreaDiscard = 11,
-  kAreaOrderedSuit = 100,
-  kAreaTurnMarker = 500,
-  kAreaPortrait = 1000,
-};
 
 // The window controls whose visibility follows the game.
 enum class GameControl { StringGrid1, StringTurn, Info };
@@ -30,16 +23,9 @@ struct PacingSettings {
   bool manual = true;      // the Manual box: a table click runs one computer step
 };
 
-class EngineSeam {
+// Time and randomness (ClockSeconds, SeedRandom, NextRandom) come from ClockAndRandom.
+class EngineSeam : public ClockAndRandom {
  public:
-  virtual ~EngineSeam() = default;
-
-  // Time and randomness.
-  virtual std::int64_t ClockSeconds() = 0;
-  virtual void SeedRandom(std::uint32_t seed) = 0;
-  // A uniform non-negative number; callers reduce it with mod.
-  virtual std::uint32_t NextRandom() = 0;
-
   // Outgoing notifications.
   virtual void InvalidateArea(int area, bool forPaint) = 0;
   virtual void InvalidateTable() = 0;
@@ -61,6 +47,10 @@ class EngineSeam {
   // written at once. A failed write is the implementer's to report; the game goes on.
   virtual std::string PlayerName(int record) = 0;
   virtual void AdjustPlayerScore(int record, int delta) = 0;
+  // How many records the table holds, so that the new-game command can refuse a human record
+  // outside it. -1 (the default) when the implementer cannot tell: then only a negative record
+  // is refused.
+  virtual int PlayerRecordCount() { return -1; }
 
   // The modal player selection: fills PlayerCount and SeatRecord, and on success sets
   // SelectedRow to the chosen row and RoundActive to 1.

@@ -1,6 +1,8 @@
 #include "engine/table_clicks.h"
 
 #include "engine/computer.h"
+#include "engine/human_moves.h"
+#include "engine/opponents.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
 #include "engine/table_geometry.h"
@@ -20,17 +22,12 @@ bool InHandArea(const GameState& g, int x, int y) {
   return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
 }
 
-// The stock is hit on the place of its card, not on the edge strip.
-constexpr Rect kStockCard = {150, 180, 150 + kCardWidth, 180 + kCardHeight};
-
 void HumanTurnClick(GameTable& t, int x, int y) {
   GameState& g = t.state;
   // One reading for all four tests, even after an earlier test has changed the pile.
-  const RankCode topRank = DecodeCard(TopCard(g)).rank;
+  const RankCode topRank = TopRank(g);
 
-  if (InHandArea(g, x, y) &&
-      HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit) &&
-      (!g.HasPlayed[1] || topRank == kRankSix)) {
+  if (MayPlay(g, topRank) && InHandArea(g, x, y)) {
     const int i = FanCardAt(g, x);
     if (i != 0 && IsPlayable(g.Hands[1][i], TopCard(g), g.OrderedSuit)) {
       MoveCardToEnd(g.Hands[1], g.HandCount[1], i);
@@ -39,23 +36,19 @@ void HumanTurnClick(GameTable& t, int x, int y) {
     ArmTurnTimer(t);
   }
 
-  if ((!g.HasDrawn[1] || topRank == kRankSix) && (!g.HasPlayed[1] || topRank != kRankQueen) &&
-      InsideExcludingTopLeft(kStockCard, x, y)) {
+  if (MayDraw(g, topRank) && InsideExcludingTopLeft(kStockCardRect, x, y)) {
     const int taken = DrawCards(t, 1, 1);
     g.HasDrawn[1] = 1;
     if (taken == 0) g.DrewNothing[1] = 1;
   }
 
-  // A draw that found no card lets the human end the turn even over an own six.
-  if (((g.HasPlayed[1] && topRank == kRankQueen) || g.HasDrawn[1]) &&
-      (topRank != kRankSix || g.DrewNothing[1]) &&
-      InsideExcludingTopLeft(TurnMarkerSpot(1), x, y)) {
-    if (g.HasDrawn[1] && (!g.HasPlayed[1] || g.DrewNothing[1])) t.seam.LogMove(1, -1, -1);
+  if (MayPass(g, topRank) && InsideExcludingTopLeft(TurnMarkerSpot(1), x, y)) {
+    if (PassIsMissedTurn(g)) t.seam.LogMove(1, -1, -1);
     PassTurn(t);
     ArmTurnTimer(t);
   }
 
-  if (g.HasPlayed[1] && topRank == kRankQueen &&
+  if (MayChangeSuit(g, topRank) &&
       InsideExcludingTopLeft(AreaRect(g, kAreaOrderedSuit, true), x, y)) {
     g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
     t.seam.InvalidateArea(kAreaOrderedSuit, false);
@@ -70,7 +63,8 @@ int SeatThatWentOut(const GameState& g) {
   return 0;
 }
 
-void ClickOutsideHumanTurn(GameTable& t) {
+// True when the click made a computer step.
+bool ClickOutsideHumanTurn(GameTable& t) {
   GameState& g = t.state;
   if (!g.RoundActive && t.sheet.Visible && !g.GameOver) {
     DealRound(t, SeatThatWentOut(g));
@@ -85,7 +79,9 @@ void ClickOutsideHumanTurn(GameTable& t) {
   if (g.RoundActive && t.seam.Pacing().manual && !g.TurnMarker[1]) {
     ComputerTurn(t);
     ArmTurnTimer(t);
+    return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -102,24 +98,60 @@ int FanCardAt(const GameState& g, int x) {
 }
 
 void OnTableClick(GameTable& t, int x, int y) {
+  bool computerStepped = false;
   if (t.state.RoundActive && t.state.TurnMarker[1]) {
     HumanTurnClick(t, x, y);
   } else {
-    ClickOutsideHumanTurn(t);
+    computerStepped = ClickOutsideHumanTurn(t);
   }
+  WatchComputerRun(t, computerStepped);
 }
+
+namespace {
+
+// What the player selection may hand back: two to four seats, opponents from the three computer
+// players, and the human on a record that the table holds.
+bool SelectionWithinRules(GameTable& t) {
+  const GameState& g = t.state;
+  if (g.PlayerCount < 2 || g.PlayerCount > kMaxSeats) return false;
+  for (int s = 2; s <= g.PlayerCount; ++s) {
+    if (g.SeatRecord[s] < kOpponentEgor || g.SeatRecord[s] > kOpponentNina) return false;
+  }
+  const int records = t.seam.PlayerRecordCount();
+  return g.SeatRecord[1] >= 0 && (records < 0 || g.SeatRecord[1] < records);
+}
+
+}  // namespace
 
 void Game1Click(GameTable& t) {
   GameState& g = t.state;
+  const int playerCountBefore = g.PlayerCount;
+  const auto seatRecordBefore = g.SeatRecord;
   g.RoundActive = 0;
   g.SelectedRow = 0;
   t.seam.ShowPlayerSelection(g);
-  if (!g.RoundActive || g.SelectedRow == 0) return;
+  if (!g.RoundActive || g.SelectedRow == 0) {
+    WatchComputerRun(t, false);
+    return;
+  }
+  // A result outside the rules is refused as a cancelled choice would be, and the seats are
+  // left as they were: no game is started on it.
+  if (!SelectionWithinRules(t)) {
+    g.RoundActive = 0;
+    g.SelectedRow = 0;
+    g.PlayerCount = playerCountBefore;
+    g.SeatRecord = seatRecordBefore;
+    WatchComputerRun(t, false);
+    return;
+  }
+  // A new game: nothing of an earlier run carries over.
+  t.run.Clear();
   t.seam.SetGameMenuEnabled(false);
   InitScoreSheet(t);
   t.seam.SetControlVisible(GameControl::StringTurn, true);
   t.seam.SetControlVisible(GameControl::Info, true);
   DealRound(t, 0);
+  WatchComputerRun(t, false);
 }
 
 }  // namespace vistra

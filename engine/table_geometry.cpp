@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/seam.h"
+#include "engine/table_area.h"
 
 namespace vistra {
 
@@ -14,35 +14,56 @@ int ClampCount(int count) { return std::clamp(count, 0, kCardArrayRoom); }
 
 bool IsHorizontalSeat(int seat) { return seat == 1 || seat == 3; }
 
-// A fan of n cards, centred on the line between columns 225 and 226 (seats 1 and 3) or on the
-// rows 220..224 (seats 2 and 4). The widths use the exact fifth (eighth) of a card as the step.
+// Horizontal fans are centred on the line between these two columns, vertical ones on the rows
+// between these two.
+constexpr int kFanCentreLeft = 225;
+constexpr int kFanCentreRight = 226;
+constexpr int kFanCentreTop = 220;
+constexpr int kFanCentreBottom = 224;
+constexpr int kHumanFanTop = 320;
+constexpr int kTopFanTop = 40;
+constexpr int kLeftFanLeft = 10;
+constexpr int kRightFanLeft = 380;
+
+// A fan of n cards. The widths use the exact fifth (eighth) of a card as the step, plus the part
+// of the last card beyond its step.
 Rect FanRect(int seat, int n) {
   if (IsHorizontalSeat(seat)) {
     const int width = kCardWidth * n / 5 + kCardWidth * 4 / 5;
     const int half = width / 2;
-    const int top = seat == 1 ? 320 : 40;
-    return Rect{225 - half, top, 226 + half, top + kCardHeight};
+    const int top = seat == 1 ? kHumanFanTop : kTopFanTop;
+    return Rect{kFanCentreLeft - half, top, kFanCentreRight + half, top + kCardHeight};
   }
   const int half = (kCardHeight * n / 8 + kCardHeight * 7 / 8) / 2;
-  const int left = seat == 2 ? 10 : 380;
-  return Rect{left, 220 - half, left + kCardWidth, 224 + half};
+  const int left = seat == 2 ? kLeftFanLeft : kRightFanLeft;
+  return Rect{left, kFanCentreTop - half, left + kCardWidth, kFanCentreBottom + half};
 }
+
+// The piles' rows.
+constexpr int kPileTop = kStockCardOrigin.y;
+constexpr int kPileBottom = kStockCardOrigin.y + kCardHeight;
+// One draw takes at most four cards (the seven of spades): the strip columns one draw uncovers.
+constexpr int kMostCardsOneDraw = 4;
 
 Rect StockRect(const GameState& g, bool forPaint) {
   const int deck = ClampCount(g.DeckCount);
-  if (forPaint) return Rect{150 - deck, 180, 150, 276};
+  const int edge = kStockCardOrigin.x;  // the strip ends where the back begins
+  if (forPaint) return Rect{edge - deck, kPileTop, edge, kPileBottom};
   // Right after a restock (or the first card of a round) the strip may have been at its widest.
-  if (g.DiscardCount == 1) return Rect{114, 180, 221, 276};
-  // One draw takes at most four cards: the columns the strip covered just before.
-  return Rect{146 - deck, 180, 150 - deck, 276};
+  if (g.DiscardCount == 1)
+    return Rect{edge - kDeckSize, kPileTop, kStockCardRect.Right, kPileBottom};
+  // The columns the strip covered just before.
+  return Rect{edge - kMostCardsOneDraw - deck, kPileTop, edge - deck, kPileBottom};
 }
 
 Rect DiscardRect(const GameState& g, bool forPaint) {
   const int discard = ClampCount(g.DiscardCount);
-  if (forPaint) return Rect{266 - discard, 180, 265, 276};
-  if (discard == 1) return Rect{229, 180, 336, 276};
+  const int edge = kDiscardCardOrigin.x;  // the strip (cards under the top) ends at the top card
+  const int right = edge + kCardWidth;
+  if (forPaint) return Rect{edge + 1 - discard, kPileTop, edge, kPileBottom};
+  if (discard == 1) return Rect{edge - kDeckSize, kPileTop, right, kPileBottom};
   // Two more columns on the left: the pile may have just lost its top card to a restock.
-  return Rect{264 - discard, 180, 336, 276};
+  return Rect{edge - 1 - discard, kPileTop, right, kPileBottom};
 }
 
 Rect TurnMarkerRect(const GameState& g, bool forPaint) {
@@ -55,13 +76,12 @@ Rect TurnMarkerRect(const GameState& g, bool forPaint) {
 }  // namespace
 
 Rect TurnMarkerSpot(int seat) {
-  switch (seat) {
-    case 1: return Rect{209, 286, 241, 318};
-    case 2: return Rect{83, 204, 115, 236};
-    case 3: return Rect{209, 6, 241, 38};
-    case 4: return Rect{346, 204, 378, 236};
-    default: return Rect{};  // no such seat on the table: an empty rectangle
-  }
+  // The spots' top-left corners: above the human's fan, right of seat 2's, above seat 3's, left
+  // of seat 4's.
+  constexpr Point kSpots[] = {{209, 286}, {83, 204}, {209, 6}, {346, 204}};
+  if (seat < 1 || seat > kMaxSeats) return Rect{};  // no such seat on the table: an empty rectangle
+  const Point p = kSpots[seat - 1];
+  return Rect{p.x, p.y, p.x + kMarkerSize, p.y + kMarkerSize};
 }
 
 Rect AreaRect(const GameState& g, int area, bool forPaint) {
@@ -73,9 +93,9 @@ Rect AreaRect(const GameState& g, int area, bool forPaint) {
   switch (area) {
     case kAreaStock: return StockRect(g, forPaint);
     case kAreaDiscard: return DiscardRect(g, forPaint);
-    case kAreaOrderedSuit: return Rect{228, 149, 257, 178};
+    case kAreaOrderedSuit: return kSuitIconRect;
     case kAreaTurnMarker: return TurnMarkerRect(g, forPaint);
-    case kAreaPortrait: return Rect{560, 273, 624, 363};
+    case kAreaPortrait: return kPortraitRect;
     default: return Rect{};  // not an area of the table: an empty rectangle, nothing to repaint
   }
 }

@@ -1,16 +1,11 @@
-// Where everything lies on the 711 x 431 table: one definition for painting and hit tests.
+// Where everything lies on the 711 x 431 table, and how big every picture is: one definition for
+// painting, hit tests, the self-play bot and the pictures.
 #pragma once
 
 #include "engine/game_state.h"
+#include "engine/table_area.h"
 
 namespace vistra {
-
-inline constexpr int kClientWidth = 711;
-inline constexpr int kClientHeight = 431;
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
-inline constexpr int kFanStepAcross = kCardWidth / 5;  // 14
-inline constexpr int kFanStepDown = kCardHeight / 8;   // 12
 
 // Right and Bottom lie one past the last column and row.
 struct Rect {
@@ -26,6 +21,42 @@ struct Point {
   int y = 0;
   bool operator==(const Point&) const = default;
 };
+
+inline constexpr int kClientWidth = 711;
+inline constexpr int kClientHeight = 431;
+
+// Picture sizes: every card face and the back, a suit icon, the turn marker, a portrait frame,
+// the About box's logo.
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+inline constexpr int kSuitIconSize = 29;
+inline constexpr int kMarkerSize = 32;
+inline constexpr int kPortraitWidth = 64;
+inline constexpr int kPortraitHeight = 90;
+inline constexpr int kLogoWidth = 190;
+inline constexpr int kLogoHeight = 160;
+
+// Steps between the cards of a fan: a fifth of a card across, an eighth down.
+inline constexpr int kFanStepAcross = kCardWidth / 5;  // 14
+inline constexpr int kFanStepDown = kCardHeight / 8;   // 12
+
+// The stock's back and the pile's top card; each has its edge strip on its left.
+inline constexpr Point kStockCardOrigin{150, 180};
+inline constexpr Point kDiscardCardOrigin{265, 180};
+// The stock's card, where a click draws (its left and top edges excluded).
+inline constexpr Rect kStockCardRect{kStockCardOrigin.x, kStockCardOrigin.y,
+                                     kStockCardOrigin.x + kCardWidth,
+                                     kStockCardOrigin.y + kCardHeight};
+// The ordered-suit icon (area 100), just above the gap between the piles.
+inline constexpr Point kSuitIconOrigin{228, 149};
+inline constexpr Rect kSuitIconRect{kSuitIconOrigin.x, kSuitIconOrigin.y,
+                                    kSuitIconOrigin.x + kSuitIconSize,
+                                    kSuitIconOrigin.y + kSuitIconSize};
+// The portrait frame (area 1000), in the right-hand column.
+inline constexpr Point kPortraitOrigin{560, 273};
+inline constexpr Rect kPortraitRect{kPortraitOrigin.x, kPortraitOrigin.y,
+                                    kPortraitOrigin.x + kPortraitWidth,
+                                    kPortraitOrigin.y + kPortraitHeight};
 
 // forPaint true: where the area is painted now (and hit-tested); false: what to invalidate
 // after a change, covering also what the area showed just before it.

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QSvgRenderer>
 
+#include "engine/table_geometry.h"
+
 // The resources live in a static library: nothing would pull them into the program unless
 // someone asks for them by name, so the loader does. Q_INIT_RESOURCE must sit outside namespaces.
 static void InitPictureResources() {
@@ -21,11 +23,12 @@ namespace vistra {
 
 namespace {
 
-constexpr QSize kCardSize{71, 96};
-constexpr QSize kSuitIconSize{29, 29};
-constexpr QSize kMarkerSize{32, 32};
-constexpr QSize kPortraitSize{64, 90};
-constexpr QSize kLogoSize{190, 160};
+// The sizes are the table geometry's, so the painter and the pictures cannot disagree.
+constexpr QSize kCardSize{kCardWidth, kCardHeight};
+constexpr QSize kSuitIconPictureSize{kSuitIconSize, kSuitIconSize};
+constexpr QSize kMarkerPictureSize{kMarkerSize, kMarkerSize};
+constexpr QSize kPortraitSize{kPortraitWidth, kPortraitHeight};
+constexpr QSize kLogoSize{kLogoWidth, kLogoHeight};
 
 bool IsKnownPicture(int id) {
   return (id >= 1 && id <= kCardBackPicture) || (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) ||
@@ -74,10 +77,10 @@ QPixmap RenderPicture(int id, qreal ratio) {
 
 QSize PictureSize(int id) {
   if (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) {
-    return kSuitIconSize;
+    return kSuitIconPictureSize;
   }
   if (id == kTurnMarkerPicture) {
-    return kMarkerSize;
+    return kMarkerPictureSize;
   }
   if (id >= kFirstPortrait && id <= kLastPortrait) {
     return kPortraitSize;

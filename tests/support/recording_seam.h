@@ -21,6 +21,7 @@ class RecordingSeam : public EngineSeam {
   std::int64_t clock = 1000;
   PacingSettings pacing{};
   std::map<int, std::string> names = {{0, "Egor"}, {1, "Vadim"}, {2, "Nina"}, {3, "Ann"}};
+  int recordCount = 4;  // what PlayerRecordCount answers
   // What the player selection does when shown: fills the state as the dialog would.
   std::function<void(GameState&)> selection;
   bool recordRandom = false;  // random draws are noise in most call lists
@@ -64,6 +65,7 @@ class RecordingSeam : public EngineSeam {
   void AdjustPlayerScore(int record, int delta) override {
     Add("Adjust(" + std::to_string(record) + "," + std::to_string(delta) + ")");
   }
+  int PlayerRecordCount() override { return recordCount; }
   void ShowPlayerSelection(GameState& state) override {
     Add("ShowPlayerSelection");
     if (selection) selection(state);

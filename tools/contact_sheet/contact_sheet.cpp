@@ -1,6 +1,8 @@
 // vistra-contact-sheet OUTDIR: every picture at 1x and 2x and a sample table, as PNG files.
 #include "ui/pictures.h"
 
+#include "engine/table_geometry.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -90,38 +92,47 @@ QImage Sheet(qreal ratio) {
   return image;
 }
 
+QPoint At(Point p) { return QPoint(p.x, p.y); }
+
+// Fills the strip of a pile as the table shows it: r is AreaRect's, Right one past the strip.
+void FillStrip(QPainter& painter, const Rect& r) {
+  if (r.Right > r.Left) {
+    painter.fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
+                     kPileEdgeColor);
+  }
+}
+
 // A table between rounds: the human's fan, seat 2's revealed fan, the piles, the ordered suit,
-// the marker and a portrait, all where the game puts them.
+// the marker and a portrait, all where the table geometry puts them.
 QImage Table(qreal ratio, bool withBacks) {
-  QImage image = Canvas(QSize(711, 431), ratio, kTableColor);
+  QImage image = Canvas(QSize(kClientWidth, kClientHeight), ratio, kTableColor);
   QPainter painter(&image);
-  const int human[] = {1, 14, 25, 34, 9, 33};
-  for (int j = 0; j < 6; ++j) {
-    DrawPicture(painter, human[j], QPoint(155 + 14 * j, 320));
+  GameState g;
+  g.PlayerCount = withBacks ? 4 : 2;
+  const std::vector<std::vector<CardCode>> hands = {{1, 14, 25, 34, 9, 33},
+                                                    {2, 6, 11, 16, 20, 23, 28, 36},
+                                                    {3, 4, 5, 7, 8},
+                                                    {10, 12, 13, 15, 17, 18, 19}};
+  for (int seat = 1; seat <= g.PlayerCount; ++seat) {
+    for (CardCode c : hands[static_cast<std::size_t>(seat - 1)])
+      g.Hands[seat][++g.HandCount[seat]] = c;
   }
-  const int seat2[] = {2, 6, 11, 16, 20, 23, 28, 36};
-  const int top2 = 220 - (6 * 8 + 42);
-  for (int j = 0; j < 8; ++j) {
-    DrawPicture(painter, withBacks ? kCardBackPicture : seat2[j], QPoint(10, top2 + 12 * j));
-  }
-  if (withBacks) {
-    for (int j = 0; j < 5; ++j) {
-      DrawPicture(painter, kCardBackPicture, QPoint(225 - (71 * 5 / 5 + 56) / 2 + 14 * j, 40));
+  g.DeckCount = 14;
+  g.DiscardCount = 8;
+  for (int seat = 1; seat <= g.PlayerCount; ++seat) {
+    for (int j = 1; j <= g.HandCount[seat]; ++j) {
+      const int id = seat == 1 || !withBacks ? g.Hands[seat][j] : kCardBackPicture;
+      DrawPicture(painter, id, At(FanCardOrigin(g, seat, j)));
     }
-    const int top4 = 220 - (6 * 7 + 42);
-    for (int j = 0; j < 7; ++j) {
-      DrawPicture(painter, kCardBackPicture, QPoint(380, top4 + 12 * j));
-    }
   }
-  const int deckCount = 14;
-  const int discardCount = 8;
-  DrawPicture(painter, kCardBackPicture, QPoint(150, 180));
-  painter.fillRect(QRect(QPoint(150 - deckCount, 180), QPoint(149, 275)), kPileEdgeColor);
-  DrawPicture(painter, 22, QPoint(265, 180));
-  painter.fillRect(QRect(QPoint(266 - discardCount, 180), QPoint(264, 275)), kPileEdgeColor);
-  DrawPicture(painter, kFirstSuitIcon + 2, QPoint(228, 149));
-  DrawPicture(painter, kTurnMarkerPicture, QPoint(209, 286));
-  DrawPicture(painter, withBacks ? 1004 : 1003, QPoint(560, 273));
+  DrawPicture(painter, kCardBackPicture, At(kStockCardOrigin));
+  FillStrip(painter, AreaRect(g, kAreaStock, true));
+  DrawPicture(painter, 22, At(kDiscardCardOrigin));
+  FillStrip(painter, AreaRect(g, kAreaDiscard, true));
+  DrawPicture(painter, kFirstSuitIcon + 2, At(kSuitIconOrigin));
+  const Rect marker = TurnMarkerSpot(1);
+  DrawPicture(painter, kTurnMarkerPicture, QPoint(marker.Left, marker.Top));
+  DrawPicture(painter, withBacks ? 1004 : 1003, At(kPortraitOrigin));
   return image;
 }
 

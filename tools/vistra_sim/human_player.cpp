@@ -4,20 +4,12 @@
 #include <vector>
 
 #include "engine/computer.h"
-#include "engine/seam.h"
+#include "engine/human_moves.h"
 #include "engine/table_clicks.h"
 
 namespace vistra::sim {
 
 namespace {
-
-RankCode TopRank(const GameState& g) { return DecodeCard(TopCard(g)).rank; }
-
-// The stock is hit on its card, which lies right of the edge strip that AreaRect gives.
-Rect StockCard(const GameState& g) {
-  const Rect strip = AreaRect(g, kAreaStock, true);
-  return Rect{strip.Right, strip.Top, strip.Right + kCardWidth, strip.Bottom};
-}
 
 // Well inside an area whose left and top edges do not belong to it.
 Point Inside(const Rect& r, ToolRandom& random) {
@@ -86,30 +78,27 @@ Point OnCardEdge(const GameState& g, ToolRandom& random) {
 }  // namespace
 
 Point BotClick(const GameState& g, ToolRandom& random) {
-  const RankCode top = TopRank(g);
-  const bool played = g.HasPlayed[1] != 0;
-  const bool drawn = g.HasDrawn[1] != 0;
   const Point pass = Inside(TurnMarkerSpot(1), random);
 
   // After its own queen the human may only change the suit and pass.
-  if (played && top == kRankQueen) {
+  if (MayChangeSuit(g)) {
     const SuitCode wanted = ChooseOrderedSuit(g.Hands[1], g.HandCount[1]);
-    if (g.OrderedSuit != wanted) return Inside(AreaRect(g, kAreaOrderedSuit, true), random);
+    if (g.OrderedSuit != wanted) return Inside(kSuitIconRect, random);
     return pass;
   }
 
   const std::vector<int> playable = ReachablePlayableCards(g);
-  const bool mayPlay = !played || top == kRankSix;
-  const bool mayDraw = (!drawn || top == kRankSix) && !g.DrewNothing[1];
+  // A draw that found nothing would find nothing again.
+  const bool mayDraw = MayDraw(g) && !g.DrewNothing[1];
   // Now and then draw first, or pass after the draw, although a card could be played.
-  const bool holdBack = top != kRankSix && random.OneIn(10);
-  if (mayPlay && !playable.empty() && !holdBack) {
+  const bool holdBack = TopRank(g) != kRankSix && random.OneIn(10);
+  if (MayPlay(g) && !playable.empty() && !holdBack) {
     return CardPoint(g,
                      playable[static_cast<std::size_t>(
                          random.Between(0, static_cast<int>(playable.size()) - 1))],
                      random);
   }
-  if (mayDraw) return Inside(StockCard(g), random);
+  if (mayDraw) return Inside(kStockCardRect, random);
   return pass;
 }
 
@@ -121,9 +110,9 @@ Point EdgePoint(const GameState& g, ToolRandom& random) {
   switch (random.Between(0, 4)) {
     case 0: return ClampToClient(OnEdge(AreaRect(g, 1, true), random));
     case 1: return ClampToClient(OnCardEdge(g, random));
-    case 2: return ClampToClient(OnEdge(StockCard(g), random));
+    case 2: return ClampToClient(OnEdge(kStockCardRect, random));
     case 3: return ClampToClient(OnEdge(TurnMarkerSpot(1), random));
-    default: return ClampToClient(OnEdge(AreaRect(g, kAreaOrderedSuit, true), random));
+    default: return ClampToClient(OnEdge(kSuitIconRect, random));
   }
 }
 

@@ -39,8 +39,7 @@ SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
       out_(transcript),
       seam_(options.seed, table, transcript),
       table_(seam_),
-      random_(static_cast<std::uint64_t>(options.seed)),
-      run_(static_cast<std::size_t>(options.maxInputs) + 1) {
+      random_(static_cast<std::uint64_t>(options.seed)) {
   seam_.Watch(table_.state);
 }
 
@@ -59,12 +58,11 @@ SimReport SelfPlay::Run() {
   while (gamesEnded_ < options_.games) {
     const Input input = ChooseInput();
     const GameState& g = table_.state;
-    const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled(),
-                        g.RoundActive != 0 && g.TurnMarker[1] == 0, pacing_.manual};
+    const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled()};
     // The sheet is compared only for the transcript, which shows it after every change.
     const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
     Apply(input);
-    if (!AfterInput(input, before, sheetBefore)) break;
+    if (!AfterInput(before, sheetBefore)) break;
   }
   report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   report_.tableFailures = seam_.TableFailures();
@@ -185,9 +183,12 @@ void SelfPlay::Apply(const Input& input) {
   }
 }
 
-bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreSheet& sheetBefore) {
+bool SelfPlay::AfterInput(const Before& before, const ScoreSheet& sheetBefore) {
   const GameState& g = table_.state;
   const long long n = ++report_.inputs;
+  // The engine ends a game whose computer steps came back to a state of their run.
+  const bool endless = seam_.EndlessGames() > static_cast<long long>(report_.endless.size());
+  if (endless) report_.endless.push_back(EndlessNote{n, report_.gamesStarted});
   if (out_.on()) {
     if (table_.sheet.Names != sheetBefore.Names || table_.sheet.Totals != sheetBefore.Totals) {
       out_.Write(SheetLine(table_.sheet));
@@ -196,7 +197,7 @@ bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreS
   }
 
   if (!before.roundActive && g.RoundActive) ++report_.rounds;
-  if (before.roundActive && !g.RoundActive) ++report_.roundsScored;
+  if (before.roundActive && !g.RoundActive && !endless) ++report_.roundsScored;
   if (before.menuEnabled && !seam_.GameMenuEnabled()) ++report_.gamesStarted;
   if (!before.gameOver && g.GameOver) ++report_.gamesSettled;
   if (!before.menuEnabled && seam_.GameMenuEnabled()) ++gamesEnded_;
@@ -208,17 +209,6 @@ bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreS
       Fail("violation at input " + std::to_string(n) + ": " + broken);
       return false;
     }
-  }
-
-  // The run of computer steps: only inputs that really made a step add a state to it.
-  const bool computerStep =
-      before.computerOnTurn &&
-      (input.kind == InputKind::Tick || (input.kind == InputKind::Click && before.manual));
-  if (!g.RoundActive || g.TurnMarker[1]) {
-    run_.Clear();
-  } else if (computerStep && run_.SeenBefore(g)) {
-    report_.cycles.push_back(CycleNote{n, report_.gamesStarted});
-    return RestartAfterCycle();
   }
 
   const bool samePhase = before.roundActive == (g.RoundActive != 0) &&
@@ -233,29 +223,6 @@ bool SelfPlay::AfterInput(const Input& input, const Before& before, const ScoreS
          std::to_string(CurrentSeat(g.TurnMarker)) + " on turn");
     return false;
   }
-  return true;
-}
-
-// As a player who closes the window and starts the program again: the table file closed and
-// opened anew (the ratings keep the rounds scored so far), everything else as at start-up.
-bool SelfPlay::RestartAfterCycle() {
-  if (out_.on()) out_.Write(JsonObject().Str("ev", "restart").Line());
-  ++report_.gamesRestarted;
-  ++gamesEnded_;
-  const std::string path = tableFile_.path;
-  ClosePlayerTable(tableFile_);
-  const TableOpenResult reopened = OpenPlayerTable(tableFile_, path);
-  if (!reopened.usable()) {
-    Fail("reopening the player table after a restart: " + reopened.reason);
-    return false;
-  }
-  table_.state = GameState{};
-  table_.sheet = ScoreSheet{};
-  seam_.Restart();
-  // The pacing settings are not kept by the program; the player sets them again.
-  ApplyPacing(pacing_, true);
-  run_.Clear();
-  phaseInputs_ = 0;
   return true;
 }
 
@@ -276,19 +243,19 @@ void SelfPlay::WriteTable() {
 }
 
 void PrintSummary(const SimReport& r, std::FILE* to) {
-  std::fprintf(to, "games: %lld (settled %lld, broken off by a cycle %lld)\n", r.gamesStarted,
-               r.gamesSettled, r.gamesRestarted);
+  std::fprintf(to, "games: %lld (settled %lld, ended as endless %zu)\n", r.gamesStarted,
+               r.gamesSettled, r.endless.size());
   std::fprintf(to, "rounds: %lld dealt, %lld scored\n", r.rounds, r.roundsScored);
   std::fprintf(to, "inputs: %lld\n", r.inputs);
   std::fprintf(to, "rounds per second: %.1f\n",
                r.seconds > 0 ? static_cast<double>(r.rounds) / r.seconds : 0.0);
   std::fprintf(to, "stalls: %d\n", r.stalls);
-  std::fprintf(to, "cycles: %zu", r.cycles.size());
-  for (std::size_t i = 0; i < r.cycles.size() && i < 20; ++i) {
-    std::fprintf(to, "%s game %lld input %lld", i == 0 ? " at" : ",", r.cycles[i].game,
-                 r.cycles[i].input);
+  std::fprintf(to, "endless games: %zu", r.endless.size());
+  for (std::size_t i = 0; i < r.endless.size() && i < 20; ++i) {
+    std::fprintf(to, "%s game %lld input %lld", i == 0 ? " at" : ",", r.endless[i].game,
+                 r.endless[i].input);
   }
-  std::fprintf(to, "%s\n", r.cycles.size() > 20 ? ", ..." : "");
+  std::fprintf(to, "%s\n", r.endless.size() > 20 ? ", ..." : "");
   std::fprintf(to, "violations: %d\n", r.violations);
   std::fprintf(to, "table failures: %d\n", r.tableFailures);
   std::fprintf(to, "ratings:\n");

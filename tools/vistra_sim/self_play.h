@@ -8,7 +8,6 @@
 
 #include "engine/game_table.h"
 #include "players/core/player_table.h"
-#include "tools/vistra_sim/cycle_detector.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/sim_seam.h"
 #include "tools/vistra_sim/tool_random.h"
@@ -16,24 +15,23 @@
 
 namespace vistra::sim {
 
-// A computer run that came back to a state it had already been in.
-struct CycleNote {
+// A game the engine ended because a run of computer steps came back to a state it had been in.
+struct EndlessNote {
   long long input = 0;  // the input after which the state repeated
-  long long game = 0;   // the game it broke off (1-based)
+  long long game = 0;   // the game it ended (1-based)
 };
 
 struct SimReport {
   long long gamesStarted = 0;
   long long gamesSettled = 0;
-  long long gamesRestarted = 0;  // broken off by a cycle
-  long long rounds = 0;          // rounds dealt
+  long long rounds = 0;  // rounds dealt
   long long roundsScored = 0;
   long long inputs = 0;
   double seconds = 0;
   int stalls = 0;
   int violations = 0;
   int tableFailures = 0;
-  std::vector<CycleNote> cycles;
+  std::vector<EndlessNote> endless;
   std::vector<PlayerListing> ratings;  // every record at the end, names in Windows-1251
   std::string failure;                 // the first thing that went wrong, in words
 
@@ -63,8 +61,6 @@ class SelfPlay {
     bool roundActive = false;
     bool gameOver = false;
     bool menuEnabled = false;
-    bool computerOnTurn = false;
-    bool manual = false;
   };
 
   Input ChooseInput();
@@ -73,9 +69,8 @@ class SelfPlay {
   // Writes the pacing event when the settings change, or always when announce is set.
   void ApplyPacing(const PacingSettings& pacing, bool announce);
   void Apply(const Input& input);
-  // Counts, checks and the cycle test after an input; false stops the run.
-  bool AfterInput(const Input& input, const Before& before, const ScoreSheet& sheetBefore);
-  bool RestartAfterCycle();
+  // Counts and checks after an input; false stops the run.
+  bool AfterInput(const Before& before, const ScoreSheet& sheetBefore);
   void Fail(const std::string& what);
   void WriteTable();
 
@@ -86,7 +81,6 @@ class SelfPlay {
   SimSeam seam_;
   GameTable table_;
   ToolRandom random_;
-  CycleDetector run_;
   PacingSettings pacing_{};
   SimReport report_{};
   long long gamesEnded_ = 0;

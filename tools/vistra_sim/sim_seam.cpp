@@ -25,13 +25,6 @@ const char* ControlName(GameControl control) {
 SimSeam::SimSeam(std::int64_t clockStart, TableFile& table, Transcript& transcript)
     : clock_(clockStart), table_(table), out_(transcript) {}
 
-void SimSeam::Restart() {
-  timerRunning_ = false;
-  gameMenuEnabled_ = true;
-  grid_ = ScoreSheet{};
-  pacing_ = PacingSettings{};
-}
-
 // The clock moves on a second at every read, so every reseed gives a new deal.
 std::int64_t SimSeam::ClockSeconds() { return clock_++; }
 
@@ -120,8 +113,18 @@ std::string SimSeam::PlayerName(int record) {
 void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
-  const TableIoResult written = vistra::AdjustPlayerScore(table_, delta, record);
+  const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
+}
+
+int SimSeam::PlayerRecordCount() {
+  std::vector<PlayerListing> records;
+  const TableIoResult listed = ReadPlayerListing(table_, records);
+  if (!listed.ok) {
+    TableFailure("counting the records", listed.reason);
+    return -1;
+  }
+  return static_cast<int>(records.size());
 }
 
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.
@@ -135,6 +138,7 @@ void SimSeam::ShowPlayerSelection(GameState& state) {
 }
 
 void SimSeam::ReportEndlessGame() {
+  ++endlessGames_;
   if (out_.on()) out_.Write(JsonObject().Str("ev", "endless").Line());
 }
 

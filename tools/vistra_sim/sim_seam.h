@@ -34,8 +34,8 @@ class SimSeam : public EngineSeam {
   bool GameMenuEnabled() const { return gameMenuEnabled_; }
   // Writes and reads of the table that failed, reported on stderr as they happened.
   int TableFailures() const { return tableFailures_; }
-  // As a fresh start of the program: no timer, Game1 enabled, an empty grid, default pacing.
-  void Restart();
+  // Games the engine has ended as endless so far.
+  long long EndlessGames() const { return endlessGames_; }
 
   std::int64_t ClockSeconds() override;
   void SeedRandom(std::uint32_t seed) override;
@@ -57,6 +57,7 @@ class SimSeam : public EngineSeam {
 
   std::string PlayerName(int record) override;
   void AdjustPlayerScore(int record, int delta) override;
+  int PlayerRecordCount() override;
 
   void ShowPlayerSelection(GameState& state) override;
   void ReportEndlessGame() override;
@@ -77,6 +78,7 @@ class SimSeam : public EngineSeam {
   bool gameMenuEnabled_ = true;
   ScoreSheet grid_{};
   int tableFailures_ = 0;
+  long long endlessGames_ = 0;
 };
 
 }  // namespace vistra::sim

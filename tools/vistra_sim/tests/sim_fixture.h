@@ -10,6 +10,7 @@
 #include "engine/opponents.h"
 #include "engine/round.h"
 #include "players/core/player_table.h"
+#include "tests/support/endless_corner.h"
 #include "tests/support/table_setup.h"
 #include "tools/vistra_sim/sim_seam.h"
 #include "tools/vistra_sim/transcript.h"
@@ -61,27 +62,6 @@ struct SimTable {
   GameTable table;
 };
 
-// The rules' endless corner with two players: the human holds 32 cards, the computer the nine and
-// seven of hearts and the ace of clubs, the stock is empty and the computer's own six of clubs lies
-// on the pile. It covers the six with the ace (the human misses the turn), draws the six back from
-// the restocked pile, lays it, draws the ace back, and so on.
-inline void SetUpEndlessCorner(GameState& g, int humanRecord) {
-  namespace t = vistra::testing;
-  const CardCode nineOfHearts = t::H(t::Nine), sevenOfHearts = t::H(t::Seven);
-  const CardCode aceOfClubs = t::C(t::Ace), sixOfClubs = t::C(t::Six);
-  g = GameState{};
-  g.PlayerCount = 2;
-  g.SeatRecord = {0, humanRecord, kOpponentVadim, kOpponentEmpty, kOpponentEmpty};
-  g.SelectedRow = static_cast<std::int16_t>(humanRecord + 1);
-  g.RoundActive = 1;
-  g.TurnMarker[2] = 1;
-  g.HasPlayed[2] = 1;
-  t::SetHand(g, 2, {nineOfHearts, sevenOfHearts, aceOfClubs});
-  t::SetCards(g.Discard, g.DiscardCount, {sixOfClubs});
-  for (CardCode c = 1; c <= kDeckSize; ++c) {
-    if (c != nineOfHearts && c != sevenOfHearts && c != aceOfClubs && c != sixOfClubs)
-      g.Hands[1][++g.HandCount[1]] = c;
-  }
-}
+using vistra::testing::SetUpEndlessCorner;
 
 }  // namespace vistra::sim::testing

@@ -20,9 +20,9 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-// A game that has run into the rules' endless corner is broken off as a player would, by starting
-// the program again: counted as a cycle, not a stall, and the next game is played as usual.
-TEST(SelfPlay, BreaksOffAnEndlessCornerAndPlaysOn) {
+// A game that has run into the rules' endless corner is ended by the engine itself: counted as
+// endless, not as a stall, and the next game is started from the "Game" command as usual.
+TEST(SelfPlay, ReportsTheGameTheEngineEndsAsEndlessAndPlaysOn) {
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   TableFile file;
@@ -48,26 +48,22 @@ TEST(SelfPlay, BreaksOffAnEndlessCornerAndPlaysOn) {
   ASSERT_TRUE(transcript.Close());
 
   EXPECT_TRUE(report.ok()) << report.failure;
-  ASSERT_EQ(report.cycles.size(), 1u);
-  EXPECT_EQ(report.cycles[0].game, 1);
-  EXPECT_LE(report.cycles[0].input, 9);
+  ASSERT_EQ(report.endless.size(), 1u);
+  EXPECT_EQ(report.endless[0].game, 1);
+  EXPECT_EQ(report.endless[0].input, 5) << "the fifth computer step repeats the first";
   EXPECT_EQ(report.stalls, 0);
-  EXPECT_EQ(report.gamesRestarted, 1);
   EXPECT_EQ(report.gamesStarted, 2);
   EXPECT_EQ(report.gamesSettled, 1);
-  // The table was held again after the restart, and is still the one in the test's directory.
-  EXPECT_GE(file.fd, 0);
-  EXPECT_EQ(file.path, dir.file(PlayerTableFileName));
 
   const std::string lines = ReadAll(dir.file("t.jsonl"));
-  const std::size_t restart = lines.find("{\"ev\":\"restart\"}\n");
-  ASSERT_NE(restart, std::string::npos);
-  // Started again from nothing: the pacing set anew, then a new game from the "Game" command.
-  const std::size_t pacing = lines.find("{\"ev\":\"pacing\"", restart);
-  const std::size_t newGame = lines.find("\"kind\":\"newgame\"", restart);
-  EXPECT_NE(pacing, std::string::npos);
+  const std::size_t endless = lines.find("{\"ev\":\"endless\"}\n");
+  ASSERT_NE(endless, std::string::npos);
+  // The engine enabled "Game" before telling; the next game comes from the command.
+  const std::size_t enabled = lines.rfind("\"what\":\"Game1\",\"enabled\":true", endless);
+  const std::size_t newGame = lines.find("\"kind\":\"newgame\"", endless);
+  EXPECT_NE(enabled, std::string::npos);
   EXPECT_NE(newGame, std::string::npos);
-  EXPECT_LT(pacing, newGame);
+  EXPECT_EQ(lines.find("\"kind\":\"newgame\""), newGame) << "no game was started before it";
   ClosePlayerTable(file);
 }
 

@@ -1,0 +1,22 @@
+# The Debian package (`make package`, or `cpack -G DEB` in a build folder): the files of the
+# install rules under /usr, with the library dependencies found by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vistra)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Vistra developers")
+set(CPACK_PACKAGE_CONTACT "Vistra developers <developers@vistragame.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shedding card game against computer opponents")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vistra is a shedding card game with a 36-card deck, six to ace in four
+suits, played against one to three computer opponents. Every player has a
+profile with a password and a rating kept in the player table.
+
+Started from the desktop menu, the game keeps its table in
+~/.local/share/vistra (or $XDG_DATA_HOME/vistra).")
+include(CPack)

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Installs the build into a prefix whose name needs quoting, checks the installed tree, and runs
+# the launcher (over a stand-in for the game) the ways a desktop session starts it.
+# usage: check_install.sh BUILD_DIR PREFIX APP_ID WITH_BINARY(0|1) ICON_SIZES...
+set -euo pipefail
+
+build=$1 prefix=$2 app_id=$3 with_binary=$4
+shift 4
+sizes=("$@")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf -- "$prefix"
+mkdir -p -- "$(dirname -- "$prefix")"
+cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; exit 1; }
+
+bin=$prefix/bin
+desktop=$prefix/share/applications/$app_id.desktop
+for f in "$bin/vistra-launch" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml" \
+         "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  [ -f "$f" ] || fail "missing $f"
+done
+[ -x "$bin/vistra-launch" ] || fail "the launcher is not executable"
+if [ "$with_binary" = 1 ]; then
+  [ -x "$bin/vistra" ] || fail "missing $bin/vistra"
+fi
+
+# Each PNG has the size its folder names (width and height are bytes 16..23 of the header).
+for side in "${sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${side}x${side}/apps/$app_id.png
+  if [ ! -f "$png" ]; then fail "missing $png"; continue; fi
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w" = "$side" ] && [ "$h" = "$side" ] || fail "$png is ${w}x${h}"
+done
+
+grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "categories"
+grep -q '^Comment=' "$desktop" || fail "no English comment"
+grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
+grep -qx "Icon=$app_id" "$desktop" || fail "icon name"
+
+# The Exec line, read back the way a desktop reads it (the value's escapes, then the quoting,
+# which follows the shell's double-quote rules), names the installed launcher.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=${exec_line//\\\\/\\}
+eval "set -- $exec_line"
+[ $# = 1 ] && [ "$1" = "$bin/vistra-launch" ] || fail "Exec names '$*', not $bin/vistra-launch"
+
+# A stand-in for the game tells where it was started and with what.
+cat > "$bin/vistra" <<'STUB'
+#!/bin/sh
+pwd > "$VISTRA_STUB_OUT"
+echo "$#" >> "$VISTRA_STUB_OUT"
+STUB
+chmod +x "$bin/vistra"
+
+home="$prefix.home/it's a \$HOME"
+rm -rf -- "$prefix.home"
+mkdir -p -- "$home"
+out=$prefix.out
+launch() { env -i PATH=/usr/bin:/bin HOME="$home" VISTRA_STUB_OUT="$out" "$@" "$bin/vistra-launch"; }
+expect_start() {  # folder, label
+  local got mode
+  got=$(sed -n 1p "$out" 2>/dev/null || true)
+  [ "$got" = "$1" ] || fail "$2: started in '$got', not '$1'"
+  [ "$(sed -n 2p "$out" 2>/dev/null)" = 0 ] || fail "$2: the game got arguments"
+  mode=$(stat -c %a -- "$1" 2>/dev/null || true)
+  [ "$mode" = 700 ] || fail "$2: folder mode $mode"
+  rm -f -- "$out"
+}
+
+launch || fail "launcher failed with XDG_DATA_HOME unset"
+expect_start "$home/.local/share/vistra" "XDG_DATA_HOME unset"
+launch || fail "launcher failed on its existing folder"
+expect_start "$home/.local/share/vistra" "existing folder"
+data="$prefix.home/data \"dir\" \`x\` \$(false)"
+launch XDG_DATA_HOME="$data" || fail "launcher failed with XDG_DATA_HOME set"
+expect_start "$data/vistra" "XDG_DATA_HOME set"
+(cd "$prefix.home" && launch XDG_DATA_HOME=relative/data) || fail "launcher failed with a relative XDG_DATA_HOME"
+expect_start "$home/.local/share/vistra" "relative XDG_DATA_HOME"
+[ ! -e "$prefix.home/relative" ] || fail "a relative XDG_DATA_HOME was used"
+launch XDG_DATA_HOME= || fail "launcher failed with an empty XDG_DATA_HOME"
+expect_start "$home/.local/share/vistra" "empty XDG_DATA_HOME"
+
+# A file where the folder should be: the launcher fails and the game does not start.
+touch -- "$prefix.home/blocked"
+if launch XDG_DATA_HOME="$prefix.home/blocked" 2>/dev/null; then fail "the launcher ignored a failed mkdir"; fi
+[ ! -e "$out" ] || fail "the game started without its folder"
+
+rm -rf -- "$prefix.home" "$out"
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed; the tree stays in $prefix"
+  exit 1
+fi
+echo "installed tree and launcher: all checks passed"

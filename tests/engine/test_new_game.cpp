@@ -1,0 +1,142 @@
+#include <array>
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/table_clicks.h"
+#include "tests/engine/table_click_fixture.h"
+
+namespace vistra {
+namespace {
+
+using namespace ::vistra::testing;
+
+// The "Game" command: the player selection, then the game's set-up and first deal.
+
+struct CancelCase {
+  const char* what;
+  std::function<void(GameState&)> dialog;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.what; }
+
+class CancelledSelection : public TableClicks, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledSelection, LeavesTheTableAndTheMenuAsTheyWere) {
+  // The table as the reset after an earlier game left it.
+  HumanTurn({C(King), D(Nine)}, {H(Ten)});
+  g.RoundActive = 0;
+  g.SelectedRow = 4;
+  t.sheet.Visible = false;
+  seam.selection = GetParam().dialog;
+  GameState expected = g;
+  expected.RoundActive = 0;
+  expected.SelectedRow = 0;
+  GetParam().dialog(expected);
+  const ScoreSheet sheetBefore = t.sheet;
+  Game1Click(t);
+  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_TRUE(g == expected);
+  EXPECT_EQ(t.sheet, sheetBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
+                         ::testing::Values(CancelCase{"closed without a choice", [](GameState&) {}},
+                                           CancelCase{"a profile confirmed but no row handed back",
+                                                      [](GameState& s) {
+                                                        s.PlayerCount = 3;
+                                                        s.SeatRecord = {0, 3, 0, 2, 0};
+                                                        s.RoundActive = 1;
+                                                      }},
+                                           CancelCase{"a row handed back without the confirmation",
+                                                      [](GameState& s) { s.SelectedRow = 2; }}));
+
+TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWithARandomLeader) {
+  t.sheet = ScoreSheet{{"Old", "Game", "Of", "Four"}, {{0, 0, 0, 0}, {5, 6, 7, 8}}, false};
+  seam.pacing.automatic = false;
+  seam.selection = [](GameState& s) {
+    s.PlayerCount = 3;
+    s.SeatRecord = {0, 3, 0, 2, 0};
+    s.SelectedRow = 4;
+    s.RoundActive = 1;
+  };
+  seam.randomScript =
+      ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
+  seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
+  Game1Click(t);
+  // Everything but the repaints of single areas, which the round tests look at.
+  EXPECT_EQ(
+      seam.TakeOnly({"ShowPlayerSelection", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
+                     "Seed", "LogMove", "ShowTurnCaption", "InvalidateTable"}),
+      (Calls{"ShowPlayerSelection", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
+             "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)", "Seed(1000)",
+             "LogMove(2,0,2)", "ShowTurnCaption(3)", "ShowTurnCaption(3)", "InvalidateTable"}))
+      << "the shuffle and the leader both reseed; the pass and the deal's end both show seat 3";
+  EXPECT_EQ(t.sheet, (ScoreSheet{{"Ann", "Egor", "Nina"}, {{0, 0, 0}}, true}));
+  EXPECT_EQ(g.RoundActive, 1);
+  EXPECT_EQ(g.HandCount[1] + g.HandCount[2] + g.HandCount[3], 11);
+  EXPECT_EQ(CurrentSeat(g.TurnMarker), 3);
+}
+
+struct RefusedCase {
+  const char* what;
+  int playerCount;
+  std::array<int, kMaxSeats + 1> seatRecord;
+  int recordCount;  // what the seam says the table holds
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
+
+class RefusedSelection : public TableClicks, public ::testing::WithParamInterface<RefusedCase> {};
+
+// The dialog confirmed a row, but what it handed back breaks the rules: no game starts, and the
+// seats are as they were before the dialog.
+TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
+  const RefusedCase& c = GetParam();
+  g.PlayerCount = 3;
+  g.SeatRecord = {0, 3, 1, 2, 3};
+  seam.recordCount = c.recordCount;
+  seam.selection = [&c](GameState& s) {
+    s.PlayerCount = c.playerCount;
+    s.SeatRecord = c.seatRecord;
+    s.SelectedRow = 2;  // a confirmed row, whatever the record says
+    s.RoundActive = 1;
+  };
+  GameState expected = g;
+  const ScoreSheet sheetBefore = t.sheet;
+  Game1Click(t);
+  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_TRUE(g == expected);
+  EXPECT_EQ(t.sheet, sheetBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, RefusedSelection,
+    ::testing::Values(RefusedCase{"one seat", 1, {0, 3, 3, 3, 3}, 4},
+                      RefusedCase{"no seat count", 0, {0, 3, 3, 3, 3}, 4},
+                      RefusedCase{"five seats", 5, {0, 3, 0, 1, 2}, 4},
+                      RefusedCase{"an opponent on the empty entry", 2, {0, 3, 3, 3, 3}, 4},
+                      RefusedCase{"an opponent on a human's record", 3, {0, 3, 0, 4, 3}, 5},
+                      RefusedCase{"a negative opponent record", 4, {0, 3, 0, -1, 2}, 4},
+                      RefusedCase{"the human past the table's end", 2, {0, 4, 1, 3, 3}, 4},
+                      RefusedCase{"a negative human record", 2, {0, -1, 1, 3, 3}, 4},
+                      RefusedCase{
+                          "a negative record, table size unknown", 2, {0, -1, 1, 3, 3}, -1}));
+
+TEST_F(TableClicks, AHumanRecordIsTakenAsItIsWhenTheSeamCannotCountTheTable) {
+  seam.recordCount = -1;
+  seam.names[40] = "Zoe";
+  seam.selection = [](GameState& s) {
+    s.PlayerCount = 2;
+    s.SeatRecord = {0, 40, 2, 3, 3};
+    s.SelectedRow = 41;
+    s.RoundActive = 1;
+  };
+  Game1Click(t);
+  EXPECT_EQ(g.RoundActive, 1);
+  EXPECT_EQ(t.sheet.Names, (std::vector<std::string>{"Zoe", "Nina"}));
+}
+
+}  // namespace
+}  // namespace vistra

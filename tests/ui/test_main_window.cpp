@@ -1,0 +1,401 @@
+// TForm1: its frame and menu, the three controls, the seam it carries out, keys and help.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "engine/move_text.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/main_window.h"
+#include "ui/side_controls.h"
+#include "ui/table_view.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(file.table);
+    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+  }
+  void TearDown() override { form.reset(); }
+
+  void StartGame() {
+    form->Game1Click();
+    ASSERT_TRUE(form->Game().state.RoundActive);
+  }
+  QWidget* Control(const char* name) { return form->findChild<QWidget*>(name); }
+  QTimer* TurnTimer() { return form->findChild<QTimer*>("TurnTimer"); }
+  TableView* Table() { return form->findChild<TableView*>(); }
+  void Click(QPoint at) { QTest::mouseClick(Table(), Qt::LeftButton, {}, at); }
+
+  TableInTempDir file;
+  ScriptedSelection selection;
+  FixedPacing pacing;
+  ModalCloser closer;
+  std::unique_ptr<TForm1> form;
+};
+
+QStringList ActionTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+  return texts;
+}
+
+TEST_F(Window, FrameIsFixedCaptionedAndHoldsTheTableBelowTheMenu) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_EQ(form->windowTitle(), "Vistra");
+  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
+  EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(Table()->geometry(), QRect(0, 0, 711, 431));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(form->size(), QSize(711, 431 + form->menuBar()->height()));
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+// Run again in a child process at 2x (below): the same logical sizes, twice the pixels.
+TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
+  const qreal expected = qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")
+                             ? qEnvironmentVariable("VISTRA_TEST_RATIO").toDouble()
+                             : 1.0;
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_EQ(form->devicePixelRatio(), expected);
+  EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  const QPixmap shot = Table()->grab();
+  EXPECT_EQ(shot.size(), QSize(711, 431) * expected);
+  EXPECT_EQ(shot.deviceIndependentSize(), QSizeF(711, 431));
+}
+
+TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_SCALE_FACTOR", "2");
+  env.insert("VISTRA_TEST_RATIO", "2");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=Window.ClientIsTheTableAtTheScreensPixelRatio"});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
+  QMenuBar* bar = form->findChild<QMenuBar*>("MainMenu1");
+  ASSERT_NE(bar, nullptr);
+  QStringList top;
+  for (const QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")), QStringList({"Configure Game"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Help2", "N2", "About1"}) {
+    EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
+  }
+}
+
+TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
+  form->show();
+  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
+    ASSERT_NE(Control(name), nullptr) << name;
+    EXPECT_FALSE(Control(name)->isVisible()) << name;
+  }
+  StartGame();
+  EXPECT_EQ(Control("StringGrid1")->geometry(), QRect(482, 16, 225, 210));
+  EXPECT_EQ(Control("StringTurn")->geometry(), QRect(511, 237, 169, 33));
+  EXPECT_EQ(Control("Info")->geometry(), QRect(483, 368, 225, 57));
+  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
+    EXPECT_TRUE(Control(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(form->findChild<QAction*>("Game1")->isEnabled());
+  // The turn caption in a larger type than the log.
+  EXPECT_GT(Control("StringTurn")->font().pixelSize(), Control("Info")->font().pixelSize());
+  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  EXPECT_TRUE(log->isReadOnly());
+  EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(Window, ScoreSheetMirrorsTheSheetAndTakesNoInputYetStaysReadable) {
+  auto* grid = form->findChild<QTableWidget*>("StringGrid1");
+  EXPECT_EQ(grid->columnCount(), 4);
+  EXPECT_EQ(grid->rowCount(), 2);
+  selection.players = 3;
+  StartGame();
+  EXPECT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(grid->item(0, 0)->text(), "Ann");
+  EXPECT_EQ(grid->item(0, 1)->text(), "Egor");
+  EXPECT_EQ(grid->item(0, 2)->text(), "Vadim");
+  EXPECT_EQ(grid->item(1, 2)->text(), "0");
+
+  ScoreSheet sheet = form->Game().sheet;
+  sheet.Totals.push_back({12, -20, 101});
+  form->ScoreSheetChanged(sheet);
+  ASSERT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(2, 1)->text(), "-20");
+  sheet.Totals = {{12, -20, 101}};
+  form->ScoreSheetChanged(sheet);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->item(1, 0)->text(), "12");
+
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(grid->columnWidth(c), 50);
+  for (int r = 0; r < 2; ++r) EXPECT_EQ(grid->rowHeight(r), 20);
+  EXPECT_FALSE(grid->isEnabled());
+  EXPECT_EQ(grid->selectionMode(), QAbstractItemView::NoSelection);
+  EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // A disabled grid would grey its text; this one keeps its ink.
+  const QPalette p = grid->palette();
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Base));
+}
+
+TEST_F(Window, ClicksOnTheControlsDoNotReachTheTable) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  StartGame();
+  // Between rounds any click on the table deals: the controls must not deal.
+  form->Game().state.RoundActive = 0;
+  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
+    QWidget* w = Control(name);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    EXPECT_FALSE(form->Game().state.RoundActive) << name;
+  }
+  Click(QPoint(600, 300));
+  EXPECT_TRUE(form->Game().state.RoundActive);
+}
+
+TEST_F(Window, OnlyTheLeftButtonClicksTheTable) {
+  form->show();
+  StartGame();
+  form->Game().state.RoundActive = 0;
+  QTest::mouseClick(Table(), Qt::RightButton, {}, QPoint(300, 100));
+  QTest::mouseClick(Table(), Qt::MiddleButton, {}, QPoint(300, 100));
+  EXPECT_FALSE(form->Game().state.RoundActive);
+  Click(QPoint(300, 100));
+  EXPECT_TRUE(form->Game().state.RoundActive);
+}
+
+struct AreaCase {
+  const char* what;
+  int area;
+  bool forPaint;
+  QRect expected;
+};
+
+class WindowInvalidate : public Window, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(WindowInvalidate, MarksExactlyTheAreasRectangle) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  GameState& g = form->Game().state;
+  g.PlayerCount = 2;
+  g.HandCount = {0, 6, 6, 0, 0};
+  g.DeckCount = 20;
+  g.DiscardCount = 1;
+  g.TurnMarker[1] = 1;
+  QTest::qWait(20);  // the first paint is over
+
+  struct Spy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } spy;
+  Table()->installEventFilter(&spy);
+  const AreaCase& c = GetParam();
+  form->InvalidateArea(c.area, c.forPaint);
+  QTRY_VERIFY_WITH_TIMEOUT(!spy.painted.isEmpty(), 2000);
+  QTest::qWait(20);
+  EXPECT_EQ(spy.painted, QRegion(c.expected)) << c.what;
+  Table()->removeEventFilter(&spy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, WindowInvalidate,
+    ::testing::Values(AreaCase{"HumanFanNow", 1, true, QRect(155, 320, 141, 96)},
+                      AreaCase{"HumanFanOneCardMore", 1, false, QRect(148, 320, 155, 96)},
+                      AreaCase{"LeftFanNow", 2, true, QRect(10, 142, 71, 160)},
+                      AreaCase{"StockWidestAfterRestock", 10, false, QRect(114, 180, 107, 96)},
+                      AreaCase{"DiscardWidestAfterRestock", 11, false, QRect(229, 180, 107, 96)},
+                      AreaCase{"StockStrip", 10, true, QRect(130, 180, 20, 96)},
+                      AreaCase{"OrderedSuit", 100, false, QRect(228, 149, 29, 29)},
+                      AreaCase{"MarkerOfTheSeatBefore", 500, false, QRect(83, 204, 32, 32)},
+                      AreaCase{"Portrait", 1000, false, QRect(560, 273, 64, 90)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
+  selection.players = 3;
+  StartGame();
+  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
+  form->ClearLog();
+  EXPECT_TRUE(log->toPlainText().isEmpty());
+  form->LogMove(2, 3, 1);
+  form->LogMove(3, 11, 4);
+  form->LogMove(3, -1, 4);
+  form->LogMove(1, -1, -1);
+  EXPECT_EQ(log->toPlainText(), QString::fromUtf8("Egor бросает даму пик\n"
+                                                  "Vadim бросает туза червей\n"
+                                                  "Vadim берет 4 карты и пропускает ход\n"
+                                                  "Ann пропускает ход"));
+  form->ShowTurnCaption(-1);
+  EXPECT_EQ(caption->text(), QString::fromUtf8("Нужна раздача карт"));
+  form->ShowTurnCaption(3);
+  EXPECT_EQ(caption->text(), QString::fromUtf8("Ходит Vadim"));
+}
+
+// Plays the human's turns until the round ends, checking after every input.
+template <class Check>
+void PlayRound(TForm1& form, TableView* table, Check check, int maxInputs = 3000) {
+  GameState& g = form.Game().state;
+  for (int input = 0; input < maxInputs && g.RoundActive; ++input) {
+    const QPoint at = g.TurnMarker[1] ? HumanClick(g) : QPoint(600, 300);
+    QTest::mouseClick(table, Qt::LeftButton, {}, at);
+    check();
+  }
+}
+
+TEST_F(Window, UnderClickPacingNoTimerEverRuns) {
+  pacing.settings = {false, 500, true};
+  form->show();
+  StartGame();
+  for (int round = 0; round < 3 && !form->Game().state.GameOver; ++round) {
+    PlayRound(*form, Table(), [&] { ASSERT_FALSE(TurnTimer()->isActive()); });
+    EXPECT_FALSE(form->Game().state.RoundActive);
+    Click(QPoint(600, 300));  // deals the next round
+    EXPECT_FALSE(TurnTimer()->isActive());
+  }
+}
+
+TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
+  pacing.settings = {true, 5, false};
+  form->show();
+  StartGame();
+  GameState& g = form->Game().state;
+  int humanInputs = 0;
+  for (int step = 0; step < 5000 && g.RoundActive; ++step) {
+    if (!g.TurnMarker[1]) {
+      // Computers are to move: the timer steps them, no click is needed.
+      ASSERT_TRUE(TurnTimer()->isActive());
+      QTest::qWait(1);
+      continue;
+    }
+    // The rules may leave it armed for one tick; after that nothing runs while Ann thinks.
+    QTest::qWait(25);
+    ASSERT_FALSE(TurnTimer()->isActive());
+    const GameState before = g;
+    QTest::qWait(25);
+    ASSERT_EQ(g, before);
+    Click(HumanClick(g));
+    ++humanInputs;
+  }
+  EXPECT_GT(humanInputs, 0);
+}
+
+TEST_F(Window, ConfigureGameArmsTheTimerWhenAComputerIsToMove) {
+  pacing.settings = {false, 500, true};
+  StartGame();
+  GameState& g = form->Game().state;
+  g.TurnMarker = {};
+  g.TurnMarker[2] = 1;
+  form->ConfigClick();
+  EXPECT_FALSE(TurnTimer()->isActive());
+  pacing.settings = {true, 500, true};
+  form->ConfigClick();
+  EXPECT_TRUE(TurnTimer()->isActive());
+  EXPECT_EQ(TurnTimer()->interval(), 500);
+  form->StopTurnTimer();
+  g.TurnMarker = {};
+  g.TurnMarker[1] = 1;
+  form->ConfigClick();
+  EXPECT_FALSE(TurnTimer()->isActive());
+}
+
+TEST_F(Window, F1OpensTheRoundsTopicDuringARoundAndTheGeneralOneOtherwise) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QSignalSpy help(form.get(), &TForm1::HelpRequested);
+  QTest::keyClick(form.get(), Qt::Key_F1);  // before the first game
+  StartGame();
+  QTest::keyClick(form.get(), Qt::Key_F1);  // in a round
+  form->findChild<QAction*>("Help2")->trigger();
+  form->Game().state.RoundActive = 0;
+  QTest::keyClick(form.get(), Qt::Key_F1);  // between rounds
+  ASSERT_EQ(help.count(), 4);
+  EXPECT_EQ(help[0][0].toInt(), 1);
+  EXPECT_EQ(help[1][0].toInt(), 2);
+  EXPECT_EQ(help[2][0].toInt(), 1);
+  EXPECT_EQ(help[3][0].toInt(), 1);
+}
+
+TEST_F(Window, EscapeMinimisesAndLeavesTheGameAsItWas) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  StartGame();
+  const GameState before = form->Game().state;
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(form->isMinimized());
+  EXPECT_EQ(form->Game().state, before);
+  form->showNormal();
+  EXPECT_FALSE(form->isMinimized());
+  QTest::keyClick(Control("Info"), Qt::Key_Escape);
+  EXPECT_TRUE(form->isMinimized());
+  EXPECT_EQ(form->Game().state, before);
+  form->showNormal();
+  QTest::keyClick(form.get(), Qt::Key_A);
+  EXPECT_FALSE(form->isMinimized());
+}
+
+TEST_F(Window, PlayerNamesAndRecordsComeFromTheTablesList) {
+  EXPECT_EQ(form->PlayerRecordCount(), 4);
+  EXPECT_EQ(form->PlayerName(1), "Vadim");
+  // Without a selection dialog, the record's own name.
+  TForm1 bare(file.table);
+  EXPECT_EQ(bare.PlayerName(3), "Ann");
+  EXPECT_EQ(bare.PlayerName(7), "");
+}
+
+TEST_F(Window, ACancelledSelectionLeavesTheTableIdle) {
+  selection.accept = false;
+  form->Game1Click();
+  EXPECT_FALSE(form->Game().state.RoundActive);
+  EXPECT_TRUE(form->findChild<QAction*>("Game1")->isEnabled());
+  EXPECT_FALSE(form->Game().sheet.Visible);
+}
+
+TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
+  EXPECT_FALSE(Table()->accessibleName().isEmpty());
+  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
+    EXPECT_FALSE(Control(name)->accessibleName().isEmpty()) << name;
+  }
+  EXPECT_TRUE(Table()->accessibleDescription().contains("Game"));
+  StartGame();
+  const QString text = Table()->accessibleDescription();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Ходит"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Ваши карты"))) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,204 @@
+// PaintTable rendered into images at 1x and 2x, for states laid out by hand.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "engine/game_state.h"
+#include "tests/support/table_setup.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/pictures.h"
+#include "ui/table_view.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+
+class TablePainting : public ::testing::TestWithParam<qreal> {};
+
+// A card's corners and its outermost pixels are partly transparent, so in a fan they show the
+// card beneath; inside them a card shows only itself.
+constexpr QRect kCardInside(1, 4, 69, 88);
+constexpr QRect kStripInside(1, 4, 13, 88);
+
+// Ann (seat 1) holds six cards, Vadim (seat 2) five and is to move; 20 in the stock, 5 on the pile.
+GameState DealtRound() {
+  GameState g;
+  g.PlayerCount = 2;
+  g.SeatRecord = {0, 3, 1, 0, 0};
+  SetHand(g, 1, {S(Six), S(Queen), C(Eight), D(Ten), H(Jack), H(Ace)});
+  SetHand(g, 2, {C(Six), C(Seven), D(Six), D(Seven), H(Six)});
+  SetCards(g.Discard, g.DiscardCount, {S(Seven), S(Eight), S(Nine), S(Ten), C(King)});
+  g.Deck = {};
+  g.DeckCount = 20;
+  for (int i = 1; i <= 20; ++i) g.Deck[i] = 36 - i;
+  g.TurnMarker[2] = 1;
+  g.RoundActive = 1;
+  return g;
+}
+
+TEST_P(TablePainting, DealtRoundShowsPilesFansMarkerAndTurnFrame) {
+  const GameState g = DealtRound();
+  const QImage table = RenderTable(g, true, GetParam());
+  ASSERT_EQ(table.size(), QSize(711, 431) * GetParam());
+
+  // The stock's back at (150, 180), its strip of 20 columns to the left, felt beyond.
+  EXPECT_TRUE(ShowsPicture(table, kCardBackPicture, QPoint(150, 180)));
+  EXPECT_TRUE(AllOfColour(table, QRect(130, 180, 20, 96), kPileEdgeColor));
+  EXPECT_TRUE(AllOfColour(table, QRect(129, 180, 1, 96), kTableColor));
+  // The pile's top face at (265, 180), a strip for the four cards under it.
+  EXPECT_TRUE(ShowsPicture(table, C(King), QPoint(265, 180)));
+  EXPECT_TRUE(AllOfColour(table, QRect(261, 180, 4, 96), kPileEdgeColor));
+  EXPECT_TRUE(AllOfColour(table, QRect(260, 180, 1, 96), kTableColor));
+
+  // The human's six faces from x 155 in steps of 14, the last one whole.
+  EXPECT_TRUE(AllOfColour(table, QRect(154, 320, 1, 96), kTableColor));
+  for (int j = 1; j < 6; ++j) {
+    EXPECT_TRUE(ShowsPicture(table, g.Hands[1][j], QPoint(155 + 14 * (j - 1), 320),
+                             kStripInside))
+        << "card " << j;
+  }
+  EXPECT_TRUE(ShowsPicture(table, H(Ace), QPoint(225, 320), kCardInside));
+  // Vadim's fan is face down, from y 220 - (6 * 5 + 42) = 148 in steps of 12.
+  EXPECT_TRUE(ShowsPicture(table, kCardBackPicture, QPoint(10, 148 + 48), kCardInside));
+  EXPECT_TRUE(ShowsPicture(table, kCardBackPicture, QPoint(10, 148), QRect(1, 4, 69, 8)));
+
+  // The marker on Vadim's spot, none on Ann's; Vadim's turn frame in the portrait spot.
+  EXPECT_TRUE(ShowsPicture(table, kTurnMarkerPicture, QPoint(83, 204)));
+  EXPECT_TRUE(AllOfColour(table, QRect(209, 286, 32, 32), kTableColor));
+  EXPECT_TRUE(ShowsPicture(table, 1004, QPoint(560, 273)));
+  // No suit is ordered.
+  EXPECT_TRUE(AllOfColour(table, QRect(228, 149, 29, 29), kTableColor));
+}
+
+TEST_P(TablePainting, HumanToMoveWithAnOrderedSuit) {
+  GameState g = DealtRound();
+  g.TurnMarker = {};
+  g.TurnMarker[1] = 1;
+  g.OrderedSuit = kHearts;
+  const QImage table = RenderTable(g, true, GetParam());
+  EXPECT_TRUE(ShowsPicture(table, kTurnMarkerPicture, QPoint(209, 286)));
+  EXPECT_TRUE(AllOfColour(table, QRect(83, 204, 32, 32), kTableColor));
+  EXPECT_TRUE(ShowsPicture(table, 1000, QPoint(560, 273)));
+  EXPECT_TRUE(ShowsPicture(table, kFirstSuitIcon + 3, QPoint(228, 149)));
+}
+
+TEST_P(TablePainting, BetweenRoundsAllFacesAndTheOutFrameOfTheHighestEmptySeat) {
+  GameState g;
+  g.PlayerCount = 4;
+  g.SeatRecord = {0, 3, 1, 2, 0};
+  SetHand(g, 1, {S(Six), C(Ace), H(Nine)});
+  SetHand(g, 2, {});
+  SetHand(g, 3, {D(Eight), D(King)});
+  SetHand(g, 4, {});
+  SetCards(g.Discard, g.DiscardCount, {H(Queen)});
+  g.DeckCount = 10;
+  g.OrderedSuit = kClubs;
+  const QImage table = RenderTable(g, true, GetParam());
+
+  // Nina (seat 3) shows her faces: a two-card fan from 225 - (71*2/5 + 56) / 2 = 183.
+  EXPECT_TRUE(ShowsPicture(table, D(Eight), QPoint(183, 40), kStripInside));
+  EXPECT_TRUE(ShowsPicture(table, D(King), QPoint(197, 40), kCardInside));
+  EXPECT_TRUE(ShowsPicture(table, H(Nine), QPoint(176 + 28, 320), kCardInside));
+  // Seats 2 and 4 went out; seat 4 (Egor, record 0) is the highest: his out frame, no marker.
+  EXPECT_TRUE(ShowsPicture(table, 1003, QPoint(560, 273)));
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Rect spot = TurnMarkerSpot(seat);
+    if (seat == 3) continue;  // Nina's fan covers her spot's lower rows
+    EXPECT_TRUE(AllOfColour(table, QRect(spot.Left, spot.Top, 32, 32), kTableColor)) << seat;
+  }
+  // The suit ordered by the queen stays on show.
+  EXPECT_TRUE(ShowsPicture(table, kFirstSuitIcon + 1, QPoint(228, 149)));
+}
+
+TEST_P(TablePainting, IdleScreenBeforeTheFirstGameShowsFourTurnFrames) {
+  const GameState g;
+  const QImage table = RenderTable(g, false, GetParam());
+  EXPECT_TRUE(ShowsPicture(table, 1000, QPoint(197, 320)));
+  EXPECT_TRUE(ShowsPicture(table, 1002, QPoint(10, 178)));
+  EXPECT_TRUE(ShowsPicture(table, 1004, QPoint(197, 40)));
+  EXPECT_TRUE(ShowsPicture(table, 1006, QPoint(380, 178)));
+  // Nothing else: the piles' places are bare felt.
+  EXPECT_TRUE(AllOfColour(table, QRect(114, 180, 222, 96), kTableColor));
+}
+
+TEST_P(TablePainting, IdleScreenAfterAGamePlacesTheFramesByTheLeftoverCounts) {
+  // A two-player game is over; its last round left these counts, and seats 3 and 4 old ones.
+  GameState g;
+  g.PlayerCount = 2;
+  g.HandCount = {0, 3, 0, 5, 2};
+  g.DiscardCount = 7;
+  g.DeckCount = 12;
+  const QImage table = RenderTable(g, false, GetParam());
+  EXPECT_TRUE(ShowsPicture(table, 1000, QPoint(176, 320)));  // (71*3/5 + 56) / 2 = 49
+  EXPECT_TRUE(ShowsPicture(table, 1002, QPoint(10, 178)));
+  EXPECT_TRUE(ShowsPicture(table, 1004, QPoint(162, 40)));   // (71*5/5 + 56) / 2 = 63
+  EXPECT_TRUE(ShowsPicture(table, 1006, QPoint(380, 166)));  // 220 - (6*2 + 42)
+  EXPECT_TRUE(AllOfColour(table, QRect(114, 180, 36, 96), kTableColor));
+}
+
+TEST_P(TablePainting, SettledGameWithTheSheetHiddenIsBareFelt) {
+  GameState g = DealtRound();
+  g.RoundActive = 0;
+  g.GameOver = 1;
+  const QImage table = RenderTable(g, false, GetParam());
+  EXPECT_TRUE(AllOfColour(table, QRect(0, 0, 711, 431), kTableColor));
+}
+
+TEST_P(TablePainting, OnlyTheDirtyRegionIsPainted) {
+  const GameState g = DealtRound();
+  const qreal ratio = GetParam();
+  QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  const QRect stock(130, 180, 91, 96);
+  painter.setClipRect(stock);
+  PaintTable(painter, g, true, QRegion(stock));
+  painter.end();
+  EXPECT_TRUE(ShowsPicture(image, kCardBackPicture, QPoint(150, 180)));
+  EXPECT_TRUE(AllOfColour(image, QRect(0, 0, 711, 180), Qt::black));
+  EXPECT_TRUE(AllOfColour(image, QRect(221, 180, 490, 96), Qt::black));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TablePainting, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1.0 ? "At1x" : "At2x"; });
+
+TEST(TablePaintingAt2x, IsDrawnAtTwiceTheDetailNotUpscaled) {
+  const GameState g = DealtRound();
+  const QImage one = RenderTable(g, true, 1.0);
+  const QImage two = RenderTable(g, true, 2.0);
+  ASSERT_EQ(two.size(), one.size() * 2);
+  // Within the human's last card, the 2x picture's own pixels, not 1x pixels doubled.
+  const QImage doubled = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QRect card(225 * 2, 320 * 2, 71 * 2, 96 * 2);
+  int differing = 0;
+  for (int y = card.top(); y <= card.bottom(); ++y) {
+    for (int x = card.left(); x <= card.right(); ++x) {
+      if (two.pixel(x, y) != doubled.pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_GT(differing, card.width() * card.height() / 50);
+  EXPECT_TRUE(ShowsPicture(two, H(Ace), QPoint(225, 320), kCardInside));
+}
+
+TEST(TableDescription, TellsWhoseTurnThePileAndTheHumansCards) {
+  GameState g = DealtRound();
+  ScoreSheet sheet;
+  sheet.Names = {"Ann", "Vadim"};
+  sheet.Totals = {{0, 0}};
+  sheet.Visible = true;
+  const QString text = TableDescription(g, sheet);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Ходит Vadim"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Сверху сброса: король треф"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8(
+      "Ваши карты слева направо: шестерка пик, дама пик, восьмерка треф, десятка бубен, "
+      "валет червей, туз червей")))
+      << text.toStdString();
+  sheet.Visible = false;
+  g = GameState{};
+  EXPECT_TRUE(TableDescription(g, sheet).contains("Game"));
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,193 @@
+// What the player is told about the player table: at start-up, and when a rating write fails
+// during play; and that no box opens while the engine is at work.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/main_window.h"
+#include "ui/start_up.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+
+QByteArray FileBytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes) {
+  QFile f(QString::fromStdString(path));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+ssize_t WriteOnReadOnlyDisk(int, const void*, size_t, off_t) {
+  errno = EROFS;
+  return -1;
+}
+
+int TruncateFails(int, off_t) {
+  errno = EIO;
+  return -1;
+}
+
+TEST(TableAtStartUp, ASecondCopyInTheSameFolderIsRefusedAndTheFileUntouched) {
+  TableInTempDir first;
+  ASSERT_TRUE(first.result.usable());
+  const QByteArray before = FileBytes(first.path);
+  TableFile second;
+  const TableNotice notice = TableOpenNotice(OpenPlayerTable(second, first.path));
+  EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
+  EXPECT_NE(notice.exitStatus, 0);
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("другой запущенной копией"))) << notice.text.toStdString();
+  EXPECT_EQ(second.fd, -1);
+  EXPECT_EQ(FileBytes(first.path), before);
+}
+
+TEST(TableAtStartUp, ADamagedTableIsRebuiltAndTheKeptCopyNamed) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("Table.Vistra").toStdString();
+  const QByteArray damaged("not a table of players at all");
+  WriteBytes(path, damaged);
+  TableFile table;
+  const TableOpenResult result = OpenPlayerTable(table, path);
+  ASSERT_EQ(result.outcome, TableOpenOutcome::Rebuilt);
+  const TableNotice notice = TableOpenNotice(result);
+  EXPECT_EQ(notice.kind, TableNotice::Kind::Information);
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.damagedCopy)))
+      << notice.text.toStdString();
+  EXPECT_EQ(FileBytes(result.damagedCopy), damaged);
+  ClosePlayerTable(table);
+}
+
+TEST(TableAtStartUp, ATableThatCannotBeOpenedEndsTheProgramWithTheReason) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("missing-folder/Table.Vistra").toStdString();
+  TableFile table;
+  const TableOpenResult result = OpenPlayerTable(table, path);
+  ASSERT_EQ(result.outcome, TableOpenOutcome::CannotOpen);
+  const TableNotice notice = TableOpenNotice(result);
+  EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
+  EXPECT_NE(notice.exitStatus, 0);
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8(std::strerror(ENOENT))))
+      << notice.text.toStdString();
+}
+
+TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsItWas) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("Table.Vistra").toStdString();
+  const QByteArray damaged(40, '\x5a');
+  WriteBytes(path, damaged);
+  TableIo io = SystemTableIo();
+  io.ftruncate = TruncateFails;
+  TableFile table;
+  table.io = &io;
+  const TableOpenResult result = OpenPlayerTable(table, path);
+  ASSERT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
+  const TableNotice notice = TableOpenNotice(result);
+  EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
+  EXPECT_NE(notice.exitStatus, 0);
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
+  EXPECT_EQ(FileBytes(path), damaged);
+}
+
+TEST(TableAtStartUp, ASoundOrNewTableSaysNothing) {
+  EXPECT_EQ(TableOpenNotice({TableOpenOutcome::Accepted, {}, {}}).kind, TableNotice::Kind::None);
+  EXPECT_EQ(TableOpenNotice({TableOpenOutcome::Created, {}, {}}).kind, TableNotice::Kind::None);
+}
+
+class RatingWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    io = SystemTableIo();
+    io.pwrite = WriteOnReadOnlyDisk;
+    file.table.io = &io;
+    form = std::make_unique<TForm1>(file.table);
+    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+  }
+  TableInTempDir file;
+  TableIo io{};
+  ScriptedSelection selection;
+  FixedPacing pacing;
+  ModalCloser closer;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
+  const QByteArray before = FileBytes(file.path);
+  // Three seats of one round, then another round: one warning.
+  for (int round = 0; round < 2; ++round) {
+    for (int record : {3, 0, 1}) form->AdjustPlayerScore(record, -7);
+  }
+  QTest::qWait(100);
+  ASSERT_EQ(closer.boxes.size(), 1u);
+  EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(std::strerror(EROFS))))
+      << closer.boxes[0].text.toStdString();
+  // The settlement is another operation: warned once more, and then no more.
+  form->Game().state.GameOver = 1;
+  form->AdjustPlayerScore(3, 40);
+  form->AdjustPlayerScore(0, 12);
+  QTest::qWait(100);
+  EXPECT_EQ(closer.boxes.size(), 2u);
+  EXPECT_EQ(FileBytes(file.path), before);
+}
+
+TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {
+  // A whole game to its settlement: every rating write of every round fails.
+  pacing.settings = {false, 500, true};
+  form->show();
+  form->Game1Click();
+  GameState& g = form->Game().state;
+  for (int input = 0; input < 20000 && !g.GameOver; ++input) {
+    QTest::mouseClick(form->findChild<TableView*>(), Qt::LeftButton, {},
+                      g.RoundActive && g.TurnMarker[1] ? HumanClick(g) : QPoint(600, 300));
+  }
+  ASSERT_TRUE(g.GameOver);
+  QTest::qWait(100);
+  // One for the rounds, one for the settlement, however many seats and rounds there were.
+  EXPECT_EQ(closer.boxes.size(), 2u);
+}
+
+TEST_F(RatingWrites, MessagesRaisedInsideAnEngineCallWaitUntilItReturns) {
+  std::size_t boxesWhileInside = 99;
+  selection.accept = false;
+  selection.whileShown = [&] {
+    // Inside Game1Click, as a modal dialog would be: its nested loop runs.
+    form->ReportEndlessGame();
+    form->AdjustPlayerScore(0, -5);
+    QTest::qWait(100);
+    boxesWhileInside = closer.boxes.size();
+  };
+  form->Game1Click();
+  QTest::qWait(100);
+  EXPECT_EQ(boxesWhileInside, 0u);
+  ASSERT_EQ(closer.boxes.size(), 2u);
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
+  EXPECT_EQ(closer.boxes[1].title, QString::fromUtf8("Предупреждение"));
+}
+
+TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandled) {
+  QStringList reports;
+  const auto report = [&](const QString& text) { reports << text; };
+  EXPECT_TRUE(DeliverGuarded([] { return true; }, report));
+  EXPECT_TRUE(reports.isEmpty());
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::runtime_error("the deck fell"); }, report));
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw 42; }, report));
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_TRUE(reports[0].contains("the deck fell"));
+  EXPECT_FALSE(reports[1].isEmpty());
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,163 @@
+// Helpers of the window tests: a player table in a private folder, a scripted player selection
+// and pacing, a closer for modal boxes, rendering the table into an image, and a player who
+// clicks sensibly.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "engine/cards.h"
+#include "engine/table_geometry.h"
+#include "players/core/player_table.h"
+#include "players/player_selection.h"
+#include "ui/pacing_source.h"
+#include "ui/pictures.h"
+#include "ui/table_view.h"
+
+namespace vistra::testing {
+
+// A fresh table of the three computer players and "Ann" (record 3) in a folder of its own.
+class TableInTempDir {
+ public:
+  TableInTempDir() {
+    path = dir.filePath("Table.Vistra").toStdString();
+    result = OpenPlayerTable(table, path);
+    AppendPlayerRecord(table, "Ann", PasswordBytes{'1', 0, 0, 0});
+  }
+  ~TableInTempDir() { ClosePlayerTable(table); }
+  QTemporaryDir dir;
+  std::string path;
+  TableFile table;
+  TableOpenResult result;
+};
+
+// Plays the part of the selection dialog: Ann against the first opponents, or a cancel.
+class ScriptedSelection : public PlayerSelection {
+ public:
+  int players = 2;
+  bool accept = true;
+  std::vector<std::string> names = {"Egor", "Vadim", "Nina", "Ann"};
+  std::function<void()> whileShown;
+
+  void ShowPlayerSelection(GameState& g) override {
+    if (whileShown) whileShown();
+    if (!accept) return;
+    g.PlayerCount = players;
+    g.SeatRecord[1] = 3;
+    for (int s = 2; s <= players; ++s) g.SeatRecord[s] = s - 2;
+    g.SelectedRow = 4;
+    g.RoundActive = 1;
+  }
+  std::string ListedName(int record) const override {
+    return record >= 0 && record < static_cast<int>(names.size())
+               ? names[static_cast<std::size_t>(record)]
+               : std::string();
+  }
+};
+
+class FixedPacing : public PacingSource {
+ public:
+  PacingSettings settings{};
+  PacingSettings Pacing() const override { return settings; }
+};
+
+// Closes every modal window as soon as it shows, and keeps what message boxes said.
+class ModalCloser {
+ public:
+  struct Box {
+    QString title;
+    QString text;
+  };
+  ModalCloser() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) boxes.push_back({box->windowTitle(), box->text()});
+      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    });
+    timer_.start();
+  }
+  std::vector<Box> boxes;
+
+ private:
+  QTimer timer_;
+};
+
+inline QImage RenderTable(const GameState& g, bool sheetVisible, qreal ratio) {
+  QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  PaintTable(painter, g, sheetVisible, QRegion(0, 0, kClientWidth, kClientHeight));
+  painter.end();
+  return image;
+}
+
+// Picture id as it shows on the felt, alone.
+inline QImage PictureOnFelt(int id, qreal ratio) {
+  QImage image(PictureSize(id) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kTableColor);
+  QPainter painter(&image);
+  DrawPicture(painter, id, QPoint(0, 0));
+  painter.end();
+  return image;
+}
+
+// Whether the table shows picture id at `at` over the logical part `part` of the picture
+// (the whole picture when part is empty): every device pixel compared.
+inline bool ShowsPicture(const QImage& table, int id, QPoint at, QRect part = {}) {
+  const qreal ratio = table.devicePixelRatio();
+  const QImage expected = PictureOnFelt(id, ratio);
+  if (part.isEmpty()) part = QRect(QPoint(0, 0), PictureSize(id));
+  const QRect device(part.topLeft() * ratio, part.size() * ratio);
+  const QPoint origin = at * ratio;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      if (table.pixel(origin.x() + x, origin.y() + y) != expected.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+// Whether every device pixel of the logical rectangle has the colour.
+inline bool AllOfColour(const QImage& table, QRect logical, QColor colour) {
+  const qreal ratio = table.devicePixelRatio();
+  const QRect device(logical.topLeft() * ratio, logical.size() * ratio);
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      if (table.pixel(x, y) != colour.rgb()) return false;
+    }
+  }
+  return true;
+}
+
+// Where a sensible human clicks now: a playable card, else the stock, else the marker.
+inline QPoint HumanClick(const GameState& g) {
+  const CardCode top = TopCard(g);
+  const RankCode topRank = DecodeCard(top).rank;
+  const QPoint marker(225, 300);
+  if (g.HasPlayed[1] && topRank == kRankQueen) return marker;
+  if (!g.HasPlayed[1] || topRank == kRankSix) {
+    for (int i = 1; i <= g.HandCount[1]; ++i) {
+      if (IsPlayable(g.Hands[1][i], top, g.OrderedSuit)) {
+        return QPoint(FanCardOrigin(g, 1, i).x + 1, 368);
+      }
+    }
+  }
+  if (g.DrewNothing[1]) return marker;
+  if (!g.HasDrawn[1] || topRank == kRankSix) return QPoint(185, 228);
+  return marker;
+}
+
+}  // namespace vistra::testing

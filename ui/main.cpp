@@ -1,0 +1,68 @@
+// Vistra: the application, the six windows in their order, the event loop.
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+
+#include "players/core/player_table.h"
+#include "players/new_player_dialog.h"
+#include "players/password_check_dialog.h"
+#include "players/selection_dialog.h"
+#include "ui/about_box.h"
+#include "ui/config_game_dialog.h"
+#include "ui/help_viewer.h"
+#include "ui/main_window.h"
+#include "ui/start_up.h"
+
+namespace {
+
+// F1 in a dialog opens its topic over that dialog, which stays open and modal.
+template <class Dialog>
+void RouteHelp(Dialog& dialog) {
+  QObject::connect(&dialog, &Dialog::HelpRequested, &dialog,
+                   [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
+}
+
+int RunGame(vistra::VistraApplication& app) {
+  using namespace vistra;
+  // Opened by the selection dialog and held, locked, until the main window goes.
+  TableFile table;
+  TForm1 form1(table);
+  TForm2 form2(table, &form1);
+  const TableNotice notice = TableOpenNotice(form2.OpenResult());
+  if (notice.kind == TableNotice::Kind::Fatal) {
+    QMessageBox::critical(nullptr, "Vistra", notice.text);
+    return notice.exitStatus;
+  }
+  TForm3 form3(&form1);
+  TConfigGame config(&form1);
+  TNewPlayerForm newPlayer(table, &form1);
+  TPassCheck passCheck(table, &form1);
+  form2.AttachDialogs(&newPlayer, &passCheck);
+  form1.AttachDialogs(&form2, &config, &config, &form3);
+  RouteHelp(form2);
+  RouteHelp(config);
+  RouteHelp(newPlayer);
+  RouteHelp(passCheck);
+
+  form1.show();
+  if (notice.kind == TableNotice::Kind::Information) {
+    // Once the window is up, so that the player sees what it is about.
+    QTimer::singleShot(0, &form1, [&form1, text = notice.text] {
+      QMessageBox::information(&form1, "Vistra", text);
+    });
+  }
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vistra::VistraApplication app(argc, argv);
+  try {
+    return RunGame(app);
+  } catch (...) {
+    QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
+    return vistra::kStartUpFailedStatus;
+  }
+}

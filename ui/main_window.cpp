@@ -1,0 +1,344 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+#include "engine/computer.h"
+#include "engine/move_text.h"
+#include "engine/table_clicks.h"
+#include "engine/table_geometry.h"
+#include "players/core/cp1251.h"
+#include "players/player_selection.h"
+#include "ui/help_viewer.h"
+#include "ui/pacing_source.h"
+#include "ui/pictures.h"
+#include "ui/side_controls.h"
+#include "ui/table_view.h"
+
+namespace vistra {
+
+namespace {
+
+constexpr int kHelpOutsideRound = 1;
+constexpr int kHelpInRound = 2;
+
+QString TableWriteWarning(const std::string& operation, const std::string& reason) {
+  return QString::fromUtf8(
+             "Не удалось записать %1 в файл игроков %2: %3.\nИгра продолжается, но это "
+             "изменение рейтинга не сохранено.")
+      .arg(QString::fromStdString(operation), QString::fromUtf8(PlayerTableFileName),
+           QString::fromStdString(reason));
+}
+
+}  // namespace
+
+TForm1::TForm1(TableFile& table, QWidget* parent)
+    : QMainWindow(parent), table_(table), game_(*this) {
+  setObjectName("Form1");
+  setWindowTitle("Vistra");
+  setWindowIcon(ApplicationIcon());
+  // A fixed border: minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  FormCreate();
+  BuildMenu();
+  BuildControls();
+  // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  turnTimer_ = new QTimer(this);
+  turnTimer_->setObjectName("TurnTimer");
+  connect(turnTimer_, &QTimer::timeout, this, &TForm1::TurnTimerTick);
+}
+
+// FormDestroy: the loop ends and the table file is let go.
+TForm1::~TForm1() {
+  turnTimer_->stop();
+  QCoreApplication::quit();
+  if (table_.fd >= 0) ClosePlayerTable(table_);
+}
+
+void TForm1::FormCreate() {
+  game_.state.RoundActive = 0;
+  game_.state.GameOver = 0;
+  random_.seed(static_cast<std::uint32_t>(ClockSeconds()));
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+  bar->setAccessibleName("Menu");
+  // The table lies below the bar in the window itself, wherever the desktop keeps its menus.
+  bar->setNativeMenuBar(false);
+
+  QMenu* menu1 = bar->addMenu("Menu");
+  menu1->setObjectName("Menu1");
+  game1_ = menu1->addAction("Game", this, &TForm1::Game1Click);
+  game1_->setObjectName("Game1");
+  menu1->addSeparator()->setObjectName("N1");
+  menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+
+  QMenu* option = bar->addMenu("Option");
+  option->setObjectName("Option");
+  option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+
+  QMenu* help1 = bar->addMenu("Help");
+  help1->setObjectName("Help1");
+  help1->addAction("Help", this, &TForm1::Help2Click)->setObjectName("Help2");
+  help1->addSeparator()->setObjectName("N2");
+  help1->addAction("About", this, &TForm1::About1Click)->setObjectName("About1");
+
+  // F1 anywhere in the window, the move log included.
+  auto* f1 = new QAction(this);
+  f1->setObjectName("HelpKey");
+  f1->setShortcut(Qt::Key_F1);
+  f1->setShortcutContext(Qt::WindowShortcut);
+  connect(f1, &QAction::triggered, this, [this] { OpenHelp(HelpContext()); });
+  addAction(f1);
+}
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("Client");
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  tableView_ = new TableView(game_, client);
+  tableView_->move(0, 0);
+  tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  // The controls lie above the table as its siblings, so a press on them never reaches it.
+  grid_ = MakeScoreGrid(client);
+  turn_ = MakeTurnPanel(client);
+  info_ = MakeMoveLog(client);
+  info_->installEventFilter(this);
+  tableView_->setFocusPolicy(Qt::StrongFocus);
+  tableView_->setFocus();
+}
+
+void TForm1::AttachDialogs(PlayerSelection* selection, PacingSource* pacing, QDialog* configGame,
+                           QDialog* about) {
+  selection_ = selection;
+  pacing_ = pacing;
+  configGame_ = configGame;
+  about_ = about;
+}
+
+int TForm1::HelpContext() const {
+  return game_.state.RoundActive ? kHelpInRound : kHelpOutsideRound;
+}
+
+template <class F>
+void TForm1::EngineCall(F&& call) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  };
+  {
+    Depth depth(engineDepth_);
+    call();
+  }
+  if (engineDepth_ == 0) {
+    tableView_->RefreshAccessibleText();
+    ShowQueuedMessages();
+  }
+}
+
+void TForm1::Game1Click() {
+  if (!game1_->isEnabled()) return;
+  EngineCall([this] { vistra::Game1Click(game_); });
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::ConfigClick() {
+  if (configGame_ != nullptr) configGame_->exec();
+  // Switching to automatic pacing in a computer's turn goes on by itself: no click could.
+  const GameState& g = game_.state;
+  const int seat = CurrentSeat(g.TurnMarker);
+  if (Pacing().automatic && g.RoundActive && seat > 1) {
+    EngineCall([this] { ArmTurnTimer(game_); });
+  }
+}
+
+void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
+
+void TForm1::About1Click() {
+  if (about_ != nullptr) about_->exec();
+}
+
+void TForm1::OpenHelp(int context) {
+  emit HelpRequested(context);
+  ShowHelp(context, this);
+}
+
+void TForm1::TableMouseDown(int x, int y) {
+  EngineCall([this, x, y] { OnTableClick(game_, x, y); });
+}
+
+void TForm1::TurnTimerTick() {
+  EngineCall([this] { OnTurnTimer(game_); });
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  FormKeyDown(event->key());
+  event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == info_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+      InfoKeyDown(key);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// Escape puts the whole game away; the table stays exactly as it was.
+void TForm1::FormKeyDown(int key) {
+  if (key != Qt::Key_Escape) return;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && !w->isMinimized()) w->showMinimized();
+  }
+}
+
+void TForm1::InfoKeyDown(int key) { FormKeyDown(key); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  turnTimer_->stop();
+  event->accept();
+  // The help window may still be open; closing the table window ends the game all the same.
+  QCoreApplication::quit();
+}
+
+std::int64_t TForm1::ClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void TForm1::SeedRandom(std::uint32_t seed) { random_.seed(seed); }
+
+std::uint32_t TForm1::NextRandom() { return static_cast<std::uint32_t>(random_()); }
+
+void TForm1::InvalidateArea(int area, bool forPaint) {
+  const Rect r = AreaRect(game_.state, area, forPaint);
+  // Right and Bottom lie one past the area.
+  tableView_->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+}
+
+void TForm1::InvalidateTable() { tableView_->update(); }
+
+std::string TForm1::SeatName(int seat) const {
+  if (seat < 1 || seat > game_.sheet.Columns()) return {};
+  return game_.sheet.SeatName(seat);
+}
+
+void TForm1::LogMove(int seat, int rank, int extra) {
+  info_->appendPlainText(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+}
+
+void TForm1::ClearLog() { info_->clear(); }
+
+void TForm1::ShowTurnCaption(int seat) {
+  turn_->setText(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+}
+
+void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { MirrorScoreSheet(*grid_, sheet); }
+
+void TForm1::SetControlVisible(GameControl control, bool visible) {
+  switch (control) {
+    case GameControl::StringGrid1: grid_->setVisible(visible); break;
+    case GameControl::StringTurn: turn_->setVisible(visible); break;
+    case GameControl::Info: info_->setVisible(visible); break;
+  }
+}
+
+void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
+
+PacingSettings TForm1::Pacing() {
+  return pacing_ != nullptr ? pacing_->Pacing() : PacingSettings{};
+}
+
+void TForm1::StartTurnTimer(int periodMs) { turnTimer_->start(periodMs); }
+
+void TForm1::StopTurnTimer() { turnTimer_->stop(); }
+
+std::string TForm1::PlayerName(int record) {
+  if (selection_ != nullptr) return selection_->ListedName(record);
+  // No list to take it from: the record's own name, as the list would show it.
+  PlayerRecord bytes{};
+  if (!ReadPlayerRecord(table_, record, bytes).ok) return {};
+  return Cp1251ToUtf8(ListingOf(bytes).name);
+}
+
+void TForm1::AdjustPlayerScore(int record, int delta) {
+  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
+  if (result.ok) return;
+  // Settlement writes come after the game is marked over; every other one scores a round.
+  const std::string operation =
+      game_.state.GameOver ? "расчет за игру" : "очки раунда";
+  // One warning per kind of write and reason, however many seats and rounds it hits.
+  if (!warnedWrites_.insert({operation, result.reason}).second) return;
+  QueueMessage(true, TableWriteWarning(operation, result.reason));
+}
+
+int TForm1::PlayerRecordCount() {
+  std::vector<PlayerListing> players;
+  if (!ReadPlayerListing(table_, players).ok) return -1;
+  return static_cast<int>(players.size());
+}
+
+void TForm1::ShowPlayerSelection(GameState& state) {
+  if (selection_ != nullptr) selection_->ShowPlayerSelection(state);
+}
+
+void TForm1::ReportEndlessGame() {
+  QueueMessage(false,
+               QString::fromUtf8("Партия остановлена: компьютерные игроки повторяли одни и те же "
+                                 "ходы, и игра никогда бы не закончилась.\nНовая игра: меню Menu, "
+                                 "пункт Game."));
+}
+
+void TForm1::QueueMessage(bool warning, const QString& text) {
+  messages_.push_back(Message{warning, text});
+  // Raised outside any engine call (say, from a test or a dialog): shown once control returns
+  // to the event loop.
+  if (engineDepth_ == 0) QTimer::singleShot(0, this, [this] { ShowQueuedMessages(); });
+}
+
+// Only at the outermost level, and one box at a time: a box runs a nested loop in which ticks
+// still step the engine, and messages they raise join the queue.
+void TForm1::ShowQueuedMessages() {
+  if (engineDepth_ != 0 || showingMessages_) return;
+  struct Showing {
+    bool& flag;
+    explicit Showing(bool& f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(showingMessages_);
+  while (!messages_.empty()) {
+    const Message message = messages_.front();
+    messages_.pop_front();
+    if (message.warning) {
+      QMessageBox::warning(this, QString::fromUtf8("Предупреждение"), message.text);
+    } else {
+      QMessageBox::information(this, "Vistra", message.text);
+    }
+  }
+}
+
+}  // namespace vistra
