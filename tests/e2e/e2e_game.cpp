@@ -1,9 +1,10 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
 // on a private Xvfb, played by mouse and keyboard through xdotool and read from screenshots.
-// usage: vistra-e2e GAME_BINARY FAILURE_FOLDER
+// usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -31,6 +32,8 @@ const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
+// The game's exit status when its table cannot be used, held by another running copy say.
+constexpr int kTableUnusableStatus = 2;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -81,8 +84,12 @@ struct GameReport {
 
 class Scenario {
  public:
-  Scenario(XSession& x, const PictureBook& book, QString binary, QString root)
-      : x_(x), reader_(book), binary_(std::move(binary)), root_(std::move(root)) {}
+  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString helpFile)
+      : x_(x),
+        reader_(book),
+        binary_(std::move(binary)),
+        root_(std::move(root)),
+        helpFile_(std::move(helpFile)) {}
 
   void Run();
   GameDriver* Game() { return game_.get(); }
@@ -107,6 +114,7 @@ class Scenario {
   ScreenReader reader_;
   QString binary_;
   QString root_;
+  QString helpFile_;
   QString folder_;
   QString home_;
   std::unique_ptr<GameDriver> game_;
@@ -134,15 +142,21 @@ void Scenario::Run() {
   ExitGame();
 
   for (const auto* r : {&first, &second}) {
-    Log(QStringLiteral("game %1: %2 rounds, %3 actions (%4 moves of the human), %5 s; queen "
-                       "chances %6, suit clicks %7%8")
+    const QString queens =
+        r->queenChances == 0
+            ? QStringLiteral("no queen of the human's own came, so the suit icon had no chance")
+            : QStringLiteral("the human's own queen gave the suit icon its chance %1 time(s), "
+                             "%2 click(s) on it")
+                  .arg(r->queenChances)
+                  .arg(r->suitClicks);
+    Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
+                       "%5 s; %6%7")
             .arg(r == &first ? "1 (click pacing)" : "2 (automatic pacing, 500 ms)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
             .arg(r->ms / 1000.0, 0, 'f', 1)
-            .arg(r->queenChances)
-            .arg(r->suitClicks)
+            .arg(queens)
             .arg(r->handsFromTable ? QStringLiteral(", %1 hidden hand(s) taken from the table")
                                          .arg(r->handsFromTable)
                                    : QString()));
@@ -207,8 +221,40 @@ void Scenario::FirstStart() {
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
 }
 
+// The topics' titles as the help file gives them: "@topic N Title" lines.
+QString HelpTopicTitle(const QString& helpFile, int context) {
+  QFile file(helpFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString prefix = QStringLiteral("@topic %1 ").arg(context);
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+  }
+  return {};
+}
+
 void Scenario::CheckHelp(int expectedTopic) {
-  (void)expectedTopic;
+  const QString title = HelpTopicTitle(helpFile_, expectedTopic);
+  Check(!title.isEmpty(), QStringLiteral("the help file has no topic %1").arg(expectedTopic));
+  x_.Focus(game_->Window());
+  x_.Key("F1");
+  std::optional<XWindowInfo> help;
+  const QDeadlineTimer deadline(10000);
+  while (!help && !deadline.hasExpired()) {
+    for (const XWindowInfo& w : game_->OtherWindows()) {
+      if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
+    }
+    if (!help) QThread::msleep(50);
+  }
+  Check(help.has_value(), "F1 opened no help window");
+  game_->Remember("help", x_.Grab(help->rect));
+  Check(help->name.endsWith(title), QStringLiteral("F1 opened \"%1\", not topic %2 \"%3\"")
+                                        .arg(help->name)
+                                        .arg(expectedTopic)
+                                        .arg(title));
+  Log(QStringLiteral("F1: the help window \"%1\" (topic %2)").arg(help->name).arg(expectedTopic));
+  x_.RequestClose(help->id);
+  game_->WaitDialogGone(help->name);
+  x_.Focus(game_->Window());
 }
 
 void Scenario::StartFirstGame() {
@@ -375,6 +421,7 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
 
   bool drawn = false, ownQueen = false, freshRound = true;
+  int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
   int lastMarker = 0;
   qint64 lastComputerMove = -1;
   while (true) {
@@ -389,31 +436,46 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
       if (lastMarker != 1) {
         drawn = false;
         ownQueen = false;
+        suitClicksLeft = -1;
       }
       const FanRead& hand = read.fans[1];
       // A round the human opened with a queen: three cards left and the queen on the pile.
-      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) ownQueen = true;
+      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) {
+        ownQueen = true;
+        ++report.queenChances;
+        Log("queen chance: the human's queen opened the round");
+      }
       freshRound = false;
       Check(std::all_of(hand.cards.begin(), hand.cards.end(), [](int c) { return c != 0; }),
             "a card of the human's fan cannot be read");
       GameState geometry;
       geometry.HandCount[1] = hand.count;
       if (ownQueen) {
-        // The human's own queen: choose the suit held most, by clicks on the icon, then pass.
-        std::array<int, 5> held{};
-        for (int c : hand.cards) ++held[SuitOf(c)];
-        int best = 1;
-        for (int s = 2; s <= 4; ++s) best = held[s] > held[best] ? s : best;
-        if (read.orderedSuit != best && report.suitClicks < 4 * (report.queenChances + 1)) {
+        // The human's own queen: the icon is clicked round to the suit held most (all the way
+        // round to spades again when that is spades), each click showing the next suit.
+        if (suitClicksLeft < 0) {
+          std::array<int, 5> held{};
+          for (int c : hand.cards) ++held[SuitOf(c)];
+          chosenSuit = 1;
+          for (int s = 2; s <= 4; ++s) chosenSuit = held[s] > held[chosenSuit] ? s : chosenSuit;
+          suitClicksLeft = chosenSuit == 1 ? 4 : chosenSuit - 1;
+          expectedSuit = 1;
+        }
+        Check(read.orderedSuit == expectedSuit,
+              QStringLiteral("the suit icon shows %1, not %2")
+                  .arg(SuitName(read.orderedSuit), SuitName(expectedSuit)));
+        if (suitClicksLeft > 0) {
           click = kSuitIcon;
-          what = QStringLiteral("suit icon (%1 -> towards %2)")
-                     .arg(SuitName(read.orderedSuit), SuitName(best));
+          expectedSuit = expectedSuit % 4 + 1;
+          what = QStringLiteral("suit icon: %1 -> %2")
+                     .arg(SuitName(read.orderedSuit), SuitName(expectedSuit));
+          --suitClicksLeft;
           ++report.suitClicks;
         } else {
           click = kMarker;
           what = QStringLiteral("marker: pass with %1 ordered").arg(SuitName(read.orderedSuit));
           ownQueen = false;
-          Check(read.orderedSuit == best, "the suit icon did not come round to the suit chosen");
+          suitClicksLeft = -1;
         }
       } else {
         const bool mustCover = RankOf(read.top) == 6;
@@ -547,8 +609,10 @@ void Scenario::CheckSecondCopyRefused() {
         "the second copy's message is another: " + text);
   x_.Key("Return");
   const std::optional<int> status = second.WaitExit(10000);
-  Check(status.has_value() && *status != 0,
-        QStringLiteral("the second copy ended with %1").arg(status.value_or(-99)));
+  Check(status.has_value() && *status == kTableUnusableStatus,
+        QStringLiteral("the second copy ended with %1: %2")
+            .arg(status.value_or(-99))
+            .arg(second.Output()));
   Check(ReadTableFile(TablePath()).bytes == before, "the second copy changed Table.Vistra");
   Check(game_->Running(), "the first copy ended too");
   Log(QStringLiteral("refused with a message%1, exit status %2; Table.Vistra untouched")
@@ -581,8 +645,8 @@ void Scenario::ExitGame() {
 
 int main(int argc, char** argv) {
   using namespace vistra::e2e;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s GAME_BINARY FAILURE_FOLDER\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s GAME_BINARY FAILURE_FOLDER HELP_FILE\n", argv[0]);
     return 64;
   }
   // The test renders its reference pictures without a display of its own.
@@ -606,7 +670,7 @@ int main(int argc, char** argv) {
   }
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;
-  Scenario scenario(x, book, binary, root.path());
+  Scenario scenario(x, book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
   try {
     scenario.Run();
     Log("PASS");

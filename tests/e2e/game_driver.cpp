@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -69,7 +70,17 @@ GameDriver::~GameDriver() { Stop(); }
 bool GameDriver::Start(QString& error) {
   process_.setProgram(binary_);
   process_.setWorkingDirectory(folder_);
-  process_.setProcessEnvironment(x_.Environment(home_));
+  QProcessEnvironment env = x_.Environment(home_);
+  // A sanitized build reports leaks at exit; the system's D-Bus library never frees a buffer to the
+  // end, which is not the game's leak.
+  const QString suppressions = home_ + "/lsan.supp";
+  QFile file(suppressions);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write("leak:libdbus-1.so\n");
+  file.close();
+  QString lsan = env.value("LSAN_OPTIONS");
+  if (!lsan.isEmpty()) lsan += ':';
+  env.insert("LSAN_OPTIONS", lsan + "suppressions=" + suppressions + ":print_suppressions=0");
+  process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   process_.start();
@@ -210,8 +221,15 @@ std::vector<XWindowInfo> GameDriver::OtherWindows() const {
 
 void GameDriver::ChooseMenu(int barItem, int line) {
   const QRect bar(windowRect_.x(), windowRect_.y(), windowRect_.width(), MenuBarHeight());
-  const QImage barShot = x_.Grab(bar);
-  const auto words = DarkBands(barShot, /*rows=*/false, /*gap=*/8);
+  // A window that has just closed over the bar may leave it unpainted for a moment.
+  QImage barShot;
+  std::vector<std::pair<int, int>> words;
+  const QDeadlineTimer painted(5000);
+  do {
+    if (!barShot.isNull()) QThread::msleep(50);
+    barShot = x_.Grab(bar);
+    words = DarkBands(barShot, /*rows=*/false, /*gap=*/8);
+  } while (words.size() < 3 && !painted.hasExpired());
   Check(barItem < static_cast<int>(words.size()),
         QStringLiteral("the menu bar shows %1 entries, not %2").arg(words.size()).arg(barItem + 1));
   std::vector<unsigned long> before;

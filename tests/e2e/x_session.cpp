@@ -147,6 +147,8 @@ QProcessEnvironment XSession::Environment(const QString& home) const {
   }
   env.remove("WAYLAND_DISPLAY");
   env.remove("SESSION_MANAGER");
+  // No desktop session's bus: the game under test talks to nothing outside the test.
+  env.remove("DBUS_SESSION_BUS_ADDRESS");
   return env;
 }
 
@@ -263,7 +265,9 @@ QString XSession::Xdotool(const QStringList& args, int timeoutMs) const {
 }
 
 void XSession::Click(int x, int y) const {
-  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+  // No --sync: it waits for a motion that never comes when the pointer is already there. The
+  // server takes the move and the press in order anyway.
+  Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
 }
 
 void XSession::Key(const QString& keys) const {
