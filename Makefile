@@ -2,20 +2,24 @@
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RELEASE_DIR := build/release
+BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+# Inputs up to 8 KiB, tables of more than 256 records (the batch the table is read in), from
+# the first run on (-len_control=0: libFuzzer would otherwise lengthen its inputs only slowly).
+FUZZ_MAX_LEN ?= 8192
 
-.PHONY: all deps run test bench package fuzz fuzz-smoke clean
+.PHONY: all deps run test bench package fuzz fuzz-smoke tidy clean
 
 all: test
 
 deps:
 	@scripts/install-deps
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; every test runs headless.
-# The fuzz smoke runs first so that ctest's summary closes the output.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; every
+# test runs headless. The fuzz smoke runs first so that ctest's summary closes the output.
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON -DVISTRA_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -36,9 +40,13 @@ package: deps
 	@ls $(RELEASE_DIR)/vistra_*.deb
 
 bench: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  echo "== $$b"; \
+	  QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
+	done
 
 # The fuzzers for a bounded time each. Only the fuzz targets are built; crash inputs and the
 # growing corpus stay under $(FUZZ_DIR), and a crash fails the target.
@@ -50,14 +58,34 @@ fuzz: deps
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	  echo "== $(FUZZ_DIR)/tests/$$t for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_DIR)/tests/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/ \
-	    $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  $(FUZZ_DIR)/tests/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -len_control=0 \
+	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	done
 
 # A short bounded run of each fuzzer, part of `make test`: its chatter goes to a log, and only
 # the count of inputs it ran is shown, or the log's end when it failed.
 fuzz-smoke:
-	@if [ -n "$(FUZZ_TARGETS)" ]; then 	  mkdir -p $(FUZZ_DIR); 	  if $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 > $(FUZZ_DIR)/smoke.log 2>&1; then 	    echo "fuzz smoke: $$(grep -h '^Done' $(FUZZ_DIR)/smoke.log | tr '\n' ' ')"; 	  else tail -40 $(FUZZ_DIR)/smoke.log; echo "fuzz smoke failed: see $(FUZZ_DIR)/smoke.log"; exit 1; fi; 	fi
+	@if [ -n "$(FUZZ_TARGETS)" ]; then \
+	  mkdir -p $(FUZZ_DIR); \
+	  if $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 > $(FUZZ_DIR)/smoke.log 2>&1; then \
+	    echo "fuzz smoke: $$(grep -h '^Done' $(FUZZ_DIR)/smoke.log | tr '\n' ' ')"; \
+	  else \
+	    tail -40 $(FUZZ_DIR)/smoke.log; \
+	    echo "fuzz smoke failed: see $(FUZZ_DIR)/smoke.log"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+# clang-tidy (.clang-tidy) over the sources of engine/, players/, tools/ and ui/ (their tests
+# left out), with the compile commands of the test build; any finding fails the target.
+TIDY_SOURCES = $(shell find engine players tools ui -name '*.cpp' -not -path '*/tests/*' | sort)
+
+tidy: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON -DVISTRA_WERROR=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	@printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy -p $(TEST_DIR) --quiet \
+	  > $(TEST_DIR)/tidy.log 2>&1 || { grep -v 'warnings generated' $(TEST_DIR)/tidy.log; exit 1; }
+	@echo "tidy: $(words $(TIDY_SOURCES)) files clean"
 
 clean:
 	rm -rf build

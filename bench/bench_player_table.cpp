@@ -68,7 +68,7 @@ void AdjustOneScore(benchmark::State& state, const std::string& base) {
   }
   int delta = 7;
   for (auto _ : state) {
-    const vistra::TableIoResult result = vistra::AdjustPlayerScore(scratch.table(), delta, 3);
+    const vistra::TableIoResult result = vistra::AdjustPlayerScore(scratch.table(), 3, delta);
     if (!result.ok) {
       state.SkipWithError(result.reason.c_str());
       break;

@@ -287,7 +287,7 @@ std::string TForm1::PlayerName(int record) {
 }
 
 void TForm1::AdjustPlayerScore(int record, int delta) {
-  const TableIoResult result = vistra::AdjustPlayerScore(table_, delta, record);
+  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
   if (result.ok) return;
   // Settlement writes come after the game is marked over; every other one scores a round.
   const std::string operation =

@@ -1,9 +1,11 @@
 #include "players/core/checked_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -21,9 +23,19 @@ ssize_t SystemPwrite(int fd, const void* buffer, size_t count, off_t offset) {
 }
 int SystemFdatasync(int fd) { return ::fdatasync(fd); }
 int SystemFtruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int SystemFsync(int fd) { return ::fsync(fd); }
 
-const TableIo kSystemTableIo{SystemPread, SystemPwrite, SystemFdatasync, SystemFtruncate,
-                             SystemNow};
+int SystemRenameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: a hard link never replaces a file either.
+  if (::link(from, to) != 0) return -1;
+  ::unlink(from);
+  return 0;
+}
+
+const TableIo kSystemTableIo{SystemPread, SystemPwrite,          SystemFdatasync, SystemFtruncate,
+                             SystemFsync, SystemRenameNoReplace, SystemNow};
 
 }  // namespace
 
@@ -50,8 +62,9 @@ TableIoResult TransferAll(std::size_t count, const std::string& what, const char
   while (done < count) {
     const ssize_t moved = transfer(done);
     if (moved < 0) {
-      if (errno == EINTR) continue;
-      return SystemFailure(what, errno);
+      const int error = errno;
+      if (error == EINTR) continue;
+      return SystemFailure(what, error);
     }
     // The end of the file when reading; a file that takes no byte at all will not take the rest.
     if (moved == 0) return Failure(what + ": " + stalled);
@@ -79,8 +92,9 @@ TableIoResult WriteAt(const TableIo& io, int fd, const std::uint8_t* bytes, std:
 }
 
 TableIoResult Flush(const TableIo& io, int fd, const std::string& name) {
-  if (io.fdatasync(fd) != 0) return SystemFailure("flushing " + name, errno);
-  return {};
+  if (io.fdatasync(fd) == 0) return {};
+  const int error = errno;
+  return SystemFailure("flushing " + name, error);
 }
 
 TableIoResult WriteDurably(const TableIo& io, int fd, const std::uint8_t* bytes, std::size_t count,
@@ -90,7 +104,10 @@ TableIoResult WriteDurably(const TableIo& io, int fd, const std::uint8_t* bytes,
 
 TableIoResult FileSize(int fd, off_t& size, const std::string& name) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return SystemFailure("examining " + name, errno);
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    return SystemFailure("examining " + name, error);
+  }
   size = status.st_size;
   return {};
 }

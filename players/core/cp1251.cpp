@@ -80,6 +80,8 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::optional<std::uint8_t> EncodeCp1251(char32_t ch) {
+  // A zero byte ends a name in its field: "a\0b" would be stored whole and listed as "a".
+  if (ch == 0) return std::nullopt;
   if (ch < 0x80) return static_cast<std::uint8_t>(ch);
   if (ch == kUndefined) return std::nullopt;
   const auto found = std::find(kHigh.begin(), kHigh.end(), ch);

@@ -8,7 +8,8 @@
 
 namespace vistra {
 
-// The byte for a character, or nothing when the code page has none for it.
+// The byte for a character, or nothing when the code page has none for it. U+0000 is refused
+// too: on disk a zero byte ends a name.
 std::optional<std::uint8_t> EncodeCp1251(char32_t ch);
 char32_t DecodeCp1251(std::uint8_t byte);
 // Whole texts: UTF-8 in, bytes out; nothing when any character cannot be encoded.

@@ -1,6 +1,7 @@
 #include "players/core/damaged_copy.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 
 // Plenty for copies made within one second; past it something else is wrong.
 constexpr int kMaxCopyAttempts = 1000;
-constexpr std::size_t kCopyChunk = 64 * 1024;
+constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -38,14 +39,31 @@ TableIoResult CopyBytes(const TableIo& io, int from, int to, off_t size,
   return {};
 }
 
+// Gives the finished copy the first free name of DamagedCopyName; never replaces a file.
+TableIoResult RenameToFreeName(const TableIo& io, const std::string& partial,
+                               const std::string& path, std::time_t when, std::string& name) {
+  for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
+    name = DamagedCopyName(path, when, attempt);
+    if (io.renameNoReplace(partial.c_str(), name.c_str()) == 0) return {};
+    const int error = errno;
+    if (error != EEXIST) return SystemFailure("naming the copy " + name, error);
+  }
+  return Failure("naming a copy of " + path + ": every name is taken");
+}
+
 }  // namespace
 
 std::string DamagedCopyName(const std::string& path, std::time_t when, int attempt) {
   std::tm local{};
-  localtime_r(&when, &local);
   std::array<char, 32> stamp{};
-  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
-  std::string name = path + ".damaged-" + stamp.data();
+  std::string name = path + ".damaged-";
+  // A clock past what the calendar can show still names the copy: by its count of seconds.
+  if (localtime_r(&when, &local) != nullptr &&
+      std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local) != 0) {
+    name += stamp.data();
+  } else {
+    name += std::to_string(when);
+  }
   if (attempt > 1) {
     name += '-';
     name += std::to_string(attempt);
@@ -53,13 +71,19 @@ std::string DamagedCopyName(const std::string& path, std::time_t when, int attem
   return name;
 }
 
-TableIoResult FlushDirectoryOf(const std::string& path) {
+TableIoResult FlushDirectoryOf(const TableIo& io, const std::string& path) {
   const std::string directory = DirectoryOf(path);
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return SystemFailure("opening " + directory, errno);
+  if (fd < 0) {
+    const int error = errno;
+    return SystemFailure("opening " + directory, error);
+  }
   TableIoResult result;
-  // Some file systems cannot flush a directory and say so with EINVAL; there is nothing more to do.
-  if (::fsync(fd) != 0 && errno != EINVAL) result = SystemFailure("flushing " + directory, errno);
+  if (io.fsyncDirectory(fd) != 0) {
+    const int error = errno;
+    // Some file systems cannot flush a directory and say so with EINVAL: nothing more to do.
+    if (error != EINVAL) result = SystemFailure("flushing " + directory, error);
+  }
   ::close(fd);
   return result;
 }
@@ -67,19 +91,24 @@ TableIoResult FlushDirectoryOf(const std::string& path) {
 TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
                               std::string& copyPath) {
   const std::time_t when = io.now();
-  int copyFd = -1;
-  std::string name;
-  for (int attempt = 1; attempt <= kMaxCopyAttempts && copyFd < 0; ++attempt) {
-    name = DamagedCopyName(path, when, attempt);
-    copyFd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (copyFd < 0 && errno != EEXIST) return SystemFailure("creating " + name, errno);
+  // Written under a name no copy has and renamed once whole and flushed: a crash on the way
+  // leaves a ".partial-" file, never a cut copy under a copy's name. mkostemp makes it 0600.
+  std::string partial = path + ".partial-XXXXXX";
+  const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    return SystemFailure("creating a copy of " + path, error);
   }
-  if (copyFd < 0) return Failure("creating a copy of " + path + ": every name is taken");
-
   TableIoResult result = WriteAndFlush(
-      io, copyFd, name, [&] { return CopyBytes(io, tableFd, copyFd, size, path, name); });
-  ::close(copyFd);
-  if (result.ok) result = FlushDirectoryOf(name);
+      io, fd, partial, [&] { return CopyBytes(io, tableFd, fd, size, path, partial); });
+  ::close(fd);
+  std::string name;
+  if (result.ok) result = RenameToFreeName(io, partial, path, when, name);
+  if (!result.ok) {
+    ::unlink(partial.c_str());
+    return result;
+  }
+  result = FlushDirectoryOf(io, name);
   if (!result.ok) {
     ::unlink(name.c_str());
     return result;

@@ -4,6 +4,7 @@
 #include "players/core/player_table.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,12 +69,34 @@ TableIoResult AllRecordsSound(const TableIo& io, int fd, off_t size, const std::
   });
 }
 
-TableIoResult WriteComputerPlayers(TableFile& table) {
-  for (const char* name : kComputerPlayerNames) {
-    TableIoResult result = AppendPlayerRecord(table, name, ComputerPassword);
-    if (!result.ok) return result;
+// A failed write that was taken back, with the reason the undo failed too, if it did.
+TableIoResult Undone(TableIoResult failed, const TableIoResult& undo) {
+  if (!undo.ok) failed.reason += "; taking it back failed too: " + undo.reason;
+  return failed;
+}
+
+// Cuts the file back to length and makes the cut durable: what takes back a failed append.
+TableIoResult CutBack(const TableIo& io, int fd, off_t length, const std::string& name) {
+  if (io.ftruncate(fd, length) != 0) {
+    const int error = errno;
+    return SystemFailure("cutting " + name + " back", error);
   }
-  return {};
+  return Flush(io, fd, name);
+}
+
+// The three computer players into an empty file, in one write and one flush, so that a crash
+// leaves either an empty table (made anew at the next start) or a whole one, never one of one or
+// two records that the next start would take for a damaged table.
+TableIoResult WriteComputerPlayers(TableFile& table) {
+  std::array<std::uint8_t, kMinTableSize> bytes{};
+  for (std::size_t i = 0; i < kComputerPlayerNames.size(); ++i) {
+    const PlayerRecord record = MakePlayerRecord(kComputerPlayerNames[i], ComputerPassword);
+    std::copy(record.begin(), record.end(), bytes.begin() + OffsetOf(static_cast<off_t>(i)));
+  }
+  const TableIo& io = IoOf(table);
+  TableIoResult written = WriteDurably(io, table.fd, bytes.data(), bytes.size(), 0, table.path);
+  if (written.ok) return written;
+  return Undone(written, CutBack(io, table.fd, 0, table.path));
 }
 
 TableOpenResult Refused(TableFile& table, TableOpenOutcome outcome, const TableIoResult& why,
@@ -82,11 +105,27 @@ TableOpenResult Refused(TableFile& table, TableOpenOutcome outcome, const TableI
   return TableOpenResult{outcome, std::move(damagedCopy), why.reason};
 }
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default action kills the
+// program before the write can be taken back. Ignored, the write fails with EFBIG instead. A
+// handler the program installed itself is left alone.
+void IgnoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+  if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 // Opens (creating when missing, never truncating) and locks the file; table.fd stays -1 on failure.
+// A new file is private to its user: the passwords in it are only scrambled.
 TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("opening " + path, errno));
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("opening " + path, error));
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
@@ -100,7 +139,8 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
   table.path = path;
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
-    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("examining " + path, errno));
+    const int error = errno;
+    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("examining " + path, error));
   }
   if (!S_ISREG(status.st_mode)) {
     return Refused(table, TableOpenOutcome::CannotOpen, Failure(path + " is not a regular file"));
@@ -110,7 +150,7 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
 
 TableOpenResult CreateTable(TableFile& table) {
   TableIoResult result = WriteComputerPlayers(table);
-  if (result.ok) result = FlushDirectoryOf(table.path);
+  if (result.ok) result = FlushDirectoryOf(IoOf(table), table.path);
   if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
   return TableOpenResult{TableOpenOutcome::Created, {}, {}};
 }
@@ -122,8 +162,9 @@ TableOpenResult RebuildTable(TableFile& table, off_t size) {
   TableIoResult result = KeepDamagedCopy(io, table.fd, size, table.path, copy);
   if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
   if (io.ftruncate(table.fd, 0) != 0) {
+    const int error = errno;
     return Refused(table, TableOpenOutcome::WriteFailed,
-                   SystemFailure("emptying " + table.path, errno), copy);
+                   SystemFailure("emptying " + table.path, error), copy);
   }
   result = WriteComputerPlayers(table);
   if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result, copy);
@@ -134,6 +175,7 @@ TableOpenResult RebuildTable(TableFile& table, off_t size) {
 
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path) {
   ClosePlayerTable(table);
+  IgnoreFileSizeSignal();
   TableOpenResult opened = OpenAndLock(table, path);
   if (!opened.usable()) return opened;
 
@@ -173,9 +215,14 @@ TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
   TableIoResult result = RecordCount(table, count);
   if (!result.ok) return result;
   // At 17 x count: a piece left by an earlier failed append is overwritten, never built upon.
+  // A failed write may have left part of the record: the file is cut back to its whole records,
+  // or the next start would find a torn table and rebuild it without its human players.
   const PlayerRecord record = MakePlayerRecord(nameBytes, password);
-  return WriteDurably(IoOf(table), table.fd, record.data(), record.size(), OffsetOf(count),
-                      table.path);
+  const TableIo& io = IoOf(table);
+  const off_t end = OffsetOf(count);
+  TableIoResult written = WriteDurably(io, table.fd, record.data(), record.size(), end, table.path);
+  if (written.ok) return written;
+  return Undone(written, CutBack(io, table.fd, end, table.path));
 }
 
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record) {
@@ -190,7 +237,7 @@ TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& 
   return ReadAt(IoOf(table), table.fd, record.data(), record.size(), OffsetOf(index), table.path);
 }
 
-TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index) {
+TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta) {
   PlayerRecord record{};
   TableIoResult result = ReadPlayerRecord(table, index, record);
   if (!result.ok) return result;
@@ -199,9 +246,14 @@ TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index) {
     return Failure("record " + std::to_string(index) + " of " + table.path +
                    " is damaged; its score was left as it is");
   }
+  // A failed write may have left the record half old, half new: its old bytes are written back.
   const PlayerRecord changed = WithScoreAdded(record, delta);
-  return WriteDurably(IoOf(table), table.fd, changed.data(), changed.size(), OffsetOf(index),
-                      table.path);
+  const TableIo& io = IoOf(table);
+  TableIoResult written =
+      WriteDurably(io, table.fd, changed.data(), changed.size(), OffsetOf(index), table.path);
+  if (written.ok) return written;
+  return Undone(written, WriteDurably(io, table.fd, record.data(), record.size(), OffsetOf(index),
+                                      table.path));
 }
 
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players) {

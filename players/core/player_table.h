@@ -47,7 +47,9 @@ enum class TableOpenOutcome {
   CannotOpen,   // the file can be neither opened nor created, or not read (see reason); nothing
                 // was changed
   WriteFailed,  // the table was opened but keeping the damaged copy or writing the new records
-                // failed (see reason); the table is not held
+                // failed (see reason); the table is not held. A failed write of the new records
+                // is cut back, so the file is left empty (the next start fills it); a damaged
+                // table's kept copy stays in damagedCopy.
 };
 
 struct TableOpenResult {
@@ -66,9 +68,11 @@ struct PlayerListing {
   int score = 0;
 };
 
-// Opens and locks the table, creating it when missing or empty. A damaged table is copied to
-// "<path>.damaged-YYYYMMDD-HHMMSS" before it is rebuilt; a table another process holds is left
-// untouched (InUse). Any table held before is closed first.
+// Opens and locks the table, creating it (mode 0600) when missing or empty. A damaged table is
+// copied to "<path>.damaged-YYYYMMDD-HHMMSS" before it is rebuilt; a table another process holds
+// is left untouched (InUse). Any table held before is closed first. From the first call on,
+// SIGXFSZ is ignored in the process (unless it has a handler of its own), so that a write past
+// the file-size limit fails with EFBIG and is taken back instead of killing the program.
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path = PlayerTableFileName);
 void ClosePlayerTable(TableFile& table);
 // At least three records, a whole number of them, and every checksum byte right.
@@ -76,13 +80,15 @@ bool ValidatePlayerTable(const TableFile& table);
 std::uint8_t RecordChecksum(const std::uint8_t* bytes, std::uint16_t count);
 // The first 8 name bytes, the scrambled password, score 0 and the checksum.
 PlayerRecord MakePlayerRecord(std::string_view nameBytes, const PasswordBytes& password);
-// Writes a new record at 17 x the record count and flushes it before returning.
+// Writes a new record at 17 x the record count and flushes it before returning. On failure the
+// file is cut back to 17 x the record count, so no part of the record is left.
 TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
                                  const PasswordBytes& password);
 PasswordBytes RecoverPassword(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 // Adds delta to record index (from 0) and flushes it. An index outside the table, or a record
-// whose checksum no longer matches, is refused and nothing is written.
-TableIoResult AdjustPlayerScore(TableFile& table, int delta, int index);
+// whose checksum no longer matches, is refused and nothing is written. On a failed write the
+// record's old 17 bytes are written back. The order (record, delta) is the engine seam's.
+TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta);
 // The 17 bytes of record index as they stand; an index outside the table is refused.
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record);
 // Every whole record in file order (what the player list shows); empty on failure.

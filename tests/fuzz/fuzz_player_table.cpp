@@ -1,5 +1,6 @@
-// Arbitrary bytes as the table file: opening never crashes, and either accepts a sound table
-// unchanged or rebuilds a fresh one while keeping the original bytes in a copy beside it.
+// Arbitrary bytes as the table file, and the same bytes with every record's checksum made right:
+// opening never crashes, and either accepts a sound table unchanged or rebuilds a fresh one while
+// keeping the original bytes in a copy beside it.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -96,21 +97,59 @@ void CheckListing(const vistra::TableFile& table, const Bytes& bytes) {
 }
 
 // Adds a delta taken from the input to one record and checks that only that record changed.
-void CheckAdjust(vistra::TableFile& table, const Bytes& before, const std::uint8_t* data,
-                 std::size_t size) {
-  if (size < 5) return;
+// Two bytes choose the record, so that every record of a table past 256 records can be hit.
+void CheckAdjust(vistra::TableFile& table, const Bytes& before, const Bytes& input) {
+  if (input.size() < 6) return;
   const std::size_t count = before.size() / vistra::kPlayerRecordSize;
-  const int index = static_cast<int>(data[0] % count);
+  const int index = static_cast<int>((input[0] | (input[1] << 8)) % count);
   std::uint32_t bits = 0;
-  std::memcpy(&bits, data + 1, sizeof bits);
+  std::memcpy(&bits, input.data() + 2, sizeof bits);
   const int delta = static_cast<int>(bits);
-  Require(vistra::AdjustPlayerScore(table, delta, index).ok);
+  Require(vistra::AdjustPlayerScore(table, index, delta).ok);
   Bytes expected = before;
   const PlayerRecord changed = vistra::WithScoreAdded(RecordAt(before, index), delta);
   std::memcpy(expected.data() + index * vistra::kPlayerRecordSize, changed.data(), changed.size());
   Require(ReadFile(table.path) == expected);
   Require(vistra::ValidatePlayerTable(table));
-  Require(!vistra::AdjustPlayerScore(table, delta, static_cast<int>(count)).ok);
+  Require(!vistra::AdjustPlayerScore(table, static_cast<int>(count), delta).ok);
+}
+
+// The input with the checksum byte of every whole record made right: random bytes almost never
+// make a sound table, and this way the fuzzer reaches sound tables of any size.
+Bytes Sealed(Bytes bytes) {
+  for (std::size_t i = 0; i + vistra::kPlayerRecordSize <= bytes.size();
+       i += vistra::kPlayerRecordSize) {
+    bytes[i + 16] = vistra::RecordChecksum(bytes.data() + i, 16);
+  }
+  return bytes;
+}
+
+void CheckOpen(const Bytes& input) {
+  const std::string path = (gDirectory / vistra::PlayerTableFileName).string();
+  WriteFile(path, input.data(), input.size());
+
+  vistra::TableFile table;
+  const vistra::TableOpenResult result = vistra::OpenPlayerTable(table, path);
+  Require(result.usable());
+  Require(table.fd >= 0);
+  const Bytes after = ReadFile(path);
+  if (input.empty()) {
+    Require(result.outcome == vistra::TableOpenOutcome::Created);
+    Require(result.damagedCopy.empty() && after == FreshTable());
+  } else if (IsSoundTable(input)) {
+    Require(result.outcome == vistra::TableOpenOutcome::Accepted);
+    Require(result.damagedCopy.empty() && after == input);
+  } else {
+    Require(result.outcome == vistra::TableOpenOutcome::Rebuilt);
+    Require(after == FreshTable());
+    Require(!result.damagedCopy.empty() && ReadFile(result.damagedCopy) == input);
+  }
+  Require(vistra::ValidatePlayerTable(table));
+  CheckListing(table, after);
+  CheckAdjust(table, after, input);
+
+  vistra::ClosePlayerTable(table);
+  EmptyDirectory();
 }
 
 }  // namespace
@@ -130,31 +169,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = (gDirectory / vistra::PlayerTableFileName).string();
-  WriteFile(path, data, size);
   const Bytes input(data, data + size);
-
-  vistra::TableFile table;
-  const vistra::TableOpenResult result = vistra::OpenPlayerTable(table, path);
-  Require(result.usable());
-  Require(table.fd >= 0);
-  const Bytes after = ReadFile(path);
-  if (size == 0) {
-    Require(result.outcome == vistra::TableOpenOutcome::Created);
-    Require(result.damagedCopy.empty() && after == FreshTable());
-  } else if (IsSoundTable(input)) {
-    Require(result.outcome == vistra::TableOpenOutcome::Accepted);
-    Require(result.damagedCopy.empty() && after == input);
-  } else {
-    Require(result.outcome == vistra::TableOpenOutcome::Rebuilt);
-    Require(after == FreshTable());
-    Require(!result.damagedCopy.empty() && ReadFile(result.damagedCopy) == input);
-  }
-  Require(vistra::ValidatePlayerTable(table));
-  CheckListing(table, after);
-  CheckAdjust(table, after, data, size);
-
-  vistra::ClosePlayerTable(table);
-  EmptyDirectory();
+  CheckOpen(input);
+  const Bytes sealed = Sealed(input);
+  if (sealed != input) CheckOpen(sealed);
   return 0;
 }

@@ -1,5 +1,5 @@
-// Helpers of the player table tests: a private directory per test, whole-file reads and writes,
-// and a TableIo whose calls can be made to fail.
+// Helpers of the player table tests: whole-file reads and writes, sample tables, and a TableIo
+// whose calls can be made to fail.
 #pragma once
 
 #include <sys/types.h>
@@ -7,34 +7,35 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "players/core/player_table.h"
+#include "tests/support/temp_dir.h"
 
 namespace vistra::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+// Every test of the table works in a directory of its own.
+using TempDir = testing::TempDir;
 
 Bytes ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 // The kept copies of damaged tables in a directory, sorted by name.
 std::vector<std::string> DamagedCopiesIn(const std::filesystem::path& directory);
+// The names (not paths) of every entry in a directory, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& directory);
+// The permission bits of a file.
+unsigned ModeOf(const std::string& path);
+
+// The exit status of a child process that IoFaults::crashAtWrite ended.
+inline constexpr int kCrashStatus = 86;
+// Runs body in a child process and returns its wait status; body's result is the child's exit
+// status (an exception escaping body gives 99).
+int StatusOfChild(const std::function<int()>& body);
 
 Bytes RecordsBytes(const std::vector<PlayerRecord>& records);
 // The three computer players' records exactly as a new table holds them.
@@ -48,7 +49,11 @@ struct IoFaults {
   std::set<int> failingReads;
   std::set<int> failingWrites;
   std::set<int> failingFlushes;
+  std::set<int> failingDirectoryFlushes;
   bool failTruncate = false;
+  bool failRename = false;
+  // When nonzero, the process ends at once (as if killed) when this pwrite call comes: a crash.
+  int crashAtWrite = 0;
   int error = 5;                 // EIO
   std::size_t writeChunk = 0;    // when nonzero, each pwrite takes at most this many bytes
   int interruptedWrites = 0;     // this many first pwrite calls fail with EINTR
@@ -57,6 +62,7 @@ struct IoFaults {
   int reads = 0;
   int writes = 0;
   int flushes = 0;
+  int directoryFlushes = 0;
   std::vector<off_t> writeOffsets;  // the offset of every pwrite that wrote something
 
   void Reset() { *this = IoFaults{}; }

@@ -42,6 +42,7 @@ TEST(Cp1251, EveryByteDecodesAsIconvDoes) {
     }
     ++defined;
     EXPECT_EQ(Cp1251ToUtf8(byte), *expected) << "byte " << value;
+    if (value == 0) continue;  // decodes, but is never written: it would end a name early
     EXPECT_EQ(EncodeCp1251(DecodeCp1251(static_cast<std::uint8_t>(value))),
               std::optional<std::uint8_t>(static_cast<std::uint8_t>(value)))
         << "byte " << value;
@@ -59,6 +60,14 @@ TEST(Cp1251, CharactersOutsideTheCodePageAreRefused) {
   // Nothing at all encodes to the undefined byte.
   for (char32_t ch = 0; ch < 0x10000; ++ch)
     EXPECT_NE(EncodeCp1251(ch), std::optional<std::uint8_t>(0x98));
+}
+
+TEST(Cp1251, AZeroCharacterIsRefused) {
+  EXPECT_EQ(EncodeCp1251(U'\0'), std::nullopt);
+  for (const std::string& text :
+       {std::string("a\0b", 3), std::string(1, '\0'), std::string("\xD0\x95\0", 3)}) {
+    EXPECT_EQ(Utf8ToCp1251(text), std::nullopt);
+  }
 }
 
 TEST(Cp1251, WholeTexts) {

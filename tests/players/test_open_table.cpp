@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
+#include "players/core/damaged_copy.h"
 #include "players/core/player_table.h"
 #include "tests/players/table_test_support.h"
 
@@ -160,6 +162,8 @@ TEST_P(CopyFailure, LeavesTheDamagedTableUntouched) {
   EXPECT_EQ(ReadFileBytes(TablePath()), damaged);
   EXPECT_EQ(DamagedCopiesIn(dir.path()).size(), GetParam().copyKept ? 1u : 0u);
   EXPECT_EQ(result.damagedCopy.empty(), !GetParam().copyKept);
+  // No half-made copy under its temporary name either.
+  EXPECT_EQ(test::NamesIn(dir.path()).size(), GetParam().copyKept ? 2u : 1u);
 
   // Nothing is left locked: with working writes the next start rebuilds.
   Faults().Reset();
@@ -179,6 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyFault{"TableReadFails", "reading the table fails",
                                 [](test::IoFaults& f) { f.failingReads = {1}; },
                                 TableOpenOutcome::CannotOpen, false},
+                      CopyFault{"CopyRenameFails", "naming the finished copy fails",
+                                [](test::IoFaults& f) { f.failRename = true; },
+                                TableOpenOutcome::WriteFailed, false},
+                      CopyFault{"CopyDirectoryFlushFails", "flushing the copy's directory fails",
+                                [](test::IoFaults& f) { f.failingDirectoryFlushes = {1}; },
+                                TableOpenOutcome::WriteFailed, false},
                       CopyFault{"TruncateFails", "emptying the table fails",
                                 [](test::IoFaults& f) { f.failTruncate = true; },
                                 TableOpenOutcome::WriteFailed, true}),
@@ -194,20 +204,108 @@ TEST_F(OpenTable, AFailedFirstFlushOfTheCopyIsWrittenAgain) {
   const TableOpenResult result = Open();
   EXPECT_EQ(result.outcome, TableOpenOutcome::Rebuilt);
   EXPECT_EQ(ReadFileBytes(result.damagedCopy), damaged);
-  // Copy, failed flush, copy again, flush; then the three new records, each flushed.
-  EXPECT_EQ(Faults().writes, 5);
-  EXPECT_EQ(Faults().flushes, 5);
-  EXPECT_EQ(Faults().writeOffsets, (std::vector<off_t>{0, 0, 0, 17, 34}));
+  // Copy, failed flush, copy again, flush; then the three new records in one write and one flush.
+  EXPECT_EQ(Faults().writes, 3);
+  EXPECT_EQ(Faults().flushes, 3);
+  EXPECT_EQ(Faults().writeOffsets, (std::vector<off_t>{0, 0, 0}));
 }
 
-TEST_F(OpenTable, ANewTableThatCannotBeWrittenIsReported) {
+// A crash between records must not leave a table of one or two records, which the next start
+// would take for a damaged one.
+TEST_F(OpenTable, TheThreeComputerPlayersGoToDiskInOneWriteAndOneFlush) {
   table.io = &test::FaultyIo();
-  Faults().failingWrites = {2};
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Created);
+  EXPECT_EQ(Faults().writes, 1);
+  EXPECT_EQ(Faults().flushes, 1);
+  EXPECT_EQ(Faults().directoryFlushes, 1);
+  ClosePlayerTable(table);
+
+  Bytes damaged = FourRecordTable();
+  damaged[3] ^= 1;
+  WriteFileBytes(TablePath(), damaged);
+  Faults().Reset();
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Rebuilt);
+  // The copy's write and flush, then the table's.
+  EXPECT_EQ(Faults().writes, 2);
+  EXPECT_EQ(Faults().flushes, 2);
+  EXPECT_EQ(Faults().writeOffsets, (std::vector<off_t>{0, 0}));
+  EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+}
+
+TEST_F(OpenTable, TheTableAndItsCopiesAreForTheirOwnerAlone) {
+  const mode_t before = ::umask(0);
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Created);
+  EXPECT_EQ(test::ModeOf(TablePath()), 0600u);
+  ClosePlayerTable(table);
+  WriteFileBytes(TablePath(), {1, 2, 3});
+  const TableOpenResult rebuilt = Open();
+  ::umask(before);
+  ASSERT_EQ(rebuilt.outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(test::ModeOf(rebuilt.damagedCopy), 0600u);
+}
+
+// The new records of a created or rebuilt table, and what is left when writing them fails.
+struct NewTableFault {
+  const char* tag;
+  void (*arrange)(test::IoFaults&);
+  const char* reason;
+  std::size_t sizeLeft;  // of Table.Vistra afterwards
+};
+
+void PrintTo(const NewTableFault& fault, std::ostream* out) { *out << fault.tag; }
+
+const NewTableFault kNewTableFaults[] = {
+    {"WriteFails", [](test::IoFaults& f) { f.failingWrites = {1}; }, "Input/output error", 0},
+    {"WriteCutShort",
+     [](test::IoFaults& f) {
+       f.writeChunk = 20;
+       f.failingWrites = {2};
+       f.error = 27;  // EFBIG
+     },
+     "File too large", 0},
+    {"BothFlushesFail",
+     [](test::IoFaults& f) {
+       f.failingFlushes = {1, 2};
+     },
+     "flushing", 0},
+    {"DirectoryFlushFails", [](test::IoFaults& f) { f.failingDirectoryFlushes = {1}; }, "flushing",
+     51},
+};
+
+class NewTableFailure : public OpenTable, public ::testing::WithParamInterface<NewTableFault> {};
+
+TEST_P(NewTableFailure, IsReportedAndLeavesNoPartOfARecord) {
+  table.io = &test::FaultyIo();
+  GetParam().arrange(Faults());
   const TableOpenResult result = Open();
   EXPECT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
   EXPECT_FALSE(result.usable());
-  EXPECT_NE(result.reason.find("Input/output error"), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find(GetParam().reason), std::string::npos) << result.reason;
   EXPECT_EQ(table.fd, -1);
+  EXPECT_EQ(ReadFileBytes(TablePath()).size(), GetParam().sizeLeft);
+
+  Faults().Reset();
+  EXPECT_EQ(Open().outcome,
+            GetParam().sizeLeft == 0 ? TableOpenOutcome::Created : TableOpenOutcome::Accepted);
+  EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, NewTableFailure, ::testing::ValuesIn(kNewTableFaults),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(OpenTable, ARebuildWhoseWriteFailsKeepsTheCopyAndLeavesTheTableEmpty) {
+  Bytes damaged = FourRecordTable();
+  damaged.resize(60);
+  WriteFileBytes(TablePath(), damaged);
+  table.io = &test::FaultyIo();
+  Faults().writeChunk = 20;
+  Faults().failingWrites = {5};  // three writes of the copy, one of 20 bytes of the new table
+
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
+  EXPECT_EQ(ReadFileBytes(TablePath()).size(), 0u);
+  ASSERT_FALSE(result.damagedCopy.empty());
+  EXPECT_EQ(ReadFileBytes(result.damagedCopy), damaged);
 }
 
 TEST_F(OpenTable, ASecondHolderInTheSameProcessIsRefused) {
@@ -248,7 +346,7 @@ TEST_F(OpenTable, ASecondRunningCopyTouchesNothing) {
 }
 
 TEST_F(OpenTable, APathThatCannotBeOpenedIsReported) {
-  for (const std::string& path : {dir.file("missing/Table.Vistra"), dir.path().string()}) {
+  for (const std::string& path : {dir.file("missing/Table.Vistra"), dir.path()}) {
     const TableOpenResult result = OpenPlayerTable(table, path);
     EXPECT_EQ(result.outcome, TableOpenOutcome::CannotOpen) << path;
     EXPECT_FALSE(result.usable());
@@ -264,10 +362,94 @@ TEST_F(OpenTable, OperationsOnATableThatIsNotOpenFail) {
   std::vector<PlayerListing> players;
   EXPECT_FALSE(ValidatePlayerTable(table));
   EXPECT_FALSE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).ok);
-  EXPECT_FALSE(AdjustPlayerScore(table, 1, 0).ok);
+  EXPECT_FALSE(AdjustPlayerScore(table, 0, 1).ok);
   EXPECT_FALSE(ReadPlayerRecord(table, 0, record).ok);
   EXPECT_FALSE(ReadPlayerListing(table, players).ok);
   EXPECT_FALSE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).reason.empty());
+}
+
+// Killed at each write of a rebuild in turn: the next start finds the damaged table as it was
+// (and makes its copy then), or an empty table beside a whole copy; never a table of one or two
+// records, and never a cut file under a copy's name.
+TEST_F(OpenTable, ACrashAtAnyWriteOfARebuildLosesNothing) {
+  Bytes damaged = FourRecordTable();
+  damaged[50] ^= 4;
+  for (int crashAt = 1; crashAt <= 6; ++crashAt) {
+    SCOPED_TRACE("crash at write " + std::to_string(crashAt));
+    for (const std::string& name : test::NamesIn(dir.path()))
+      std::filesystem::remove(dir.file(name));
+    WriteFileBytes(TablePath(), damaged);
+    const int status = test::StatusOfChild([&] {
+      table.io = &test::FaultyIo();
+      Faults().writeChunk = 30;  // the copy takes three writes, the new table two
+      Faults().crashAtWrite = crashAt;
+      return static_cast<int>(Open().outcome);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (crashAt == 6) {
+      // Past the last write the child finishes its rebuild.
+      EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(TableOpenOutcome::Rebuilt));
+      EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), test::kCrashStatus);
+    const std::vector<std::string> copies = DamagedCopiesIn(dir.path());
+    const Bytes left = ReadFileBytes(TablePath());
+    if (crashAt <= 3) {
+      EXPECT_TRUE(copies.empty());
+      EXPECT_EQ(left, damaged);
+    } else {
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_EQ(ReadFileBytes(copies[0]), damaged);
+      // The fault splits the one write of the new table; the system would not.
+      EXPECT_EQ(left.size(), 30u * static_cast<std::size_t>(crashAt - 4));
+    }
+    const TableOpenResult next = Open();
+    EXPECT_TRUE(next.usable());
+    EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
+    ClosePlayerTable(table);
+    ASSERT_FALSE(DamagedCopiesIn(dir.path()).empty());
+    EXPECT_EQ(ReadFileBytes(DamagedCopiesIn(dir.path())[0]), damaged);
+  }
+}
+
+TEST_F(OpenTable, ACopyNamedWhenTheCalendarCannotShowTheTime) {
+  EXPECT_EQ(DamagedCopyName("T", std::numeric_limits<std::time_t>::max(), 1),
+            "T.damaged-" + std::to_string(std::numeric_limits<std::time_t>::max()));
+  EXPECT_EQ(DamagedCopyName("T", std::numeric_limits<std::time_t>::max(), 2),
+            "T.damaged-" + std::to_string(std::numeric_limits<std::time_t>::max()) + "-2");
+}
+
+// Past the 256 records that are read in one batch.
+TEST_F(OpenTable, ATableOfMoreThan256RecordsIsReadWhole) {
+  std::vector<PlayerRecord> records;
+  for (int i = 0; i < 300; ++i) {
+    records.push_back(
+        WithScoreAdded(MakePlayerRecord("p" + std::to_string(i), {'x', 0, 0, 0}), i * 7 - 1000));
+  }
+  const Bytes sound = test::RecordsBytes(records);
+  WriteFileBytes(TablePath(), sound);
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Accepted);
+  std::vector<PlayerListing> players;
+  ASSERT_TRUE(ReadPlayerListing(table, players).ok);
+  ASSERT_EQ(players.size(), 300u);
+  for (int i : {0, 255, 256, 257, 299}) {
+    EXPECT_EQ(players[static_cast<std::size_t>(i)].name, "p" + std::to_string(i));
+    EXPECT_EQ(players[static_cast<std::size_t>(i)].score, i * 7 - 1000);
+  }
+  ASSERT_TRUE(AdjustPlayerScore(table, 299, 5).ok);
+  ASSERT_TRUE(ReadPlayerListing(table, players).ok);
+  EXPECT_EQ(players.at(299).score, 299 * 7 - 1000 + 5);
+  EXPECT_EQ(players.at(298).score, 298 * 7 - 1000);
+  ClosePlayerTable(table);
+
+  // A damaged record in the second batch is found.
+  Bytes damaged = ReadFileBytes(TablePath());
+  damaged[17 * 290 + 2] ^= 8;
+  WriteFileBytes(TablePath(), damaged);
+  const TableOpenResult rebuilt = Open();
+  EXPECT_EQ(rebuilt.outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(ReadFileBytes(rebuilt.damagedCopy), damaged);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The helpers declared in table_test_support.h (kept in a test_ file so the test program builds
 // it).
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,17 +13,6 @@
 #include "tests/players/table_test_support.h"
 
 namespace vistra::test {
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vistra-table-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 Bytes ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,6 +36,36 @@ std::vector<std::string> DamagedCopiesIn(const std::filesystem::path& directory)
     }
   }
   return {names.begin(), names.end()};
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.insert(entry.path().filename().string());
+  }
+  return {names.begin(), names.end()};
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw std::runtime_error("cannot examine " + path);
+  return status.st_mode & 07777;
+}
+
+int StatusOfChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    int status = 99;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+  return status;
 }
 
 Bytes RecordsBytes(const std::vector<PlayerRecord>& records) {
@@ -87,6 +108,7 @@ ssize_t FaultyPread(int fd, void* buffer, size_t count, off_t offset) {
 ssize_t FaultyPwrite(int fd, const void* buffer, size_t count, off_t offset) {
   IoFaults& faults = Faults();
   const int call = ++faults.writes;
+  if (call == faults.crashAtWrite) ::_exit(kCrashStatus);
   if (call <= faults.interruptedWrites) {
     errno = EINTR;
     return -1;
@@ -108,9 +130,21 @@ int FaultyFtruncate(int fd, off_t length) {
   return ::ftruncate(fd, length);
 }
 
+int FaultyFsyncDirectory(int fd) {
+  if (Faults().failingDirectoryFlushes.count(++Faults().directoryFlushes) != 0) return Fail();
+  return SystemTableIo().fsyncDirectory(fd);
+}
+
+int FaultyRenameNoReplace(const char* from, const char* to) {
+  if (Faults().failRename) return Fail();
+  return SystemTableIo().renameNoReplace(from, to);
+}
+
 std::time_t FaultyNow() { return Faults().now; }
 
-const TableIo kFaultyIo{FaultyPread, FaultyPwrite, FaultyFdatasync, FaultyFtruncate, FaultyNow};
+const TableIo kFaultyIo{FaultyPread,     FaultyPwrite,         FaultyFdatasync,
+                        FaultyFtruncate, FaultyFsyncDirectory, FaultyRenameNoReplace,
+                        FaultyNow};
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 // Appending, adjusting and reading records of an open table, and how failed writes are reported.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <climits>
 #include <functional>
@@ -53,11 +56,11 @@ TEST_F(TableWrites, WorkedExampleInTheFile) {
   EXPECT_EQ(Bytes(bytes.begin() + 51, bytes.end()),
             (Bytes{0x61, 0x62, 0x63, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60}));
 
-  ASSERT_TRUE(AdjustPlayerScore(table, 5, 3).ok);
+  ASSERT_TRUE(AdjustPlayerScore(table, 3, 5).ok);
   bytes = FileBytes();
   EXPECT_EQ(Bytes(bytes.begin() + 63, bytes.end()), (Bytes{0x05, 0, 0, 0, 0x65}));
 
-  ASSERT_TRUE(AdjustPlayerScore(table, -10, 3).ok);
+  ASSERT_TRUE(AdjustPlayerScore(table, 3, -10).ok);
   bytes = FileBytes();
   EXPECT_EQ(Bytes(bytes.begin() + 63, bytes.end()), (Bytes{0xFB, 0xFF, 0xFF, 0xFF, 0x64}));
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 51), test::FreshTableBytes());
@@ -96,7 +99,7 @@ TEST_F(TableWrites, AppendAddsOneRecordAtTheEndAndTouchesNothingElse) {
 
 TEST_F(TableWrites, AdjustChangesOnlyItsOwnRecord) {
   const Bytes before = FileBytes();
-  ASSERT_TRUE(AdjustPlayerScore(table, -40, 1).ok);
+  ASSERT_TRUE(AdjustPlayerScore(table, 1, -40).ok);
   const Bytes after = FileBytes();
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (i < 17 || i >= 34) {
@@ -112,7 +115,7 @@ TEST_F(TableWrites, ShortAndInterruptedWritesStillWriteTheWholeRecord) {
   Faults().writeChunk = 3;
   Faults().interruptedWrites = 2;
   ASSERT_TRUE(AppendPlayerRecord(table, "Oleg", {'1', '2', '3', '4'}).ok);
-  ASSERT_TRUE(AdjustPlayerScore(table, 9, 4).ok);
+  ASSERT_TRUE(AdjustPlayerScore(table, 4, 9).ok);
   EXPECT_GT(Faults().writes, 12);
   PlayerRecord record{};
   ASSERT_TRUE(ReadPlayerRecord(table, 4, record).ok);
@@ -143,7 +146,7 @@ std::vector<WriteOperation> WriteOperations() {
          return AppendPlayerRecord(t, "Ira", {'p', 'w', 0, 0});
        },
        68, appended},
-      {"Adjust", [](TableFile& t) { return AdjustPlayerScore(t, 25, 1); }, 17, adjusted},
+      {"Adjust", [](TableFile& t) { return AdjustPlayerScore(t, 1, 25); }, 17, adjusted},
   };
 }
 
@@ -171,25 +174,43 @@ TEST_P(FailingWrite, AFailedFirstFlushWritesTheRecordAgain) {
   EXPECT_EQ(FileBytes(), GetParam().expected);
 }
 
-TEST_P(FailingWrite, TwoFailedFlushesAreReported) {
+TEST_P(FailingWrite, TwoFailedFlushesAreReportedAndTakenBack) {
   UseFaultyIo();
   Faults().failingFlushes = {1, 2};
   const TableIoResult result = GetParam().run(table);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("flushing"), std::string::npos) << result.reason;
   EXPECT_NE(result.reason.find("Input/output error"), std::string::npos) << result.reason;
-  EXPECT_EQ(Faults().flushes, 2);
-  EXPECT_EQ(Faults().writeOffsets, (std::vector<off_t>{GetParam().offset, GetParam().offset}));
-  // No other record was touched (the pages may still hold the record that failed to flush).
-  const Bytes after = FileBytes();
-  const Bytes before = FourRecordTable();
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    const bool target = static_cast<off_t>(i) >= GetParam().offset &&
-                        static_cast<off_t>(i) < GetParam().offset + kPlayerRecordSize;
-    if (!target) {
-      EXPECT_EQ(after.at(i), before[i]) << "byte " << i;
-    }
+  EXPECT_EQ(Faults().flushes, 3);
+  EXPECT_EQ(FileBytes(), FourRecordTable());
+}
+
+// A full disk or a file-size limit after part of the record went out: the piece is taken back,
+// or the next start would find a torn table and rebuild it without its human players.
+TEST_P(FailingWrite, AWriteCutShortIsTakenBack) {
+  for (std::size_t chunk : {1u, 5u, 16u}) {
+    SCOPED_TRACE("chunk " + std::to_string(chunk));
+    UseFaultyIo();
+    Faults().writeChunk = chunk;
+    Faults().failingWrites = {2};
+    Faults().error = 28;  // ENOSPC
+    const TableIoResult result = GetParam().run(table);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("No space left on device"), std::string::npos) << result.reason;
+    EXPECT_EQ(result.reason.find("taking it back"), std::string::npos) << result.reason;
+    EXPECT_EQ(FileBytes(), FourRecordTable());
+    EXPECT_TRUE(ValidatePlayerTable(table));
   }
+}
+
+TEST_P(FailingWrite, AnUndoThatFailsTooIsReported) {
+  UseFaultyIo();
+  Faults().writeChunk = 5;
+  Faults().failingWrites = {2, 3};  // the write, and the write back of the old record
+  Faults().failTruncate = true;     // and the cut of an append
+  const TableIoResult result = GetParam().run(table);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("taking it back failed too"), std::string::npos) << result.reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FailingWrite, ::testing::ValuesIn(WriteOperations()),
@@ -201,7 +222,7 @@ TEST_P(OutsideIndex, IsRefusedWithoutReadingOrWriting) {
   UseFaultyIo();
   PlayerRecord record{};
   const TableIoResult read = ReadPlayerRecord(table, GetParam(), record);
-  const TableIoResult adjusted = AdjustPlayerScore(table, 5, GetParam());
+  const TableIoResult adjusted = AdjustPlayerScore(table, GetParam(), 5);
   EXPECT_FALSE(read.ok);
   EXPECT_FALSE(adjusted.ok);
   EXPECT_FALSE(adjusted.reason.empty());
@@ -216,11 +237,11 @@ TEST_F(TableWrites, ADamagedRecordKeepsItsScore) {
   damaged[17 * 2 + 5] ^= 0x40;
   WriteFileBytes(TablePath(), damaged);
   EXPECT_FALSE(ValidatePlayerTable(table));
-  const TableIoResult result = AdjustPlayerScore(table, 3, 2);
+  const TableIoResult result = AdjustPlayerScore(table, 2, 3);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("damaged"), std::string::npos) << result.reason;
   EXPECT_EQ(FileBytes(), damaged);
-  EXPECT_TRUE(AdjustPlayerScore(table, 3, 1).ok);
+  EXPECT_TRUE(AdjustPlayerScore(table, 1, 3).ok);
 }
 
 TEST_F(TableWrites, AFailedReadIsReported) {
@@ -231,9 +252,55 @@ TEST_F(TableWrites, AFailedReadIsReported) {
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("Input/output error"), std::string::npos) << result.reason;
   EXPECT_TRUE(players.empty());
-  EXPECT_FALSE(AdjustPlayerScore(table, 1, 0).ok);
+  EXPECT_FALSE(AdjustPlayerScore(table, 0, 1).ok);
   EXPECT_EQ(Faults().writes, 0);
   EXPECT_EQ(FileBytes(), FourRecordTable());
+}
+
+// A real file-size limit (ulimit -f) in a child process whose SIGXFSZ is back at its default,
+// which kills the process: the table must ignore the signal and take back the write.
+TEST_F(TableWrites, AFileSizeLimitIsAnErrorNotTheEndOfTheProgram) {
+  ClosePlayerTable(table);
+  const int status = test::StatusOfChild([&] {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{73, 73};  // four records and 5 bytes
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    if (OpenPlayerTable(table, TablePath()).outcome != TableOpenOutcome::Accepted) return 11;
+    const TableIoResult appended = AppendPlayerRecord(table, "Ira", {0, 0, 0, 0});
+    if (appended.ok) return 12;
+    if (appended.reason.find("File too large") == std::string::npos) return 13;
+    if (!AdjustPlayerScore(table, 3, -1).ok) return 14;  // a rewrite in place stays possible
+    return 0;
+  });
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes().size(), FourRecordTable().size());
+  ASSERT_EQ(OpenPlayerTable(table, TablePath()).outcome, TableOpenOutcome::Accepted);
+  EXPECT_EQ(Listing().size(), 4u);
+  EXPECT_EQ(Listing().at(3).score, 299);
+}
+
+TEST_F(TableWrites, ARebuildPastTheFileSizeLimitIsReportedAndKeepsTheCopy) {
+  ClosePlayerTable(table);
+  Bytes damaged = FourRecordTable();
+  damaged.resize(20);
+  WriteFileBytes(TablePath(), damaged);
+  const int status = test::StatusOfChild([&] {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{40, 40};  // the copy fits, the new table does not
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    const TableOpenResult result = OpenPlayerTable(table, TablePath());
+    if (result.outcome != TableOpenOutcome::WriteFailed) return 11;
+    if (result.reason.find("File too large") == std::string::npos) return 12;
+    if (result.damagedCopy.empty() || ReadFileBytes(result.damagedCopy) != damaged) return 13;
+    return 0;
+  });
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes().size(), 0u);
+  EXPECT_EQ(OpenPlayerTable(table, TablePath()).outcome, TableOpenOutcome::Created);
 }
 
 }  // namespace

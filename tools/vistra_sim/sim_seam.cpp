@@ -113,7 +113,7 @@ std::string SimSeam::PlayerName(int record) {
 void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
-  const TableIoResult written = vistra::AdjustPlayerScore(table_, delta, record);
+  const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
   if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
 }
 

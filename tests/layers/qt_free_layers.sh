@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The engine and the player table core build without Qt: no Qt header, no header of the layers
+# above them (ui/, the player dialogs), and no Qt library in their CMake files. The table core
+# sits below the engine, so it includes nothing of the engine either.
+# Usage: qt_free_layers.sh <repository root>
+set -u
+root=${1:?repository root}
+cd "$root" || exit 2
+
+qt='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>"]*)[>"]'
+above='^[[:space:]]*#[[:space:]]*include[[:space:]]*"(ui|assets|players)/'
+engine='^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/'
+
+found=0
+report() {  # what, matches
+  if [ -n "$2" ]; then
+    echo "$1:"
+    echo "$2"
+    found=1
+  fi
+}
+
+sources() { find "$@" -type f \( -name '*.h' -o -name '*.cpp' \); }
+
+report "Qt headers in engine/ or players/core" \
+  "$(sources engine players/core | xargs -r grep -nE "$qt")"
+report "headers of the layers above in engine/ or players/core" \
+  "$(sources engine players/core | xargs -r grep -nE "$above" | grep -v '"players/core/')"
+report "engine headers in players/core" "$(sources players/core | xargs -r grep -nE "$engine")"
+report "Qt libraries in the CMake files of engine/ or players/core" \
+  "$(find engine players/core -name CMakeLists.txt | xargs -r grep -nE 'Qt[56]?::|find_package\(Qt')"
+
+if [ "$found" -eq 0 ]; then
+  echo "engine/ and players/core are free of Qt and of the layers above them"
+fi
+exit "$found"
