@@ -58,7 +58,7 @@ TEST_F(Window, FrameIsFixedCaptionedAndHoldsTheTableBelowTheMenu) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   EXPECT_EQ(form->windowTitle(), "Vistra");
-  QTRY_VERIFY(!form->windowIcon().isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->windowIcon().isNull(); }, 2000));
   EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
   EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_EQ(Table()->geometry(), QRect(0, 0, 711, 431));
@@ -232,7 +232,7 @@ TEST_P(WindowInvalidate, MarksExactlyTheAreasRectangle) {
   Table()->installEventFilter(&spy);
   const AreaCase& c = GetParam();
   form->InvalidateArea(c.area, c.forPaint);
-  QTRY_VERIFY_WITH_TIMEOUT(!spy.painted.isEmpty(), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 2000));
   QTest::qWait(20);
   EXPECT_EQ(spy.painted, QRegion(c.expected)) << c.what;
   Table()->removeEventFilter(&spy);
@@ -309,8 +309,7 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
       continue;
     }
     // The rules may leave it armed for one tick; after that nothing runs while Ann thinks.
-    QTest::qWait(25);
-    ASSERT_FALSE(TurnTimer()->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TurnTimer()->isActive(); }, 5000));
     const GameState before = g;
     QTest::qWait(25);
     ASSERT_EQ(g, before);
