@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPaintEvent>
 #include <QStringList>
 
@@ -138,7 +139,8 @@ ScoreGrid* MakeScoreGrid(QWidget* parent) {
 TurnPanel* MakeTurnPanel(QWidget* parent) {
   auto* panel = new TurnPanel(parent);
   panel->setObjectName("StringTurn");
-  panel->setAccessibleName(QString::fromUtf8("Чей ход"));
+  // Its caption is what assistive technology reads as its name; this says what it is.
+  panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
   panel->setGeometry(511, 237, 169, 33);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -163,6 +165,8 @@ QPlainTextEdit* MakeMoveLog(QWidget* parent) {
   log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log->setPalette(PaperPalette(log->palette()));
   log->setFrameShape(QFrame::NoFrame);
+  // Four whole lines of the log in its 57 pixels.
+  log->document()->setDocumentMargin(2);
   QFont font = log->font();
   font.setPixelSize(11);
   log->setFont(font);

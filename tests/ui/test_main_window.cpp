@@ -1,6 +1,7 @@
 // TForm1: its frame and menu, the three controls, the seam it carries out, keys and help.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -392,12 +393,17 @@ TEST_F(Window, ACancelledSelectionLeavesTheTableIdle) {
 }
 
 TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
-  EXPECT_FALSE(Table()->accessibleName().isEmpty());
-  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
-    EXPECT_FALSE(Control(name)->accessibleName().isEmpty()) << name;
-  }
   EXPECT_TRUE(Table()->accessibleDescription().contains("Game"));
   StartGame();
+  // What a screen reader is given as each control's name.
+  for (QWidget* w : {static_cast<QWidget*>(Table()), Control("StringGrid1"), Control("StringTurn"),
+                     Control("Info")}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control("StringTurn"))->text(QAccessible::Name),
+            qobject_cast<QLabel*>(Control("StringTurn"))->text());
   const QString text = Table()->accessibleDescription();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ходит"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ваши карты"))) << text.toStdString();
