@@ -1,7 +1,11 @@
 // The engine's hot paths with a seam that does nothing: a deal, one computer step, whole rounds.
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/computer.h"
+#include "engine/endless_game.h"
+#include "engine/human_moves.h"
 #include "engine/null_seam.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
@@ -35,17 +39,15 @@ GameTable& NewTable(QuietSeam& seam, int players) {
   return *table;
 }
 
-// Seat 1 played as the computer would, so a round runs without clicks.
+// Seat 1 played as the computer would, by the human's own rules, so a round runs without clicks.
 void HumanStep(GameTable& t) {
   GameState& g = t.state;
-  const RankCode topRank = DecodeCard(TopCard(g)).rank;
-  if ((!g.HasPlayed[1] || topRank == kRankSix) &&
-      HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit)) {
+  if (MayPlay(g)) {
     ChooseComputerCard(g, g.Hands[1], g.HandCount[1]);
     PlayCard(t);
-  } else if (g.HasPlayed[1] && topRank == kRankQueen) {
+  } else if (MayChangeSuit(g)) {
     PassTurn(t);
-  } else if (!g.HasDrawn[1] || (topRank == kRankSix && !g.DrewNothing[1])) {
+  } else if (MayDraw(g) && !g.DrewNothing[1]) {
     if (DrawCards(t, 1, 1) == 0) g.DrewNothing[1] = 1;
     g.HasDrawn[1] = 1;
   } else {
@@ -93,6 +95,42 @@ void BM_ComputerStep(benchmark::State& state) {
   state.SetItemsProcessed(steps);
 }
 BENCHMARK(BM_ComputerStep);
+
+// The same steps as the timer makes them, with the watch over the run of computer steps.
+void BM_TimerStep(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, 4);
+  DealRound(t, 2);
+  const GameState dealt = t.state;
+  for (auto _ : state) {
+    if (!t.state.RoundActive || t.state.TurnMarker[1]) {
+      OnTurnTimer(t);  // the tick that finds the human on turn ends the run
+      t.state = dealt;
+    }
+    OnTurnTimer(t);
+    benchmark::DoNotOptimize(t.state);
+  }
+}
+BENCHMARK(BM_TimerStep);
+
+// The watch at its bound: every state new, the record full and started afresh again and again.
+void BM_EndlessWatchAtItsBound(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, 4);
+  DealRound(t, 2);
+  GameState g = t.state;
+  EndlessGameDetector run;
+  int n = 0;
+  std::size_t most = 0;
+  for (auto _ : state) {
+    g.Deck[1] = ++n;
+    benchmark::DoNotOptimize(run.SeenBefore(g));
+    most = std::max(most, run.size());
+  }
+  state.counters["most_states_kept"] = static_cast<double>(most);
+  state.counters["key_bytes"] = static_cast<double>(RunStateKey(g).size());
+}
+BENCHMARK(BM_EndlessWatchAtItsBound);
 
 void BM_WholeRound(benchmark::State& state) {
   QuietSeam seam;

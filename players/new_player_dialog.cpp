@@ -1,13 +1,140 @@
 #include "players/new_player_dialog.h"
 
-namespace vistra {
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
 
-// Scaffolding: the dialog's controls and rules come with the dialogs' own change.
+#include "players/dialog_support.h"
+#include "players/typed_text.h"
+
+namespace vistra {
+namespace {
+
+constexpr int kHelpContext = 4;
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
 TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("NewPlayerForm");
   setWindowTitle(QString::fromUtf8("Новый игрок"));
+  setAccessibleName(windowTitle());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(243, 124);
+
+  // Created in the focus order: Edit1, Edit2, Button1.
+  Edit1 = new QLineEdit(this);
+  Edit2 = new QLineEdit(this);
+  Button1 = new QPushButton(QString::fromUtf8("Ок"), this);
+  Label1 = new QLabel(QString::fromUtf8("Имя"), this);
+  Label2 = new QLabel(QString::fromUtf8("Пароль"), this);
+  Edit1->setObjectName("Edit1");
+  Edit2->setObjectName("Edit2");
+  Button1->setObjectName("Button1");
+  Label1->setObjectName("Label1");
+  Label2->setObjectName("Label2");
+
+  Edit1->setMaxLength(kNameBoxLength);
+  Edit1->setValidator(new TypedTextValidator(kNameBoxLength, Edit1));
+  Edit2->setMaxLength(kPasswordBoxLength);
+  Edit2->setValidator(new TypedTextValidator(kPasswordBoxLength, Edit2));
+  Edit2->setEchoMode(QLineEdit::Password);
+  MakePlainButton(Button1);
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  for (QLabel* label : {Label1, Label2}) label->setAccessibleName(label->text());
+  Edit1->setAccessibleName(Label1->text());
+  Edit2->setAccessibleName(Label2->text());
+  Button1->setAccessibleName(Button1->text());
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Button1);
+
+  Label1->setGeometry(10, 12, 60, 24);
+  Edit1->setGeometry(76, 12, 157, 24);
+  Label2->setGeometry(10, 46, 60, 24);
+  Edit2->setGeometry(76, 46, 157, 24);
+  Button1->setGeometry(243 - 10 - 75, 124 - 12 - 28, 75, 28);
+
+  Edit1->installEventFilter(this);
+  Edit2->installEventFilter(this);
+  connect(Button1, &QPushButton::clicked, this, &TNewPlayerForm::Button1Click);
 }
 
 TNewPlayerForm::~TNewPlayerForm() = default;
+
+void TNewPlayerForm::Button1Click() {
+  if (Edit1->text().isEmpty() &&
+      AskWarning(this, QString::fromUtf8("Поле 'Имя' пустое"), QMessageBox::Yes, QMessageBox::No) !=
+          QMessageBox::Yes) {
+    return;
+  }
+  const std::optional<std::string> name = TypedTextBytes(Edit1->text());
+  const std::optional<std::string> password = TypedTextBytes(Edit2->text());
+  // The boxes take no other text; a name that cannot be stored as typed is never written.
+  if (!name || !password) return;
+  PasswordBytes bytes{};
+  for (std::size_t i = 0; i < bytes.size() && i < password->size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>((*password)[i]);
+  }
+  const TableIoResult written = AppendPlayerRecord(table_, *name, bytes);
+  if (!written.ok) {
+    // The player was not created: the dialog stays open with what was typed.
+    ShowTableFailure(this, QString::fromUtf8("Не удалось записать нового игрока"), written.reason);
+    return;
+  }
+  accept();
+}
+
+bool TNewPlayerForm::Edit1KeyDown(int key) {
+  if (IsEnter(key)) {
+    Button1Click();
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return false;
+}
+
+bool TNewPlayerForm::Edit2KeyDown(int key) {
+  if (IsEnter(key)) {
+    Button1Click();
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    Edit2->clear();
+    return true;
+  }
+  return false;
+}
+
+bool TNewPlayerForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Edit1 && Edit1KeyDown(key->key())) return true;
+    if (watched == Edit2 && Edit2KeyDown(key->key())) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TNewPlayerForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) CentreOnDesktop(this);
+}
+
+void TNewPlayerForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(kHelpContext);
+    return;
+  }
+  // Enter and Escape belong to the boxes; elsewhere (on "Ок") they do nothing.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
+}
 
 }  // namespace vistra

@@ -5,6 +5,10 @@
 
 #include "players/core/player_table.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace vistra {
 
 class TNewPlayerForm : public QDialog {
@@ -17,8 +21,25 @@ class TNewPlayerForm : public QDialog {
  signals:
   void HelpRequested(int context);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private slots:
+  void Button1Click();
+
  private:
+  // Enter and Escape in the two boxes; true when the key was theirs.
+  bool Edit1KeyDown(int key);
+  bool Edit2KeyDown(int key);
+
   TableFile& table_;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QPushButton* Button1 = nullptr;
 };
 
 }  // namespace vistra

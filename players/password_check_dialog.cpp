@@ -1,15 +1,109 @@
 #include "players/password_check_dialog.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+#include <optional>
+#include <string>
+
+#include "players/dialog_support.h"
+#include "players/typed_text.h"
+
 namespace vistra {
 
-// Scaffolding: the dialog's controls and rules come with the dialogs' own change.
 TPassCheck::TPassCheck(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("PassCheck");
   setWindowTitle(QString::fromUtf8("Проверка пароля"));
+  setAccessibleName(windowTitle());
+  // A title and no title-bar buttons: Enter checks, Escape gives up.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(250, 66);
+
+  Edit1 = new QLineEdit(this);
+  Label1 = new QLabel(QString::fromUtf8("Введите пароль"), this);
+  Edit1->setObjectName("Edit1");
+  Label1->setObjectName("Label1");
+  Edit1->setMaxLength(kPasswordBoxLength);
+  Edit1->setValidator(new TypedTextValidator(kPasswordBoxLength, Edit1));
+  Edit1->setEchoMode(QLineEdit::Password);
+  Label1->setBuddy(Edit1);
+  Label1->setAccessibleName(Label1->text());
+  Edit1->setAccessibleName(Label1->text());
+
+  Label1->setGeometry(10, 6, 230, 20);
+  Edit1->setGeometry(10, 30, 230, 26);
+  Edit1->installEventFilter(this);
 }
 
 TPassCheck::~TPassCheck() = default;
 
-void TPassCheck::CheckPassword(std::int16_t& selectedRow) { selectedRow = 0; }
+void TPassCheck::CheckPassword(std::int16_t& selectedRow) {
+  selectedRow_ = &selectedRow;
+  FormActivate();
+  exec();
+  selectedRow_ = nullptr;
+}
+
+void TPassCheck::FormActivate() {
+  tag_ = *selectedRow_;
+  *selectedRow_ = 0;
+  Edit1->clear();
+  Edit1->setFocus();
+}
+
+void TPassCheck::CheckTypedPassword() {
+  PlayerRecord record{};
+  const TableIoResult read = ReadPlayerRecord(table_, tag_ - 1, record);
+  if (!read.ok) {
+    // No check can be made: a failure, said as such rather than as a wrong password.
+    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"), read.reason);
+    reject();
+    return;
+  }
+  const PasswordBytes stored = RecoverPassword(record[8], record[9], record[10], record[11]);
+  const std::optional<std::string> typed = TypedTextBytes(Edit1->text());
+  bool match = typed.has_value() && typed->size() <= stored.size();
+  for (std::size_t i = 0; match && i < stored.size(); ++i) {
+    const std::uint8_t t = i < typed->size() ? static_cast<std::uint8_t>((*typed)[i]) : 0;
+    match = t == stored[i];
+  }
+  if (match) {
+    *selectedRow_ = static_cast<std::int16_t>(tag_);
+    accept();
+    return;
+  }
+  if (AskWarning(this, QString::fromUtf8("Вы Ввели Неверный Пароль!!!!"), QMessageBox::Retry,
+                 QMessageBox::Cancel) != QMessageBox::Retry) {
+    reject();
+  }
+  // Retry: the typed text stays in the box for another try.
+}
+
+bool TPassCheck::Edit1KeyDown(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    CheckTypedPassword();
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return false;
+}
+
+bool TPassCheck::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress &&
+      Edit1KeyDown(static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TPassCheck::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) CentreOnDesktop(this);
+}
 
 }  // namespace vistra

@@ -7,6 +7,9 @@
 
 #include "players/core/player_table.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace vistra {
 
 class TPassCheck : public QDialog {
@@ -19,12 +22,28 @@ class TPassCheck : public QDialog {
   // Shown modally over the selection dialog: takes selectedRow as the row to check (Tag), sets
   // it to 0, and back to that row only when the right password is entered.
   void CheckPassword(std::int16_t& selectedRow);
+  // The list row under examination.
+  int Tag() const { return tag_; }
 
  signals:
+  // The check has no help topic of its own; kept so every dialog offers the same connection.
   void HelpRequested(int context);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // On opening only: a message box of its own closing over it must not empty the box.
+  void FormActivate();
+  bool Edit1KeyDown(int key);
+  void CheckTypedPassword();
+
   TableFile& table_;
+  std::int16_t* selectedRow_ = nullptr;  // SelectedRow, while the check is shown
+  int tag_ = 0;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
 };
 
 }  // namespace vistra

@@ -1,12 +1,92 @@
 #include "players/selection_dialog.h"
 
-namespace vistra {
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 
-// Scaffolding: the dialog's controls and rules come with the dialogs' own change.
+#include "engine/opponents.h"
+#include "players/dialog_support.h"
+#include "players/name_score_grid.h"
+#include "players/new_player_dialog.h"
+#include "players/password_check_dialog.h"
+#include "players/wrap_button.h"
+
+namespace vistra {
+namespace {
+
+constexpr int kHelpContext = 3;
+constexpr int kClientWidth = 313;
+constexpr int kClientHeight = 255;
+constexpr int kMargin = 8;
+constexpr int kListRowsShown = 6;
+
+}  // namespace
+
 TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("Form2");
   setWindowTitle(QString::fromUtf8("Выберите игрока"));
+  setAccessibleName(windowTitle());
+  // A single border whose only title-bar button is the close box, which means Cancel.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  // Created in the focus order: CreatePlayer, Cancel_Button, Forward_Button, NameScore, boxes.
+  CreatePlayer = new WrapButton(QString::fromUtf8("Новый игрок"), this);
+  Cancel_Button = new QPushButton(QString::fromUtf8("Cancel"), this);
+  Forward_Button = new QPushButton(QString::fromUtf8("Далее>>"), this);
+  NameScore = new NameScoreGrid(this);
+  for (int box = 0; box < 3; ++box) {
+    const QString label = QString::fromUtf8("Оппонент %1").arg(box + 1);
+    Oponents[box] = new QComboBox(this);
+    Oponents[box]->setObjectName(QString("Oponent%1").arg(box + 1));
+    Oponents[box]->setEditable(false);
+    Oponents[box]->addItems({"Egor", "Vadim", "Nina", "Empty"});
+    Oponents[box]->setAccessibleName(label);
+    OponentLabels[box] = new QLabel(label, this);
+    OponentLabels[box]->setObjectName(QString("Oponent%1Label").arg(box + 1));
+    OponentLabels[box]->setBuddy(Oponents[box]);
+    OponentLabels[box]->setAccessibleName(label);
+  }
+  CreatePlayer->setObjectName("CreatePlayer");
+  Cancel_Button->setObjectName("Cancel_Button");
+  Forward_Button->setObjectName("Forward_Button");
+  NameScore->setObjectName("NameScore");
+  NameScore->setAccessibleName(windowTitle());
+  for (QPushButton* button : {CreatePlayer, Cancel_Button, Forward_Button}) {
+    MakePlainButton(button);
+    button->setAccessibleName(button->text());
+  }
+  QWidget* order[] = {CreatePlayer, Cancel_Button, Forward_Button, NameScore,
+                      Oponents[0],  Oponents[1],   Oponents[2]};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  // The list on the left, "Новый игрок" beside it, the boxes below, the two buttons bottom right.
+  const int listHeight =
+      NameScoreGrid::kRowHeight * (kListRowsShown + 1) + 2 * NameScore->frameWidth();
+  NameScore->setGeometry(kMargin, kMargin, NameScore->FullWidth(), listHeight);
+  const int besideList = NameScore->geometry().right() + 1 + 6;
+  CreatePlayer->setGeometry(besideList, kMargin, kClientWidth - kMargin - besideList, 44);
+  int boxTop = NameScore->geometry().bottom() + 1 + 8;
+  for (int box = 0; box < 3; ++box, boxTop += 26) {
+    OponentLabels[box]->setGeometry(kMargin, boxTop, 82, 22);
+    Oponents[box]->setGeometry(kMargin + 86, boxTop, 110, 22);
+  }
+  const int buttonTop = kClientHeight - kMargin - 25;
+  Forward_Button->setGeometry(kClientWidth - kMargin - 75, buttonTop, 75, 25);
+  Cancel_Button->setGeometry(Forward_Button->x() - 6 - 75, buttonTop, 75, 25);
+
+  connect(CreatePlayer, &QPushButton::clicked, this, &TForm2::CreatePlayerClick);
+  connect(Cancel_Button, &QPushButton::clicked, this, &TForm2::Cancel_ButtonClick);
+  connect(Forward_Button, &QPushButton::clicked, this, &TForm2::Forward_ButtonClick);
+
+  // FormCreate.
   openResult_ = OpenPlayerTable(table_);
+  for (int box = 0; box < 3; ++box) Oponents[box]->setCurrentIndex(box);
 }
 
 TForm2::~TForm2() = default;
@@ -16,11 +96,94 @@ void TForm2::AttachDialogs(TNewPlayerForm* newPlayer, TPassCheck* passCheck) {
   passCheck_ = passCheck;
 }
 
-void TForm2::ShowPlayerSelection(GameState& state) { (void)state; }
+void TForm2::ShowPlayerSelection(GameState& state) {
+  // SeatRecord[2..4] start as the boxes' first entries, Egor, Vadim and Nina.
+  if (!seatsSet_) {
+    for (int seat = 2; seat <= 4; ++seat) state.SeatRecord[seat] = seat - 2;
+    seatsSet_ = true;
+  }
+  state_ = &state;
+  exec();
+  state_ = nullptr;
+}
 
-std::string TForm2::ListedName(int record) const {
-  (void)record;
-  return {};
+std::string TForm2::ListedName(int record) const { return NameScore->NameOf(record).toStdString(); }
+
+void TForm2::FillNameScoreGrid() {
+  std::vector<PlayerListing> players;
+  const TableIoResult read = ReadPlayerListing(table_, players);
+  if (!read.ok) {
+    ReportListFailure(read.reason);
+    return;
+  }
+  listFailureShown_ = false;
+  NameScore->Fill(players);
+}
+
+void TForm2::ReportListFailure(const std::string& reason) {
+  // Closing the warning activates the dialog again, which reads again: one warning per failure.
+  if (listFailureShown_) return;
+  listFailureShown_ = true;
+  // Not from inside the activation or show that found the failure.
+  QTimer::singleShot(0, this, [this, reason] {
+    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"), reason);
+  });
+}
+
+bool TForm2::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // A new showing reports a failing table again, even if the last showing already did.
+  listFailureShown_ = false;
+  CentreOnDesktop(this);
+  FormActivate();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(kHelpContext);
+    return;
+  }
+  // No button and no key but the close box leaves without a choice: Escape does nothing here.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TForm2::FormActivate() { FillNameScoreGrid(); }
+
+void TForm2::CreatePlayerClick() {
+  if (newPlayer_) newPlayer_->exec();
+  // Whether or not the window system gives the activation back, the new player is listed.
+  FormActivate();
+}
+
+void TForm2::Cancel_ButtonClick() { reject(); }
+
+void TForm2::CollectOpponents() {
+  std::array<int, 3> boxes{};
+  for (int box = 0; box < 3; ++box) boxes[box] = Oponents[box]->currentIndex();
+  vistra::CollectOpponents(boxes, *state_);
+  for (int box = 0; box < 3; ++box) Oponents[box]->setCurrentIndex(boxes[box]);
+}
+
+void TForm2::Forward_ButtonClick() {
+  if (!state_) return;
+  CollectOpponents();
+  state_->SelectedRow = static_cast<std::int16_t>(NameScore->SelectedListRow());
+  // An unreadable table leaves the list without rows: there is nothing to confirm.
+  if (state_->SelectedRow == 0 || !passCheck_) return;
+  passCheck_->CheckPassword(state_->SelectedRow);
+  FormActivate();
+  if (state_->SelectedRow != 0) {
+    state_->SeatRecord[1] = state_->SelectedRow - 1;
+    state_->RoundActive = 1;
+    accept();
+  }
 }
 
 }  // namespace vistra

@@ -4,11 +4,18 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include "players/core/player_table.h"
 #include "players/player_selection.h"
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+
 namespace vistra {
 
+class NameScoreGrid;
 class TNewPlayerForm;
 class TPassCheck;
 
@@ -28,15 +35,42 @@ class TForm2 : public QDialog, public PlayerSelection {
   void ShowPlayerSelection(GameState& state) override;
   std::string ListedName(int record) const override;
 
+  // Lists the table in NameScore; a failed read is reported once until a read succeeds again.
+  void FillNameScoreGrid();
+
  signals:
   // F1: the help at this context, over this dialog.
   void HelpRequested(int context);
 
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private slots:
+  void CreatePlayerClick();
+  void Cancel_ButtonClick();
+  void Forward_ButtonClick();
+
  private:
+  void FormActivate();
+  void CollectOpponents();
+  void ReportListFailure(const std::string& reason);
+
   TableFile& table_;
   TableOpenResult openResult_;
   TNewPlayerForm* newPlayer_ = nullptr;
   TPassCheck* passCheck_ = nullptr;
+  GameState* state_ = nullptr;  // the game being chosen for, while the dialog is shown
+  bool seatsSet_ = false;       // SeatRecord[2..4] given the boxes' first entries
+  bool listFailureShown_ = false;
+
+  NameScoreGrid* NameScore = nullptr;
+  QPushButton* CreatePlayer = nullptr;
+  std::array<QLabel*, 3> OponentLabels{};
+  std::array<QComboBox*, 3> Oponents{};
+  QPushButton* Cancel_Button = nullptr;
+  QPushButton* Forward_Button = nullptr;
 };
 
 }  // namespace vistra

@@ -11,13 +11,13 @@
 
 #include "engine/table_clicks.h"
 #include "engine/table_geometry.h"
+#include "tests/support/call_texts.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
 namespace vistra::testing {
 
-using Calls = std::vector<std::string>;
 using Hand = std::vector<CardCode>;
 
 // Automatic pacing is on in these tests, so every ArmTurnTimer shows as this call.
@@ -33,14 +33,7 @@ inline constexpr Point kOffTable{5, 5};
 
 // The calls of the human's pass to seat 2 of two, with or without the line of a missed turn.
 inline Calls HumanPass(bool skipLine) {
-  Calls calls;
-  if (skipLine) calls.push_back("LogMove(1,-1,-1)");
-  for (const char* c : {"InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                        "ShowTurnCaption(2)"}) {
-    calls.push_back(c);
-  }
-  calls.push_back(kTimer);
-  return calls;
+  return Join({skipLine ? Calls{"LogMove(1,-1,-1)"} : Calls{}, PassTo(2), {kTimer}});
 }
 
 class TableClicks : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/cards.h"
+#include "engine/clock_random.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
@@ -13,10 +14,12 @@ namespace {
 using namespace vistra::testing;
 
 // A real generator behind the seam, reseeded as the engine asks.
-class GeneratorSeam : public RecordingSeam {
+class GeneratorSeam : public ClockAndRandom {
  public:
+  std::int64_t ClockSeconds() override { return clock; }
   void SeedRandom(std::uint32_t seed) override { generator.seed(seed); }
   std::uint32_t NextRandom() override { return static_cast<std::uint32_t>(generator()); }
+  std::int64_t clock = 0;
   std::mt19937 generator;
 };
 
@@ -40,11 +43,13 @@ TEST(DecodeCard, GivesRankAndSuitOfEveryKindOfCard) {
   }
 }
 
-TEST(DecodeCard, MakeCardIsItsInverse) {
-  for (CardCode code = 1; code <= kDeckSize; ++code) {
-    const DecodedCard d = DecodeCard(code);
-    EXPECT_EQ(MakeCard(d.suit, code - kCardsPerSuit * (d.suit - 1)), code);
-  }
+TEST(MakeCard, CountsNinePerSuitInSuitOrder) {
+  EXPECT_EQ(MakeCard(kSpades, 1), 1);
+  EXPECT_EQ(MakeCard(kSpades, 7), 7);
+  EXPECT_EQ(MakeCard(kClubs, 1), 10);
+  EXPECT_EQ(MakeCard(kClubs, 4), 13);
+  EXPECT_EQ(MakeCard(kDiamonds, 9), 27);
+  EXPECT_EQ(MakeCard(kHearts, 9), 36);
 }
 
 TEST(ShuffleCards, TakesTheScratchPlaceOfEachNumberModTheCardsLeft) {
@@ -97,13 +102,22 @@ TEST(ShuffleCards, WithinOneSecondRepeatsAndSharesItsFirstNumberWithTheRandomSea
   ShuffleCards(second, kDeckSize, seam);
   EXPECT_EQ(first, second);
 
-  seam.SeedRandom(123456);
-  const std::uint32_t firstNumber = seam.NextRandom();
-  EXPECT_EQ(PickRandomSeat(4, seam), 1 + static_cast<int>(firstNumber % 4));
   CardArray third = Ascending(kDeckSize);
   seam.clock = 123457;
   ShuffleCards(third, kDeckSize, seam);
   EXPECT_NE(first, third);
+}
+
+// The shuffle's first draw took card 1 + (number mod 36) of 1..36; a seat of four drawn in the
+// same second takes 1 + (the same number mod 4), and 36 is a multiple of 4. Over many seconds
+// a seat drawn from another number would soon disagree.
+TEST(PickRandomSeat, WithinTheSecondOfAShuffleUsesTheShufflesFirstNumber) {
+  GeneratorSeam seam;
+  for (seam.clock = 5000; seam.clock < 5040; ++seam.clock) {
+    CardArray deck = Ascending(kDeckSize);
+    ShuffleCards(deck, kDeckSize, seam);
+    EXPECT_EQ(PickRandomSeat(4, seam), 1 + (deck[1] - 1) % 4) << "second " << seam.clock;
+  }
 }
 
 TEST(PickRandomSeat, IsOnePlusTheNumberModTheSeats) {
@@ -147,12 +161,26 @@ TEST(RequiredMatch, IsTheTopCardOrRankTwelveAndTheOrderedSuit) {
   EXPECT_EQ(RequiredMatch(C(Queen), kHearts), (RequiredCard{kRankNone, kHearts}));
 }
 
-TEST(IsPlayable, TenOfClubsOnTopTakesTensClubsAndQueensOnly) {
+// Every card of the deck tried; the lists name the cards that may go.
+std::vector<CardCode> PlayableOn(CardCode top, SuitCode ordered) {
+  std::vector<CardCode> playable;
   for (CardCode card = 1; card <= kDeckSize; ++card) {
-    const DecodedCard d = DecodeCard(card);
-    const bool expected = d.rank == kRankTen || d.suit == kClubs || d.rank == kRankQueen;
-    EXPECT_EQ(IsPlayable(card, C(Ten), 0), expected) << "card " << card;
+    if (IsPlayable(card, top, ordered)) playable.push_back(card);
   }
+  return playable;
+}
+
+TEST(IsPlayable, TenOfClubsOnTopTakesTensClubsAndQueensOnly) {
+  EXPECT_EQ(
+      PlayableOn(C(Ten), 0),
+      (std::vector<CardCode>{S(Ten), S(Queen), C(Six), C(Seven), C(Eight), C(Nine), C(Ten), C(Jack),
+                             C(Queen), C(King), C(Ace), D(Ten), D(Queen), H(Ten), H(Queen)}));
+}
+
+TEST(IsPlayable, WithHeartsOrderedOnlyHeartsAndQueensGo) {
+  EXPECT_EQ(PlayableOn(C(Queen), kHearts),
+            (std::vector<CardCode>{S(Queen), C(Queen), D(Queen), H(Six), H(Seven), H(Eight),
+                                   H(Nine), H(Ten), H(Jack), H(Queen), H(King), H(Ace)}));
 }
 
 TEST(IsPlayable, AnOrderedSuitOverridesTheTopCard) {

@@ -26,18 +26,16 @@ TEST_P(BetweenRounds, AClickDealsLedByTheSeatThatWentOut) {
   seam.randomScript = ShuffleScriptFor(DeckForDeal(
       3, {{2, {S(Eight), S(Jack), S(King), H(Ten)}}, {3, {C(Nine), D(Nine), S(Nine), H(Eight)}}}));
   Click(kOffTable);
-  const Calls calls = seam.Take();
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front(), "ClearLog");
+  const Calls calls = seam.TakeOnly({"ClearLog", "LogMove", "StartTimer"});
   EXPECT_EQ(g.RoundActive, 1);
+  // The deal: its log starts afresh, seat 2's first card, the timer armed.
+  const Calls deal = {"ClearLog", "LogMove(2,10,4)", kTimer};
   if (clickPacing) {
-    EXPECT_EQ(CallsStartingWith(calls, "LogMove"), (Calls{"LogMove(2,10,4)", "LogMove(3,8,4)"}))
+    EXPECT_EQ(calls, Join({deal, {"LogMove(3,8,4)", kTimer}}))
         << "the same click makes seat 3's first step";
-    EXPECT_EQ(CallsStartingWith(calls, "StartTimer").size(), 2u) << "the deal's and the step's";
     EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
   } else {
-    EXPECT_EQ(CallsStartingWith(calls, "LogMove"), Calls{"LogMove(2,10,4)"});
-    EXPECT_EQ(CallsStartingWith(calls, "StartTimer").size(), 1u);
+    EXPECT_EQ(calls, deal);
     EXPECT_EQ(CurrentSeat(g.TurnMarker), 3);
   }
 }

@@ -1,8 +1,11 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/computer.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
+#include "tests/support/call_texts.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
@@ -10,7 +13,6 @@ namespace vistra {
 namespace {
 
 using namespace vistra::testing;
-using Calls = std::vector<std::string>;
 using Hand = std::vector<CardCode>;
 
 struct ChoiceCase {
@@ -144,16 +146,6 @@ TEST_F(ComputerTest, AHelpfulDrawEndsTheStepAndThePlayComesNext) {
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 2) << "a six keeps the turn";
 }
 
-TEST_F(ComputerTest, AUselessDrawLogsTheSkipAndPassesInTheSameStep) {
-  Lay({S(Nine), D(Ace)}, {H(Ten)}, {S(Eight), C(Six)});
-  ComputerTurn(t);
-  EXPECT_EQ(seam.Take(), (Calls{"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,-1)",
-                                "InvalidateArea(500,1)", "InvalidateArea(500,0)",
-                                "InvalidateArea(1000,0)", "ShowTurnCaption(1)"}));
-  EXPECT_EQ(g.HandCount[2], 3);
-  EXPECT_EQ(g.HasDrawn[2], 0) << "cleared as the turn left";
-}
-
 TEST_F(ComputerTest, CoveringItsOwnSixDrawsOneCardPerStepWithoutASkipLine) {
   Lay({}, {S(Ten), H(Six)}, {C(Eight), D(Ace), S(Nine), C(King)});
   g.HasPlayed[2] = 1;  // it laid the six of hearts as its last card
@@ -174,23 +166,44 @@ TEST_F(ComputerTest, CoveringItsOwnSixDrawsOneCardPerStepWithoutASkipLine) {
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
 }
 
-TEST_F(ComputerTest, ADrawThatFindsNoCardEndsTheTurnEvenOverItsOwnSix) {
-  Lay({C(Nine)}, {H(Six)}, {});
-  g.HasPlayed[2] = 1;
+// A step that draws and then skips: the draw did not help, or there was nothing to draw.
+struct SkipCase {
+  const char* what;
+  Hand hand;
+  Hand pile;
+  Hand stock;
+  bool ownSix;  // the seat laid the six on top and has to cover it
+  Hand handAfter;
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.what; }
+
+class SkippingStep : public ComputerTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkippingStep, DrawsLogsTheSkipAndPassesInTheSameStep) {
+  const SkipCase& c = GetParam();
+  Lay(c.hand, c.pile, c.stock);
+  g.HasPlayed[2] = c.ownSix ? 1 : 0;
   ComputerTurn(t);
-  EXPECT_EQ(seam.Take(), (Calls{"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,-1)",
-                                "InvalidateArea(500,1)", "InvalidateArea(500,0)",
-                                "InvalidateArea(1000,0)", "ShowTurnCaption(1)"}));
+  EXPECT_EQ(seam.Take(),
+            Join({{"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,-1)"}, PassTo(1)}));
+  EXPECT_EQ(HandOf(g, 2), c.handAfter);
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
+  EXPECT_EQ(g.HasDrawn[2] + g.HasPlayed[2] + g.DrewNothing[2], 0) << "cleared as the turn left";
 }
 
-TEST_F(ComputerTest, ADrawThatFindsNoCardOnAnOrdinaryTurnSkipsToo) {
-  Lay({C(Nine)}, {H(Ten)}, {});
-  ComputerTurn(t);
-  EXPECT_EQ(HandOf(g, 2), (Hand{C(Nine)}));
-  EXPECT_EQ(seam.TakeOnly({"LogMove"}), (Calls{"LogMove(2,-1,-1)"}));
-  EXPECT_EQ(CurrentSeat(g.TurnMarker), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Draws, SkippingStep,
+    ::testing::Values(
+        SkipCase{"a useless draw",
+                 {S(Nine), D(Ace)},
+                 {H(Ten)},
+                 {S(Eight), C(Six)},
+                 false,
+                 {S(Nine), D(Ace), C(Six)}},
+        SkipCase{"no card to draw over its own six", {C(Nine)}, {H(Six)}, {}, true, {C(Nine)}},
+        SkipCase{
+            "no card to draw on an ordinary turn", {C(Nine)}, {H(Ten)}, {}, false, {C(Nine)}}));
 
 TEST_F(ComputerTest, TheTimerTickStopsOnTheHumansTurnOrOutsideARound) {
   Lay({S(Nine), H(Ace)}, {H(Ten)}, {S(Eight)});

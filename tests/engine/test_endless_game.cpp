@@ -6,8 +6,8 @@
 #include "engine/computer.h"
 #include "engine/endless_game.h"
 #include "engine/table_clicks.h"
+#include "tests/support/call_texts.h"
 #include "tests/support/endless_corner.h"
-#include "tests/support/engine_printers.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
@@ -15,24 +15,9 @@ namespace vistra {
 namespace {
 
 using namespace ::vistra::testing;
-using Calls = std::vector<std::string>;
-
-Calls Join(std::initializer_list<Calls> parts) {
-  Calls out;
-  for (const Calls& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
-Calls PassTo(int seat) {
-  return {"InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-          "ShowTurnCaption(" + std::to_string(seat) + ")"};
-}
 
 // Seat 2 lays a club card of the given rank.
-Calls LaysClub(RankCode rank) {
-  return {"LogMove(2," + std::to_string(rank) + ",2)", "InvalidateArea(100,0)",
-          "InvalidateArea(11,0)", "InvalidateArea(2,0)"};
-}
+Calls LaysClub(RankCode rank) { return Played(2, rank, kClubs); }
 
 // The ace of clubs: the human misses the turn, seat 2 moves again.
 const Calls kAce = Join({LaysClub(kRankAce), PassTo(1), {"LogMove(1,-1,-1)"}, PassTo(2)});

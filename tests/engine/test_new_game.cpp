@@ -65,13 +65,14 @@ TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWit
       ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
   seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
   Game1Click(t);
-  const Calls calls = seam.Take();
-  ASSERT_GE(calls.size(), 8u);
-  EXPECT_EQ(Calls(calls.begin(), calls.begin() + 8),
-            (Calls{"ShowPlayerSelection", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
-                   "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)"}));
-  EXPECT_EQ(CallsStartingWith(calls, "LogMove"), Calls{"LogMove(2,0,2)"});
-  EXPECT_EQ(Calls(calls.end() - 2, calls.end()), (Calls{"ShowTurnCaption(3)", "InvalidateTable"}));
+  // Everything but the repaints of single areas, which the round tests look at.
+  EXPECT_EQ(
+      seam.TakeOnly({"ShowPlayerSelection", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
+                     "Seed", "LogMove", "ShowTurnCaption", "InvalidateTable"}),
+      (Calls{"ShowPlayerSelection", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
+             "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)", "Seed(1000)",
+             "LogMove(2,0,2)", "ShowTurnCaption(3)", "ShowTurnCaption(3)", "InvalidateTable"}))
+      << "the shuffle and the leader both reseed; the pass and the deal's end both show seat 3";
   EXPECT_EQ(t.sheet, (ScoreSheet{{"Ann", "Egor", "Nina"}, {{0, 0, 0}}, true}));
   EXPECT_EQ(g.RoundActive, 1);
   EXPECT_EQ(g.HandCount[1] + g.HandCount[2] + g.HandCount[3], 11);

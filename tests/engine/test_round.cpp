@@ -4,6 +4,7 @@
 
 #include "engine/round.h"
 #include "engine/scoring.h"
+#include "tests/support/call_texts.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
@@ -11,7 +12,6 @@ namespace vistra {
 namespace {
 
 using namespace vistra::testing;
-using Calls = std::vector<std::string>;
 
 class RoundTest : public ::testing::Test {
  protected:
@@ -54,31 +54,6 @@ class RoundTest : public ::testing::Test {
     EXPECT_EQ(cards, all);
   }
 };
-
-const Calls kPass1 = {"InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-                      "ShowTurnCaption(1)"};
-
-Calls Join(std::initializer_list<Calls> parts) {
-  Calls out;
-  for (const Calls& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
-Calls Repeat(const std::string& call, int times) {
-  return Calls(static_cast<std::size_t>(times), call);
-}
-
-Calls PassTo(int seat) {
-  return {"InvalidateArea(500,1)", "InvalidateArea(500,0)", "InvalidateArea(1000,0)",
-          "ShowTurnCaption(" + std::to_string(seat) + ")"};
-}
-
-Calls Played(int seat, RankCode rank, SuitCode suit) {
-  return {"LogMove(" + std::to_string(seat) + "," + std::to_string(rank) + "," +
-              std::to_string(suit) + ")",
-          "InvalidateArea(100,0)", "InvalidateArea(11,0)",
-          "InvalidateArea(" + std::to_string(seat) + ",0)"};
-}
 
 Calls DealEnd(int seat) {
   return {"ShowTurnCaption(" + std::to_string(seat) + ")", "InvalidateTable"};
@@ -133,73 +108,100 @@ TEST_F(RoundTest, DealClearsWhatTheLastRoundLeft) {
   EXPECT_EQ(g.HandCount[3] + g.HandCount[4], 0);
 }
 
-TEST_F(RoundTest, RoundOpenedWithASixKeepsTheLeaderOnTurnToCoverIt) {
-  const Calls calls = Deal(2, 2, {{2, {S(Eight), D(Nine), C(Jack), H(Six)}}});
+// The first play of a round, made by the deal itself: the leader's fourth card and its effect.
+struct OpeningCase {
+  const char* what;
+  int players;
+  int leader;
+  std::vector<CardCode> leaderCards;  // in pass order; the fourth is played at once
+  Calls afterPlay;                    // the calls between the play and the deal's end
+  int onTurn;                         // who holds the turn once the deal is done
+  SuitCode ordered;
+  std::map<int, int> handCounts;  // the seats whose hand the effect changed
+  bool leaderGoesOn = false;      // the leader keeps its turn with HasPlayed set, not passed back
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
+
+class Opening : public RoundTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(Opening, AppliesTheFirstCardsEffect) {
+  const OpeningCase& c = GetParam();
+  const Calls calls = Deal(c.players, c.leader, {{c.leader, c.leaderCards}});
+  const DecodedCard card = DecodeCard(c.leaderCards.back());
   EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 8),
-                         Played(2, 6, 4),
-                         DealEnd(2)}));
-  EXPECT_EQ(CurrentSeat(g.TurnMarker), 2);
-  EXPECT_EQ(g.HasPlayed[2], 1);
+                         Repeat("InvalidateArea(10,0)", 4 * c.players),
+                         Played(c.leader, card.rank, card.suit),
+                         c.afterPlay,
+                         DealEnd(c.onTurn)}));
+  EXPECT_EQ(CurrentSeat(g.TurnMarker), c.onTurn);
+  EXPECT_EQ(g.HasPlayed[c.leader], c.leaderGoesOn ? 1 : 0);
+  EXPECT_EQ(g.OrderedSuit, c.ordered);
+  for (const auto& [seat, count] : c.handCounts) EXPECT_EQ(g.HandCount[seat], count) << seat;
+  ExpectAllCardsOnce();
 }
 
-TEST_F(RoundTest, RoundOpenedWithTheSevenOfSpadesMakesTheNextSeatTakeFourAndMiss) {
-  const Calls calls = Deal(3, 1, {{1, {S(Eight), D(Nine), C(Jack), S(Seven)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 12),
-                         Played(1, 7, 1),
-                         PassTo(2),
-                         {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,4)"},
-                         PassTo(3),
-                         DealEnd(3)}));
-  EXPECT_EQ(g.HandCount[2], 8);
-  EXPECT_EQ(g.DeckCount, 36 - 12 - 4);
-}
+INSTANTIATE_TEST_SUITE_P(
+    FirstCards, Opening,
+    ::testing::Values(
+        OpeningCase{"a six keeps the leader on turn to cover it",
+                    2,
+                    2,
+                    {S(Eight), D(Nine), C(Jack), H(Six)},
+                    {},
+                    2,
+                    0,
+                    {{2, 3}},
+                    true},
+        OpeningCase{"the seven of spades: the next seat takes four and misses",
+                    3,
+                    1,
+                    {S(Eight), D(Nine), C(Jack), S(Seven)},
+                    Join({PassTo(2),
+                          {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,4)"},
+                          PassTo(3)}),
+                    3,
+                    0,
+                    {{2, 8}}},
+        OpeningCase{"a seven of another suit costs two; with two players the layer moves again",
+                    2,
+                    1,
+                    {S(Eight), D(Nine), C(Jack), D(Seven)},
+                    Join({PassTo(2),
+                          {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,2)"},
+                          PassTo(1)}),
+                    1,
+                    0,
+                    {{2, 6}}},
+        OpeningCase{"the human's queen orders spades and keeps the turn",
+                    2,
+                    1,
+                    {H(Ace), S(Eight), C(Jack), D(Queen)},
+                    {},
+                    1,
+                    kSpades,
+                    {{1, 3}},
+                    true},
+        OpeningCase{"a computer's queen orders its best suit (hearts 21, clubs 2) and passes",
+                    2,
+                    2,
+                    {H(Ace), H(Ten), C(Jack), S(Queen)},
+                    PassTo(1),
+                    1,
+                    kHearts,
+                    {{2, 3}}},
+        OpeningCase{"an ace makes the next seat miss its turn",
+                    3,
+                    2,
+                    {H(Six), H(Ten), C(Jack), D(Ace)},
+                    Join({PassTo(3), {"LogMove(3,-1,-1)"}, PassTo(1)}),
+                    1,
+                    0,
+                    {{3, 4}}}));
 
-TEST_F(RoundTest, ASevenOfAnotherSuitCostsTwoCardsAndWithTwoPlayersTheLayerMovesAgain) {
-  const Calls calls = Deal(2, 1, {{1, {S(Eight), D(Nine), C(Jack), D(Seven)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 8),
-                         Played(1, 7, 3),
-                         PassTo(2),
-                         {"InvalidateArea(10,0)", "InvalidateArea(2,0)", "LogMove(2,-1,2)"},
-                         PassTo(1),
-                         DealEnd(1)}));
-  EXPECT_EQ(g.HandCount[2], 6);
-}
-
-TEST_F(RoundTest, RoundOpenedByTheHumansQueenOrdersSpadesAndKeepsTheTurn) {
-  const Calls calls = Deal(2, 1, {{1, {H(Ace), S(Eight), C(Jack), D(Queen)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 8),
-                         Played(1, 3, 3),
-                         DealEnd(1)}));
-  EXPECT_EQ(g.OrderedSuit, kSpades);
-  EXPECT_EQ(HandOf(g, 1), (std::vector<CardCode>{S(Eight), C(Jack), H(Ace)}))
-      << "sorted, the queen gone";
-  EXPECT_EQ(g.HasPlayed[1], 1);
-}
-
-TEST_F(RoundTest, RoundOpenedByAComputersQueenOrdersItsBestSuitAndPasses) {
-  // Left after the queen: hearts 11 + 10 beat clubs 2.
-  const Calls calls = Deal(2, 2, {{2, {H(Ace), H(Ten), C(Jack), S(Queen)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 8),
-                         Played(2, 3, 1),
-                         PassTo(1),
-                         DealEnd(1)}));
-  EXPECT_EQ(g.OrderedSuit, kHearts);
-}
-
-TEST_F(RoundTest, AnAceMakesTheNextSeatMissItsTurn) {
-  const Calls calls = Deal(3, 2, {{2, {H(Six), H(Ten), C(Jack), D(Ace)}}});
-  EXPECT_EQ(calls, Join({{"ClearLog", "Seed(1000)"},
-                         Repeat("InvalidateArea(10,0)", 12),
-                         Played(2, 11, 3),
-                         PassTo(3),
-                         {"LogMove(3,-1,-1)"},
-                         PassTo(1),
-                         DealEnd(1)}));
+TEST_F(RoundTest, TheHumansHandIsSortedAfterItsOpeningQueen) {
+  Deal(2, 1, {{1, {H(Ace), S(Eight), C(Jack), D(Queen)}}});
+  EXPECT_EQ(HandOf(g, 1), (std::vector<CardCode>{S(Eight), C(Jack), H(Ace)}));
 }
 
 TEST_F(RoundTest, ASevenBySeatFourMakesSeatOneDrawAndGivesSeatTwoTheTurn) {
@@ -327,13 +329,11 @@ TEST_F(RoundTest, PassTurnClearsTheLeavingSeatsFlagsAndWraps) {
 }
 
 TEST_F(RoundTest, TheLogOfARoundStartsEmptyWithOnlyTheFirstPlayAndItsConsequences) {
-  const Calls calls = Deal(3, 1, {{1, {S(Eight), D(Nine), C(Jack), H(Ace)}}});
-  EXPECT_EQ(calls.front(), "ClearLog");
-  Calls logs;
-  for (const std::string& c : calls) {
-    if (c.rfind("LogMove", 0) == 0 || c == "ClearLog") logs.push_back(c);
-  }
-  EXPECT_EQ(logs, (Calls{"ClearLog", "LogMove(1,11,4)", "LogMove(2,-1,-1)"}));
+  Seat(3);
+  seam.randomScript = ShuffleScriptFor(DeckForDeal(3, {{1, {S(Eight), D(Nine), C(Jack), H(Ace)}}}));
+  DealRound(t, 1);
+  EXPECT_EQ(seam.TakeOnly({"LogMove", "ClearLog"}),
+            (Calls{"ClearLog", "LogMove(1,11,4)", "LogMove(2,-1,-1)"}));
 }
 
 // Entry points called where the rules do not call them do nothing at all, in every build.

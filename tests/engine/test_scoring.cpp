@@ -281,9 +281,8 @@ TEST_F(Scoring, ALastSevenWithTooFewCardsLeftLogsAndScoresOnlyTheCardsTaken) {
   SetCards(g.Discard, g.DiscardCount, {H(Ten)});
   // The stock's ten, then the ten from under the seven; then no card is left of the four.
   PlayCard(t);
-  const Calls calls = seam.Take();
-  EXPECT_EQ(CallsStartingWith(calls, "LogMove"), (Calls{"LogMove(1,7,1)", "LogMove(2,-1,2)"}));
-  EXPECT_EQ(CallsStartingWith(calls, "Adjust"), (Calls{Adjust(11, 0), Adjust(12, -20)}));
+  EXPECT_EQ(seam.TakeOnly({"LogMove", "Adjust"}),
+            (Calls{"LogMove(1,7,1)", "LogMove(2,-1,2)", Adjust(11, 0), Adjust(12, -20)}));
   EXPECT_EQ(HandOf(g, 2), (std::vector<CardCode>{C(Nine), D(Ten), H(Ten)}));
   EXPECT_EQ(t.sheet.Totals.back(), (Row{0, 20}));
 }

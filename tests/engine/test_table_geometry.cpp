@@ -260,5 +260,28 @@ TEST(FanCardOrigin, FansFitTheirRectangles) {
   }
 }
 
+// The painter puts the stock's back and the pile's top card at the right end of their strips,
+// the suit icon and the portrait at the top-left corners of their areas: the named places must
+// agree with AreaRect for every count.
+TEST(NamedPlaces, AgreeWithTheAreas) {
+  for (int count = 0; count <= kDeckSize; ++count) {
+    SCOPED_TRACE(testing::Message() << count << " cards");
+    const Rect stock = AreaRect(WithPiles(count, 36 - count), kAreaStock, true);
+    EXPECT_EQ((Point{stock.Right, stock.Top}), kStockCardOrigin);
+    const Rect pile = AreaRect(WithPiles(36 - count, count), kAreaDiscard, true);
+    EXPECT_EQ((Point{pile.Right, pile.Top}), kDiscardCardOrigin);
+  }
+  EXPECT_EQ(kStockCardRect, (Rect{150, 180, 221, 276})) << "where a click draws";
+  EXPECT_EQ(AreaRect(WithTurn(2, 1), kAreaOrderedSuit, true), kSuitIconRect);
+  EXPECT_EQ((Point{kSuitIconRect.Left, kSuitIconRect.Top}), kSuitIconOrigin);
+  EXPECT_EQ(AreaRect(WithTurn(2, 1), kAreaPortrait, true), kPortraitRect);
+  EXPECT_EQ((Point{kPortraitRect.Left, kPortraitRect.Top}), kPortraitOrigin);
+  for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    const Rect spot = TurnMarkerSpot(seat);
+    EXPECT_EQ(spot.Right - spot.Left, kMarkerSize) << seat;
+    EXPECT_EQ(spot.Bottom - spot.Top, kMarkerSize) << seat;
+  }
+}
+
 }  // namespace
 }  // namespace vistra

@@ -1,5 +1,4 @@
-// Readable failure messages for engine records that GoogleTest would otherwise dump as bytes,
-// and a filter for recorded call lists.
+// Readable failure messages for engine records that GoogleTest would otherwise dump as bytes.
 #pragma once
 
 #include <ostream>
@@ -21,17 +20,4 @@ inline void PrintTo(const ScoreSheet& sheet, std::ostream* os) {
   }
 }
 
-namespace testing {
-
-// The calls whose text starts with the prefix, in their order.
-inline std::vector<std::string> CallsStartingWith(const std::vector<std::string>& calls,
-                                                  const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const std::string& c : calls) {
-    if (c.rfind(prefix, 0) == 0) out.push_back(c);
-  }
-  return out;
-}
-
-}  // namespace testing
 }  // namespace vistra

@@ -1,0 +1,89 @@
+#include "players/name_score_grid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <string>
+
+#include "players/core/cp1251.h"
+
+namespace vistra {
+namespace {
+
+// The header row is a row like the others: 17 pixels, whatever the style would make it.
+class FixedRowHeader : public QHeaderView {
+ public:
+  explicit FixedRowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  QSize sizeHint() const override {
+    return {QHeaderView::sizeHint().width(), NameScoreGrid::kRowHeight};
+  }
+};
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+NameScoreGrid::NameScoreGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
+  setHorizontalHeader(new FixedRowHeader(this));
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(8);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(kRowHeight);
+  verticalHeader()->setDefaultSectionSize(kRowHeight);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+}
+
+void NameScoreGrid::Fill(const std::vector<PlayerListing>& players) {
+  setColumnWidth(0, kNameColumnWidth);
+  setColumnWidth(1, kScoreColumnWidth);
+  setHorizontalHeaderItem(0, ReadOnlyItem(QString::fromUtf8("Имя Игрока")));
+  setHorizontalHeaderItem(1, ReadOnlyItem(QString::fromUtf8("Очки")));
+  const int count = static_cast<int>(players.size());
+  const bool wasEmpty = rowCount() == 0;
+  if (rowCount() < count) setRowCount(count);
+  for (int k = 0; k < count; ++k) {
+    const PlayerListing& player = players[static_cast<std::size_t>(k)];
+    setItem(k, 0, ReadOnlyItem(QString::fromStdString(Cp1251ToUtf8(player.name))));
+    setItem(k, 1, ReadOnlyItem(QString::number(player.score)));
+  }
+  // Row 1 is the choice until the player picks another.
+  if (wasEmpty && rowCount() > 0) selectRow(0);
+}
+
+int NameScoreGrid::SelectedListRow() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (!rows.isEmpty()) return rows.front().row() + 1;
+  return currentRow() >= 0 ? currentRow() + 1 : 0;
+}
+
+QString NameScoreGrid::NameOf(int record) const {
+  const QTableWidgetItem* cell = record >= 0 && record < rowCount() ? item(record, 0) : nullptr;
+  return cell ? cell->text() : QString();
+}
+
+int NameScoreGrid::FullWidth() const {
+  return kNameColumnWidth + kScoreColumnWidth + 2 * frameWidth() +
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+}
+
+QItemSelectionModel::SelectionFlags NameScoreGrid::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  (void)event;
+  return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+}  // namespace vistra
