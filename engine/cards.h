@@ -67,16 +67,16 @@ constexpr bool IsCardCode(CardCode code) { return code >= 1 && code <= kDeckSize
 // A code outside 1..36 is no card: rank kRankNone and suit 0, which match no card.
 DecodedCard DecodeCard(CardCode code);
 
-// Reseeds the generator from the clock, then a draw-and-remove shuffle of positions 1..n.
+// Reseeds the generator from the clock, then a draw-and-remove shuffle of positions 1..count.
 // A count outside 0..54 is kept within the array.
-void ShuffleCards(CardArray& cards, int n, ClockAndRandom& random);
+void ShuffleCards(CardArray& cards, int count, ClockAndRandom& random);
 // Selection sort by code, so a sorted hand reads spades, clubs, diamonds, hearts, six to ace.
 void SortHand(CardArray& cards, int n);
 // The card at p goes to position n; the cards behind it close up in order. A p outside 1..n
 // (or an n beyond the array) changes nothing.
 void MoveCardToEnd(CardArray& cards, int n, int p);
-// Reseeds the generator from the clock and draws a seat 1..n; n is kept within 1..4.
-int PickRandomSeat(int n, ClockAndRandom& random);
+// Reseeds the generator from the clock and draws a seat 1..count; count is kept within 1..4.
+int PickRandomSeat(int count, ClockAndRandom& random);
 SuitCode NextSuit(SuitCode s, SuitCode largest);
 RequiredCard RequiredMatch(CardCode top, SuitCode orderedSuit);
 // A code that is no card is never playable.

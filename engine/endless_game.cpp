@@ -53,7 +53,7 @@ std::string RunStateKey(const GameState& g) {
 
 bool EndlessGameDetector::SeenBefore(const GameState& g) {
   std::string key = RunStateKey(g);
-  if (seen_.count(key) != 0) return true;
+  if (seen_.contains(key)) return true;
   if (seen_.size() >= kMaxStates) seen_.clear();
   seen_.insert(std::move(key));
   return false;

@@ -23,14 +23,14 @@ std::vector<int> LastTotals(const ScoreSheet& sheet, int playerCount) {
 
 }  // namespace
 
-int HandPoints(const CardArray& hand, int count, CardCode top) {
-  const int handCount = std::clamp(count, 0, kCardArrayRoom);
-  if (handCount == 0) {
+int HandPoints(const CardArray& hand, int handCount, CardCode top) {
+  const int n = std::clamp(handCount, 0, kCardArrayRoom);
+  if (n == 0) {
     return DecodeCard(top).rank == kRankQueen ? -QueenPoints(top) : 0;
   }
-  if (handCount == 1 && DecodeCard(hand[1]).rank == kRankQueen) return QueenPoints(hand[1]);
+  if (n == 1 && DecodeCard(hand[1]).rank == kRankQueen) return QueenPoints(hand[1]);
   int sum = 0;
-  for (int i = 1; i <= handCount; ++i) {
+  for (int i = 1; i <= n; ++i) {
     if (IsCardCode(hand[i])) sum += DecodeCard(hand[i]).rank;  // what is no card scores nothing
   }
   return sum;

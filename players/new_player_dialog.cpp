@@ -52,6 +52,7 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
   Button1->setAccessibleName(Button1->text());
   setTabOrder(Edit1, Edit2);
   setTabOrder(Edit2, Button1);
+  Edit1->setFocus();
 
   Label1->setGeometry(10, 12, 60, 24);
   Edit1->setGeometry(76, 12, 157, 24);

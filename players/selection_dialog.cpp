@@ -64,6 +64,8 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
   QWidget* order[] = {CreatePlayer, Cancel_Button, Forward_Button, NameScore,
                       Oponents[0],  Oponents[1],   Oponents[2]};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  // The first of the order has the focus when the dialog first opens.
+  CreatePlayer->setFocus();
 
   // The list on the left, "Новый игрок" beside it, the boxes below, the two buttons bottom right.
   const int listHeight =

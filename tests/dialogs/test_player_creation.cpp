@@ -203,6 +203,7 @@ TEST_F(CreationTest, NewPlayerDialogControlsNamesAndFocusOrder) {
   EXPECT_FALSE(ok->isDefault() || ok->autoDefault());
   EXPECT_EQ(Child<QLineEdit>(newPlayer.get(), "Edit2")->echoMode(), QLineEdit::Password);
   QWidget* edit1 = Child<QWidget>(newPlayer.get(), "Edit1");
+  EXPECT_EQ(newPlayer->focusWidget(), edit1);
   QStringList order;
   QWidget* w = edit1;
   do {

@@ -48,7 +48,7 @@ TEST_F(SelectionTest, StartsWithTheComputerPlayersListedAndEgorVadimNinaChosen) 
     EXPECT_EQ(grid->item(2, 0)->text(), "Nina");
     EXPECT_EQ(grid->item(2, 1)->text(), "0");
     entries = Entries(f);
-    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(f, "CreatePlayer"));
+    EXPECT_EQ(f->focusWidget(), Child<QWidget>(f, "CreatePlayer"));
     Child<QPushButton>(f, "Cancel_Button")->click();
   });
   RunSelection(script);
