@@ -1,13 +1,168 @@
 #include "ui/about_box.h"
 
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <utility>
+
+#include "ui/link_panel.h"
+#include "ui/pictures.h"
+
 namespace vistra {
 
-// Scaffolding: the box's painting and links come with the dialogs' own change.
+namespace {
+
+constexpr QSize kClientSize{482, 163};
+constexpr int kRightMargin = 8;
+
+const char* const kTitle = "Vistra Game";
+const char* const kVersion = "Vesion 1.0";
+const char* const kCredits[] = {"Code and art \u00a9 2026 the Vistra authors",
+                                "Built with C++ and Qt 6"};
+
+// The largest serif font whose character cell (ascent + descent) is at most cellHeight pixels.
+QFont CellFont(int cellHeight, int weight, int stretch = QFont::Unstretched) {
+  QFont font("serif");
+  font.setStyleHint(QFont::Serif);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setStretch(stretch);
+  int size = cellHeight;
+  for (; size > 1; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= cellHeight) break;
+  }
+  return font;
+}
+
+// Text whose character cell has its top-left corner at origin, drawn in the highlight colour
+// over its shadow (one pixel deep, two for large type), so that it reads on a light face as well
+// as on a dark one.
+void DrawEngraved(QPainter& p, const QFont& font, QPointF origin, const QString& text, qreal xScale,
+                  const QColor& highlight, const QColor& shadow) {
+  const QFontMetricsF metrics(font);
+  const int depth = metrics.height() > 40 ? 2 : 1;
+  p.save();
+  p.setFont(font);
+  p.translate(origin.x(), origin.y() + metrics.ascent());
+  p.scale(xScale, 1.0);
+  p.setPen(shadow);
+  for (int d = depth; d >= 1; --d) p.drawText(QPointF(d / xScale, d), text);
+  p.setPen(highlight);
+  p.drawText(QPointF(0, 0), text);
+  p.restore();
+}
+
+}  // namespace
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
   setWindowTitle("About");
+  setAccessibleName("About");
+  setAccessibleDescription(
+      QString("%1. %2. %3. %4.").arg(kTitle, kVersion, kCredits[0], kCredits[1]));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  // The box takes the keys itself: it has no control that could.
+  setFocusPolicy(Qt::StrongFocus);
+
+  QFont panelFont = font();
+  panelFont.setPixelSize(11);
+  panelFont.setUnderline(true);
+
+  Panel1 = new TLinkPanel("News on web page", kWebPageUrl, this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFont(panelFont);
+  Panel1->setGeometry(224, 144, 105, 17);
+  Panel2 = new TLinkPanel("Mail to me", kMailUrl, this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFont(panelFont);
+  Panel2->setGeometry(352, 144, 105, 17);
+  connect(Panel1, &TLinkPanel::Clicked, this, [this] { Panel1Click(); });
+  connect(Panel2, &TLinkPanel::Clicked, this, [this] { Panel2Click(); });
+
+  opener_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 
 TForm3::~TForm3() = default;
+
+void TForm3::SetLinkOpener(LinkOpener opener) { opener_ = std::move(opener); }
+
+// Whether the system could open the link is not the box's business.
+void TForm3::Panel1Click() { opener_(kWebPageUrl); }
+void TForm3::Panel2Click() { opener_(kMailUrl); }
+
+void TForm3::paintEvent(QPaintEvent*) {
+  const QColor face = palette().color(QPalette::Window);
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor highlight = palette().color(QPalette::Light);
+  const QColor textShadow = palette().color(QPalette::Shadow);
+
+  QPainter p(this);
+  p.fillRect(rect(), face);
+  DrawPicture(p, kLogoPicture, QPoint(1, 1));
+
+  // The engraved rules: 1-pixel lines whose end points are not drawn.
+  p.fillRect(QRect(QPoint(191, 1), QPoint(191, 159)), shadow);
+  p.fillRect(QRect(QPoint(192, 1), QPoint(192, 159)), highlight);
+  p.fillRect(QRect(QPoint(240, 85), QPoint(449, 85)), shadow);
+  p.fillRect(QRect(QPoint(240, 86), QPoint(449, 86)), highlight);
+
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const int right = kClientSize.width() - kRightMargin;
+
+  QFont creditFont = CellFont(13, QFont::Normal);
+  const QFontMetricsF creditMetrics(creditFont);
+  qreal y = 4;
+  for (const char* line : kCredits) {
+    const QString text(line);
+    const qreal x = right - creditMetrics.horizontalAdvance(text);
+    DrawEngraved(p, creditFont, QPointF(x, y), text, 1.0, highlight, textShadow);
+    y += creditMetrics.height();
+  }
+
+  // The title's cell is 56 pixels high and its characters 25 wide on average, narrowed further
+  // when that would run past the box's right edge; a condensed face narrows it best.
+  const QFont titleFont = CellFont(56, QFont::Black, QFont::Condensed);
+  const QFontMetricsF titleMetrics(titleFont);
+  const QPointF titleOrigin(220, 35);
+  qreal xScale = 25.0 / titleMetrics.averageCharWidth();
+  const qreal room = right - titleOrigin.x();
+  const qreal width = titleMetrics.horizontalAdvance(kTitle) * xScale;
+  if (width > room) xScale *= room / width;
+  DrawEngraved(p, titleFont, titleOrigin, kTitle, xScale, highlight, textShadow);
+
+  QFont versionFont = CellFont(24, QFont::Light);
+  versionFont.setUnderline(true);
+  DrawEngraved(p, versionFont, QPointF(295, 95), kVersion, 1.0, highlight, textShadow);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+  // Centred on the desktop at every showing.
+  if (!event->spontaneous()) {
+    const QScreen* s = screen();
+    if (s) {
+      const QRect area = s->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  QDialog::showEvent(event);
+}
+
+bool TForm3::event(QEvent* event) {
+  // Any key closes the box, so no key may be taken as a shortcut before it arrives.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  accept();
+}
 
 }  // namespace vistra

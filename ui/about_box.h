@@ -2,8 +2,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
+
+#include <functional>
 
 namespace vistra {
+
+class TLinkPanel;
+
+// Our own addresses, opened by the two link panels.
+inline const QUrl kWebPageUrl{"https://vistra-game.example/"};
+inline const QUrl kMailUrl{"mailto:author@vistra-game.example"};
+
+// What opens a link; the system's default handler in the program, a recorder in tests.
+using LinkOpener = std::function<void(const QUrl&)>;
 
 class TForm3 : public QDialog {
   Q_OBJECT
@@ -11,6 +23,22 @@ class TForm3 : public QDialog {
  public:
   explicit TForm3(QWidget* parent = nullptr);
   ~TForm3() override;
+
+  void SetLinkOpener(LinkOpener opener);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Panel1Click();
+  void Panel2Click();
+
+  TLinkPanel* Panel1 = nullptr;
+  TLinkPanel* Panel2 = nullptr;
+  LinkOpener opener_;
 };
 
 }  // namespace vistra

@@ -1,15 +1,161 @@
 #include "ui/config_game_dialog.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShortcut>
+
+#include <algorithm>
+#include <string>
+
+#include "ui/leading_integer.h"
+
 namespace vistra {
 
-// Scaffolding: the dialog's controls and rules come with the dialogs' own change.
+namespace {
+
+constexpr int kHelpContext = 5;
+constexpr int kMinDelay = 500;
+constexpr int kMaxDelay = 5000;
+const char* const kDefaultDelay = "2000";
+
+int DelayValue(const QLineEdit* delay) { return LeadingInteger(delay->text().toStdString()); }
+
+// At its place, and at least as wide as given; wider when the caption needs it in this font.
+void Place(QWidget* w, int x, int y, int width, int height) {
+  w->setGeometry(x, y, std::max(width, w->sizeHint().width()), height);
+}
+
+}  // namespace
+
 TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
   setObjectName("ConfigGame");
   setWindowTitle("Configure Game");
+  setAccessibleName("Configure Game");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  // The controls' places are fixed in pixels, so the type is too: the captions fit their boxes.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
+  setFixedSize(259, 99);
+  move(204, 214);
+
+  GroupBox1 = new QGroupBox("Next Turn", this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setAccessibleName("Next Turn");
+  GroupBox1->setGeometry(8, 8, 241, 81);
+
+  Automat = new QCheckBox("Automaticaly", GroupBox1);
+  Automat->setObjectName("Automat");
+  Automat->setAccessibleName("Automaticaly");
+  Place(Automat, 8, 24, 89, 17);
+
+  Manual = new QCheckBox("Manual (Click)", GroupBox1);
+  Manual->setObjectName("Manual");
+  Manual->setAccessibleName("Manual (Click)");
+  Place(Manual, 8, 48, 97, 17);
+  Manual->setChecked(true);
+
+  Label1 = new QLabel("Delay", GroupBox1);
+  Label1->setObjectName("Label1");
+  Label1->setAccessibleName("Delay");
+  Place(Label1, 127, 27, 27, 13);
+
+  Delay = new QLineEdit(kDefaultDelay, GroupBox1);
+  Delay->setObjectName("Delay");
+  Delay->setAccessibleName("Delay");
+  Delay->setAccessibleDescription("ms");
+  Delay->setMaxLength(4);
+  Delay->setGeometry(160, 24, 49, 21);
+  Label1->setBuddy(Delay);
+
+  Label2 = new QLabel("ms", GroupBox1);
+  Label2->setObjectName("Label2");
+  Label2->setAccessibleName("ms");
+  Place(Label2, 215, 28, 13, 13);
+
+  setTabOrder(Automat, Manual);
+  setTabOrder(Manual, Delay);
+  Automat->setFocus();
+
+  // clicked comes after the toggle, from the mouse and from Space alike: the rules run for both,
+  // so the keyboard cannot leave both boxes clear.
+  connect(Automat, &QCheckBox::clicked, this, [this] { AutomatMouseUp(); });
+  connect(Manual, &QCheckBox::clicked, this, [this] { ManualMouseUp(); });
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(kHelpContext); });
 }
 
 TConfigGame::~TConfigGame() = default;
 
-PacingSettings TConfigGame::Pacing() const { return PacingSettings{}; }
+PacingSettings TConfigGame::Pacing() const {
+  PacingSettings pacing;
+  pacing.automatic = Automat->isChecked();
+  pacing.delayMs = DelayValue(Delay);
+  pacing.manual = Manual->isChecked();
+  return pacing;
+}
+
+void TConfigGame::AutomatMouseUp() {
+  if (Automat->isChecked()) {
+    SetDelayEnabled(true);
+    return;
+  }
+  SetDelayEnabled(false);
+  if (!Manual->isChecked()) Manual->setChecked(true);
+}
+
+void TConfigGame::ManualMouseUp() {
+  if (!Manual->isChecked() && !Automat->isChecked()) {
+    Automat->setChecked(true);
+    SetDelayEnabled(true);
+  }
+}
+
+void TConfigGame::SetDelayEnabled(bool enabled) {
+  Delay->setEnabled(enabled);
+  Label1->setEnabled(enabled);
+  Label2->setEnabled(enabled);
+}
+
+bool TConfigGame::ValidateDelay() {
+  if (!Automat->isChecked()) return true;
+  const int value = DelayValue(Delay);
+  if (value >= kMinDelay && value <= kMaxDelay) {
+    Delay->setText(QString::number(value));
+    return true;
+  }
+  QMessageBox box(QMessageBox::Warning, "Ошибка при вводе значения задержки хода",
+                  "Значение не находиться в пределах 500..5000 и будет заменено на 2000",
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName("DelayMessage");
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() != QMessageBox::Yes) return false;
+  Delay->setText(kDefaultDelay);
+  return true;
+}
+
+void TConfigGame::closeEvent(QCloseEvent* event) {
+  if (!ValidateDelay()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void TConfigGame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 }  // namespace vistra

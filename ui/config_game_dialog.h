@@ -5,6 +5,11 @@
 
 #include "ui/pacing_source.h"
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
 namespace vistra {
 
 class TConfigGame : public QDialog, public PacingSource {
@@ -19,6 +24,27 @@ class TConfigGame : public QDialog, public PacingSource {
 
  signals:
   void HelpRequested(int context);
+
+ protected:
+  // The close box (and the window manager's Close) goes through the delay check.
+  void closeEvent(QCloseEvent* event) override;
+  // Escape is no way out past the delay check: it does nothing here.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The box rules, run after a box was toggled by the mouse or by the keyboard.
+  void AutomatMouseUp();
+  void ManualMouseUp();
+  void SetDelayEnabled(bool enabled);
+  // The check on a close request; false keeps the dialog open.
+  bool ValidateDelay();
+
+  QGroupBox* GroupBox1 = nullptr;
+  QCheckBox* Automat = nullptr;
+  QCheckBox* Manual = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Delay = nullptr;
+  QLabel* Label2 = nullptr;
 };
 
 }  // namespace vistra

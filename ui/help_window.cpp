@@ -1,0 +1,192 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The help text lives in a static library: nothing would pull it into the program unless it is
+// asked for by name. Q_INIT_RESOURCE must sit outside namespaces.
+static void InitHelpResources() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(help);
+    return true;
+  }();
+  (void)done;
+}
+
+namespace vistra {
+
+namespace {
+
+const char* const kHelpResource = ":/help/Vistra.hlp";
+const char* const kTopicScheme = "topic";
+
+QUrl TopicUrl(int context) { return QUrl(QString("%1:%2").arg(kTopicScheme).arg(context)); }
+
+int TopicContext(const QUrl& url) {
+  if (url.scheme() != kTopicScheme) return 0;
+  bool ok = false;
+  const int context = url.path().toInt(&ok);
+  return ok ? context : 0;
+}
+
+QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString InlineHtml(const HelpFile& help, const std::string& text) {
+  QString html;
+  for (const HelpSpan& span : SplitHelpLinks(text)) {
+    if (span.link == 0) {
+      html += Escaped(span.text);
+      continue;
+    }
+    const HelpTopic* target = help.Find(span.link);
+    const QString words = target ? Escaped(target->title) : QString::number(span.link);
+    html += QString("<a href=\"%1\">%2</a>").arg(TopicUrl(span.link).toString(), words);
+  }
+  return html;
+}
+
+}  // namespace
+
+const HelpFile& LoadedHelp() {
+  static const HelpFile help = [] {
+    InitHelpResources();
+    QFile file(kHelpResource);
+    if (!file.open(QIODevice::ReadOnly)) return HelpFile{};
+    const QByteArray bytes = file.readAll();
+    return ParseHelpFile(std::string_view(bytes.constData(), bytes.size()));
+  }();
+  return help;
+}
+
+QString TopicHtml(const HelpFile& help, int context) {
+  const HelpTopic* topic = help.Find(context);
+  if (topic == nullptr) {
+    return QString(
+               "<p><b>Раздела справки с номером %1 нет.</b></p>"
+               "<p>Выберите раздел в списке слева.</p>")
+        .arg(context);
+  }
+  QString html = "<h2>" + Escaped(topic->title) + "</h2>";
+  bool inList = false;
+  for (const HelpBlock& block : topic->blocks) {
+    const bool item = block.kind == HelpBlock::Kind::Item;
+    if (item && !inList) html += "<ul>";
+    if (!item && inList) html += "</ul>";
+    inList = item;
+    const QString text = InlineHtml(help, block.text);
+    switch (block.kind) {
+      case HelpBlock::Kind::Heading: html += "<h3>" + text + "</h3>"; break;
+      case HelpBlock::Kind::Item: html += "<li>" + text + "</li>"; break;
+      case HelpBlock::Kind::Paragraph: html += "<p>" + text + "</p>"; break;
+    }
+  }
+  if (inList) html += "</ul>";
+  return html;
+}
+
+QString HelpWindowTitle(const HelpFile& help, int context) {
+  const HelpTopic* topic = help.Find(context);
+  if (topic == nullptr) return "Справка Vistra";
+  return "Справка Vistra \u2014 " + QString::fromStdString(topic->title);
+}
+
+THelpBrowser::THelpBrowser(const HelpFile& help, QWidget* parent)
+    : QTextBrowser(parent), help_(help) {}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
+  if (name.scheme() == kTopicScheme) return TopicHtml(help_, TopicContext(name));
+  return QTextBrowser::loadResource(type, name);
+}
+
+THelpWindow::THelpWindow(const HelpFile& help, QWidget* parent)
+    : QWidget(parent, Qt::Window), help_(help) {
+  setObjectName("HelpWindow");
+  setAccessibleName("Справка Vistra");
+  setWindowTitle(HelpWindowTitle(help, 0));
+  resize(640, 480);
+  setMinimumSize(320, 240);
+
+  back_ = new QToolButton(this);
+  back_->setObjectName("HelpBack");
+  back_->setText("\u2190 Назад");
+  back_->setAccessibleName("Назад");
+  back_->setShortcut(QKeySequence::Back);
+  back_->setEnabled(false);
+  forward_ = new QToolButton(this);
+  forward_->setObjectName("HelpForward");
+  forward_->setText("Вперёд \u2192");
+  forward_->setAccessibleName("Вперёд");
+  forward_->setShortcut(QKeySequence::Forward);
+  forward_->setEnabled(false);
+
+  contents_ = new QListWidget(this);
+  contents_->setObjectName("HelpContents");
+  contents_->setAccessibleName("Содержание");
+  for (const HelpTopic& topic : help.topics) {
+    auto* entry = new QListWidgetItem(QString::fromStdString(topic.title), contents_);
+    entry->setData(Qt::UserRole, topic.context);
+  }
+
+  browser_ = new THelpBrowser(help, this);
+  browser_->setObjectName("HelpText");
+  browser_->setAccessibleName("Текст справки");
+  browser_->setOpenLinks(false);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(contents_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({170, 470});
+  splitter->setChildrenCollapsible(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter, 1);
+
+  connect(contents_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item != nullptr) ShowTopic(item->data(Qt::UserRole).toInt());
+  });
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (TopicContext(url) != 0) ShowTopic(TopicContext(url));
+  });
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& url) { TopicShown(TopicContext(url)); });
+
+  // The text takes the keys first; the list would pick its first topic on taking the focus.
+  setFocusProxy(browser_);
+  browser_->setFocus();
+}
+
+void THelpWindow::ShowTopic(int context) {
+  const QUrl url = TopicUrl(context);
+  if (browser_->source() == url) return;
+  browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+int THelpWindow::CurrentContext() const { return TopicContext(browser_->source()); }
+
+// Keeps the contents list and the title in step with the page, however it was reached.
+void THelpWindow::TopicShown(int context) {
+  setWindowTitle(HelpWindowTitle(help_, context));
+  QListWidgetItem* match = nullptr;
+  for (int row = 0; row < contents_->count(); ++row) {
+    if (contents_->item(row)->data(Qt::UserRole).toInt() == context) match = contents_->item(row);
+  }
+  const QSignalBlocker quiet(contents_);
+  contents_->setCurrentItem(match);
+  if (match == nullptr) contents_->clearSelection();
+}
+
+}  // namespace vistra
