@@ -26,10 +26,8 @@ class TNewPlayerForm : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
- private slots:
-  void Button1Click();
-
  private:
+  void Button1Click();
   // Enter and Escape in the two boxes; true when the key was theirs.
   bool Edit1KeyDown(int key);
   bool Edit2KeyDown(int key);

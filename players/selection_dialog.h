@@ -47,12 +47,10 @@ class TForm2 : public QDialog, public PlayerSelection {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
- private slots:
+ private:
   void CreatePlayerClick();
   void Cancel_ButtonClick();
   void Forward_ButtonClick();
-
- private:
   void FormActivate();
   void CollectOpponents();
   void ReportListFailure(const std::string& reason);

@@ -94,7 +94,7 @@ void TForm3::SetLinkOpener(LinkOpener opener) { opener_ = std::move(opener); }
 void TForm3::Panel1Click() { opener_(kWebPageUrl); }
 void TForm3::Panel2Click() { opener_(kMailUrl); }
 
-void TForm3::paintEvent(QPaintEvent*) {
+void TForm3::paintEvent(QPaintEvent* /*event*/) {
   const QColor face = palette().color(QPalette::Window);
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor highlight = palette().color(QPalette::Light);

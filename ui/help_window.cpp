@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -163,6 +164,11 @@ THelpWindow::THelpWindow(const HelpFile& help, QWidget* parent)
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this,
           [this](const QUrl& url) { TopicShown(TopicContext(url)); });
+
+  // Escape puts the help away, as in most help windows; it only hides, keeping the topic.
+  auto* away = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  away->setContext(Qt::WindowShortcut);
+  connect(away, &QShortcut::activated, this, &QWidget::close);
 
   // The text takes the keys first; the list would pick its first topic on taking the focus.
   setFocusProxy(browser_);

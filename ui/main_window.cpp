@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -47,7 +46,6 @@ TForm1::TForm1(TableFile& table, QWidget* parent)
     : QMainWindow(parent), table_(table), game_(*this) {
   setObjectName("Form1");
   setWindowTitle("Vistra");
-  setWindowIcon(ApplicationIcon());
   // A fixed border: minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -122,6 +120,8 @@ void TForm1::BuildControls() {
   tableView_ = new TableView(game_, client);
   tableView_->move(0, 0);
   tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  // Rendering the icon's sizes takes longer than the whole table: the table shows first.
+  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
   // The controls lie above the table as its siblings, so a press on them never reaches it.
   grid_ = MakeScoreGrid(client);
   turn_ = MakeTurnPanel(client);
@@ -258,7 +258,7 @@ void TForm1::ShowTurnCaption(int seat) {
   turn_->setText(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
 }
 
-void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { MirrorScoreSheet(*grid_, sheet); }
+void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { grid_->Mirror(sheet); }
 
 void TForm1::SetControlVisible(GameControl control, bool visible) {
   switch (control) {

@@ -21,12 +21,12 @@ class QAction;
 class QDialog;
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 
 namespace vistra {
 
 class PacingSource;
 class PlayerSelection;
+class ScoreGrid;
 class TableView;
 
 class TForm1 : public QMainWindow, public EngineSeam {
@@ -111,7 +111,7 @@ class TForm1 : public QMainWindow, public EngineSeam {
   std::mt19937 random_;
 
   TableView* tableView_ = nullptr;
-  QTableWidget* grid_ = nullptr;
+  ScoreGrid* grid_ = nullptr;
   QLabel* turn_ = nullptr;
   QPlainTextEdit* info_ = nullptr;
   QAction* game1_ = nullptr;

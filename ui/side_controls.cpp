@@ -1,10 +1,13 @@
 #include "ui/side_controls.h"
 
-#include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTextDocument>
+#include <QPaintEvent>
+#include <QStringList>
+
+#include "ui/pictures.h"
 
 namespace vistra {
 
@@ -19,8 +22,7 @@ constexpr QColor kBevelDark{0x7a, 0x72, 0x5f};
 constexpr int kColumnWidth = 50;
 constexpr int kRowHeight = 20;
 
-// The same colours in every state: the grid is disabled to take no input, and a disabled
-// widget would otherwise grey its text.
+// The same colours in every state, so that nothing greys when the window is inactive.
 QPalette PaperPalette(QPalette palette) {
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, kPaperColor);
@@ -31,29 +33,6 @@ QPalette PaperPalette(QPalette palette) {
     palette.setColor(group, QPalette::HighlightedText, kInkColor);
   }
   return palette;
-}
-
-QTableWidgetItem* Cell(QTableWidget& grid, int row, int column) {
-  QTableWidgetItem* item = grid.item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setTextAlignment(Qt::AlignCenter);
-    if (row == 0) {
-      // The fixed row of names.
-      item->setBackground(kHeaderColor);
-      QFont bold = grid.font();
-      bold.setBold(true);
-      item->setFont(bold);
-    }
-    grid.setItem(row, column, item);
-  }
-  return item;
-}
-
-void SetCellText(QTableWidget& grid, int row, int column, const QString& text) {
-  QTableWidgetItem* item = Cell(grid, row, column);
-  if (item->text() != text) item->setText(text);
 }
 
 }  // namespace
@@ -78,32 +57,79 @@ void TurnPanel::paintEvent(QPaintEvent* event) {
   bevel(inner, kBevelLight, kBevelDark);
 }
 
-QTableWidget* MakeScoreGrid(QWidget* parent) {
-  auto* grid = new QTableWidget(2, 4, parent);
+ScoreGrid::ScoreGrid(QWidget* parent) : QWidget(parent) { Resize(2, 4); }
+
+QString ScoreGrid::Cell(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= columns_) return {};
+  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+QRect ScoreGrid::CellRect(int row, int column) const {
+  return QRect(column * (kColumnWidth + kLineWidth), row * (kRowHeight + kLineWidth),
+               kColumnWidth, kRowHeight);
+}
+
+void ScoreGrid::Resize(int rows, int columns) {
+  if (rows == RowCount() && columns == columns_) return;
+  columns_ = columns;
+  cells_.resize(static_cast<std::size_t>(rows));
+  for (auto& row : cells_) row.resize(static_cast<std::size_t>(columns));
+  update();
+}
+
+void ScoreGrid::SetCell(int row, int column, const QString& text) {
+  QString& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (cell == text) return;
+  cell = text;
+  update(CellRect(row, column));
+}
+
+void ScoreGrid::Mirror(const ScoreSheet& sheet) {
+  Resize(sheet.RowCount(), sheet.Columns());
+  QStringList totals;
+  for (int c = 0; c < sheet.Columns(); ++c) {
+    const QString name = QString::fromStdString(sheet.Names[static_cast<std::size_t>(c)]);
+    SetCell(0, c, name);
+    for (int r = 1; r < sheet.RowCount(); ++r) {
+      const auto& row = sheet.Totals[static_cast<std::size_t>(r - 1)];
+      const std::size_t at = static_cast<std::size_t>(c);
+      SetCell(r, c, QString::number(at < row.size() ? row[at] : 0));
+    }
+    totals << QStringLiteral("%1 %2").arg(name, Cell(sheet.RowCount() - 1, c));
+  }
+  setAccessibleDescription(totals.join(QStringLiteral(", ")));
+}
+
+void ScoreGrid::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  QFont bold = font();
+  bold.setBold(true);
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = 0; c < columns_; ++c) {
+      const QRect cell = CellRect(r, c);
+      const QRect withLines = cell.adjusted(0, 0, kLineWidth, kLineWidth);
+      if (!event->region().intersects(withLines)) continue;
+      painter.fillRect(withLines, kRuleColor);
+      painter.fillRect(cell, r == 0 ? kHeaderColor : kPaperColor);
+      painter.setFont(r == 0 ? bold : font());
+      painter.setPen(kInkColor);
+      painter.drawText(cell, Qt::AlignCenter, Cell(r, c));
+    }
+  }
+  // Beyond its cells the sheet leaves the felt showing.
+}
+
+ScoreGrid* MakeScoreGrid(QWidget* parent) {
+  auto* grid = new ScoreGrid(parent);
   grid->setObjectName("StringGrid1");
   grid->setAccessibleName(QString::fromUtf8("Счет игры"));
   grid->setGeometry(482, 16, 225, 210);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
-  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setFrameShape(QFrame::NoFrame);
-  grid->setShowGrid(true);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setFocusPolicy(Qt::NoFocus);
-  grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; }").arg(kRuleColor.name()));
-  grid->setPalette(PaperPalette(grid->palette()));
   QFont font = grid->font();
   font.setPixelSize(12);
   grid->setFont(font);
+  // It takes no input; its colours are its own, so it stays as readable as when enabled.
   grid->setEnabled(false);
+  grid->setFocusPolicy(Qt::NoFocus);
   // A press on the sheet stops here instead of travelling on to the window.
   grid->setAttribute(Qt::WA_NoMousePropagation);
   grid->hide();
@@ -113,7 +139,8 @@ QTableWidget* MakeScoreGrid(QWidget* parent) {
 TurnPanel* MakeTurnPanel(QWidget* parent) {
   auto* panel = new TurnPanel(parent);
   panel->setObjectName("StringTurn");
-  panel->setAccessibleName(QString::fromUtf8("Чей ход"));
+  // Its caption is what assistive technology reads as its name; this says what it is.
+  panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
   panel->setGeometry(511, 237, 169, 33);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -138,25 +165,14 @@ QPlainTextEdit* MakeMoveLog(QWidget* parent) {
   log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log->setPalette(PaperPalette(log->palette()));
   log->setFrameShape(QFrame::NoFrame);
+  // Four whole lines of the log in its 57 pixels.
+  log->document()->setDocumentMargin(2);
   QFont font = log->font();
   font.setPixelSize(11);
   log->setFont(font);
   log->setAttribute(Qt::WA_NoMousePropagation);
   log->hide();
   return log;
-}
-
-void MirrorScoreSheet(QTableWidget& grid, const ScoreSheet& sheet) {
-  if (grid.columnCount() != sheet.Columns()) grid.setColumnCount(sheet.Columns());
-  if (grid.rowCount() != sheet.RowCount()) grid.setRowCount(sheet.RowCount());
-  for (int c = 0; c < sheet.Columns(); ++c) {
-    SetCellText(grid, 0, c, QString::fromStdString(sheet.Names[static_cast<std::size_t>(c)]));
-    for (int r = 1; r < sheet.RowCount(); ++r) {
-      const auto& row = sheet.Totals[static_cast<std::size_t>(r - 1)];
-      const int value = static_cast<std::size_t>(c) < row.size() ? row[static_cast<std::size_t>(c)] : 0;
-      SetCellText(grid, r, c, QString::number(value));
-    }
-  }
 }
 
 }  // namespace vistra

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
 
 #include "engine/score_sheet.h"
 
 class QPlainTextEdit;
-class QTableWidget;
-class QWidget;
 
 namespace vistra {
 
@@ -21,12 +23,39 @@ class TurnPanel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-QTableWidget* MakeScoreGrid(QWidget* parent);
+// The score sheet as a grid of text cells 50 x 20 pixels with one-pixel lines between them,
+// the names in its fixed first row. It only shows: no input, no selection, no scrolling.
+class ScoreGrid : public QWidget {
+ public:
+  static constexpr int kColumnWidth = 50;
+  static constexpr int kRowHeight = 20;
+  static constexpr int kLineWidth = 1;
+
+  explicit ScoreGrid(QWidget* parent);
+
+  int ColumnCount() const { return columns_; }
+  int RowCount() const { return static_cast<int>(cells_.size()); }
+  // The text of a cell; empty outside the grid.
+  QString Cell(int row, int column) const;
+  QRect CellRect(int row, int column) const;
+
+  // Shows the sheet: its columns, its rows, names in row 0, totals below. Only the cells whose
+  // text changed are repainted.
+  void Mirror(const ScoreSheet& sheet);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Resize(int rows, int columns);
+  void SetCell(int row, int column, const QString& text);
+
+  int columns_ = 0;
+  std::vector<std::vector<QString>> cells_;
+};
+
+ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
 QPlainTextEdit* MakeMoveLog(QWidget* parent);
-
-// Makes the grid show the sheet: its columns, its rows, names in row 0, totals below; only the
-// cells whose text differs are written.
-void MirrorScoreSheet(QTableWidget& grid, const ScoreSheet& sheet);
 
 }  // namespace vistra

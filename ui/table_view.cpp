@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,10 @@ void TableView::RefreshAccessibleText() {
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintTable(painter, table_.state, table_.sheet.Visible, event->region());
+  if (!painted_) {
+    painted_ = true;
+    if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });
+  }
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -30,6 +30,8 @@ class TableView : public QWidget {
 
   // Left-button presses at client pixel (x, y) go here; other buttons do nothing.
   std::function<void(int x, int y)> onLeftButton;
+  // Called once, from the event loop, after the first frame has been painted.
+  std::function<void()> onFirstFrame;
 
   // Tells assistive technology when the table's description has changed.
   void RefreshAccessibleText();
@@ -40,6 +42,7 @@ class TableView : public QWidget {
 
  private:
   const GameTable& table_;
+  bool painted_ = false;
 };
 
 }  // namespace vistra

@@ -19,7 +19,8 @@ using namespace ::vistra::testing;
 // Seat 2 lays a club card of the given rank.
 Calls LaysClub(RankCode rank) { return Played(2, rank, kClubs); }
 
-// The ace of clubs: the human misses the turn, seat 2 moves again.
+// The ace of clubs: the human misses the turn, seat 2 moves again. The turn passes through seat
+// 1 inside the play, which does not end the run of computer steps.
 const Calls kAce = Join({LaysClub(kRankAce), PassTo(1), {"LogMove(1,-1,-1)"}, PassTo(2)});
 // The one card under the pile's top is taken: restock, draw, the stock empty again and rebuilt
 // from nothing.

@@ -29,13 +29,13 @@ TEST(PlayerRecord, WorkedExampleByteForByte) {
 }
 
 TEST(PlayerRecord, PasswordFieldIsScrambledPairwise) {
-  // 'a' ^ 'b' = 03, 'b' - 03 = 5F; '1' ^ '2' = 03, '2' - 03 = 2F.
+  // 'a' ^ 'b' = 03, 'b' - 03 = 5F; '1' ^ '2' = 03, '2' - 03 = 2F; checksum 'x' ^ 5F ^ 2F = 08.
   const PlayerRecord record = MakePlayerRecord("x", {'a', 'b', '1', '2'});
   EXPECT_EQ(record[8], 0x03);
   EXPECT_EQ(record[9], 0x5F);
   EXPECT_EQ(record[10], 0x03);
   EXPECT_EQ(record[11], 0x2F);
-  EXPECT_EQ(record[16], RecordChecksum(record.data(), 16));
+  EXPECT_EQ(record[16], 0x08);
 }
 
 TEST(PlayerRecord, RecoverPasswordUndoesTheScrambleForEveryPair) {

@@ -266,6 +266,22 @@ TEST(HelpWindowTest, GoesWithItsAskerAndComesBack) {
   EXPECT_EQ(CurrentHelpWindow()->CurrentContext(), 3);
 }
 
+TEST(HelpWindowTest, EscapePutsItAwayAndF1BringsItBack) {
+  QDialog asker;
+  asker.show();
+  ShowHelp(2, &asker);
+  THelpWindow* w = CurrentHelpWindow();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(asker.isVisible());
+  ShowHelp(2, &asker);
+  EXPECT_EQ(CurrentHelpWindow(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->CurrentContext(), 2);
+}
+
 TEST(HelpWindowTest, EveryControlHasAnAccessibleName) {
   QDialog asker;
   ShowHelp(1, &asker);

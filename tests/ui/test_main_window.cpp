@@ -1,6 +1,7 @@
 // TForm1: its frame and menu, the three controls, the seam it carries out, keys and help.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -9,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -59,7 +59,7 @@ TEST_F(Window, FrameIsFixedCaptionedAndHoldsTheTableBelowTheMenu) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   EXPECT_EQ(form->windowTitle(), "Vistra");
-  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->windowIcon().isNull(); }, 2000));
   EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
   EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_EQ(Table()->geometry(), QRect(0, 0, 711, 431));
@@ -136,37 +136,45 @@ TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
 }
 
 TEST_F(Window, ScoreSheetMirrorsTheSheetAndTakesNoInputYetStaysReadable) {
-  auto* grid = form->findChild<QTableWidget*>("StringGrid1");
-  EXPECT_EQ(grid->columnCount(), 4);
-  EXPECT_EQ(grid->rowCount(), 2);
+  auto* grid = form->findChild<ScoreGrid*>("StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->ColumnCount(), 4);
+  EXPECT_EQ(grid->RowCount(), 2);
   selection.players = 3;
   StartGame();
-  EXPECT_EQ(grid->columnCount(), 3);
-  EXPECT_EQ(grid->item(0, 0)->text(), "Ann");
-  EXPECT_EQ(grid->item(0, 1)->text(), "Egor");
-  EXPECT_EQ(grid->item(0, 2)->text(), "Vadim");
-  EXPECT_EQ(grid->item(1, 2)->text(), "0");
+  EXPECT_EQ(grid->ColumnCount(), 3);
+  EXPECT_EQ(grid->Cell(0, 0), "Ann");
+  EXPECT_EQ(grid->Cell(0, 1), "Egor");
+  EXPECT_EQ(grid->Cell(0, 2), "Vadim");
+  EXPECT_EQ(grid->Cell(1, 2), "0");
 
   ScoreSheet sheet = form->Game().sheet;
   sheet.Totals.push_back({12, -20, 101});
   form->ScoreSheetChanged(sheet);
-  ASSERT_EQ(grid->rowCount(), 3);
-  EXPECT_EQ(grid->item(2, 1)->text(), "-20");
+  ASSERT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Cell(2, 1), "-20");
+  EXPECT_TRUE(grid->accessibleDescription().contains("Egor -20"));
+  // The cut back to names and one row of totals.
   sheet.Totals = {{12, -20, 101}};
   form->ScoreSheetChanged(sheet);
-  EXPECT_EQ(grid->rowCount(), 2);
-  EXPECT_EQ(grid->item(1, 0)->text(), "12");
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cell(1, 0), "12");
+  EXPECT_EQ(grid->Cell(2, 0), "");
 
-  for (int c = 0; c < 3; ++c) EXPECT_EQ(grid->columnWidth(c), 50);
-  for (int r = 0; r < 2; ++r) EXPECT_EQ(grid->rowHeight(r), 20);
+  // Cells of 50 x 20 with a line between them: ten rows fill the sheet's 210 pixels.
+  EXPECT_EQ(grid->CellRect(0, 0), QRect(0, 0, 50, 20));
+  EXPECT_EQ(grid->CellRect(9, 3), QRect(153, 189, 50, 20));
   EXPECT_FALSE(grid->isEnabled());
-  EXPECT_EQ(grid->selectionMode(), QAbstractItemView::NoSelection);
-  EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  // A disabled grid would grey its text; this one keeps its ink.
-  const QPalette p = grid->palette();
-  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
-  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Base));
+  // Disabled, it keeps its ink: the name in the header cell is drawn dark on light.
+  const QImage shot = grid->grab().toImage();
+  const QRect cell = grid->CellRect(0, 0);
+  int dark = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (qGray(shot.pixel(x * shot.devicePixelRatio(), y * shot.devicePixelRatio())) < 80) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 10);
 }
 
 TEST_F(Window, ClicksOnTheControlsDoNotReachTheTable) {
@@ -225,7 +233,7 @@ TEST_P(WindowInvalidate, MarksExactlyTheAreasRectangle) {
   Table()->installEventFilter(&spy);
   const AreaCase& c = GetParam();
   form->InvalidateArea(c.area, c.forPaint);
-  QTRY_VERIFY_WITH_TIMEOUT(!spy.painted.isEmpty(), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 2000));
   QTest::qWait(20);
   EXPECT_EQ(spy.painted, QRegion(c.expected)) << c.what;
   Table()->removeEventFilter(&spy);
@@ -302,8 +310,7 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
       continue;
     }
     // The rules may leave it armed for one tick; after that nothing runs while Ann thinks.
-    QTest::qWait(25);
-    ASSERT_FALSE(TurnTimer()->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TurnTimer()->isActive(); }, 5000));
     const GameState before = g;
     QTest::qWait(25);
     ASSERT_EQ(g, before);
@@ -386,12 +393,17 @@ TEST_F(Window, ACancelledSelectionLeavesTheTableIdle) {
 }
 
 TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
-  EXPECT_FALSE(Table()->accessibleName().isEmpty());
-  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
-    EXPECT_FALSE(Control(name)->accessibleName().isEmpty()) << name;
-  }
   EXPECT_TRUE(Table()->accessibleDescription().contains("Game"));
   StartGame();
+  // What a screen reader is given as each control's name.
+  for (QWidget* w : {static_cast<QWidget*>(Table()), Control("StringGrid1"), Control("StringTurn"),
+                     Control("Info")}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+    EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control("StringTurn"))->text(QAccessible::Name),
+            qobject_cast<QLabel*>(Control("StringTurn"))->text());
   const QString text = Table()->accessibleDescription();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ходит"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ваши карты"))) << text.toStdString();

@@ -1,0 +1,128 @@
+// A table that cannot be read or written is said so, with the system's reason, and nothing is
+// taken for done: no player appears to be created, no password to be checked.
+#include <QTableWidget>
+
+#include <cerrno>
+#include <cstring>
+
+#include "tests/dialogs/dialog_test_support.h"
+
+namespace vistra::test {
+namespace {
+
+ssize_t FailingRead(int, void*, size_t, off_t) {
+  errno = EIO;
+  return -1;
+}
+
+ssize_t FailingWrite(int, const void*, size_t, off_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+class TableFailureTest : public PlayerDialogsTest {
+ protected:
+  // From now on every read (or write) of the open table fails.
+  void FailReads() {
+    faulty_ = SystemTableIo();
+    faulty_.pread = FailingRead;
+    table.io = &faulty_;
+  }
+  void FailWrites() {
+    faulty_ = SystemTableIo();
+    faulty_.pwrite = FailingWrite;
+    table.io = &faulty_;
+  }
+  void TearDown() override {
+    table.io = nullptr;
+    PlayerDialogsTest::TearDown();
+  }
+
+ private:
+  TableIo faulty_{};
+};
+
+// Checks the warning says what failed and why, then closes it.
+std::function<void(QMessageBox*)> Warning(const char* what, const char* why, int* count) {
+  return [what, why, count](QMessageBox* box) {
+    ++*count;
+    EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
+    EXPECT_TRUE(box->text().startsWith(U(what))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(U(why))) << box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+  };
+}
+
+TEST_F(TableFailureTest, AFailedAppendIsWarnedAndTheDialogStaysOpenWithWhatWasTyped) {
+  FailWrites();
+  int warnings = 0;
+  bool open = false;
+  QString name;
+  ModalScript script;
+  script
+      .On<TNewPlayerForm>([](TNewPlayerForm* d) {
+        TypeText(Child<QLineEdit>(d, "Edit1"), "Kim");
+        Press(Child<QLineEdit>(d, "Edit1"), Qt::Key_Return);
+      })
+      .On<QMessageBox>(Warning("Не удалось записать нового игрока", strerror(ENOSPC), &warnings))
+      .On<TNewPlayerForm>([&](TNewPlayerForm* d) {
+        open = d->isVisible();
+        name = Child<QLineEdit>(d, "Edit1")->text();
+        d->close();
+      });
+  script.Start();
+  newPlayer->exec();
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(name, "Kim");
+  table.io = nullptr;
+  EXPECT_EQ(Listing().size(), 3u);
+}
+
+TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswordCheck) {
+  FailReads();
+  int warnings = 0;
+  int rows = -1;
+  bool anotherBox = true;
+  ModalScript script;
+  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", strerror(EIO), &warnings))
+      .On<TForm2>([&](TForm2* f) {
+        // Becoming active again reads again, but says nothing new.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(f, &activate);
+        QApplication::processEvents();
+        Child<QPushButton>(f, "Forward_Button")->click();
+        QApplication::processEvents();
+        anotherBox = QApplication::activeModalWidget() != f;
+        rows = Child<QTableWidget>(f, "NameScore")->rowCount();
+        f->close();
+      });
+  RunSelection(script);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(anotherBox);
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(state.SelectedRow, 0);
+  EXPECT_EQ(state.RoundActive, 0);
+}
+
+TEST_F(TableFailureTest, AnUnreadableRecordFailsThePasswordCheckWithAWarning) {
+  AddPlayer("Вера", "");
+  FailReads();
+  int warnings = 0;
+  ModalScript script;
+  script
+      .On<TPassCheck>(
+          [](TPassCheck* check) { Press(Child<QLineEdit>(check, "Edit1"), Qt::Key_Return); })
+      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", strerror(EIO), &warnings));
+  script.Start();
+  std::int16_t row = 4;
+  passCheck->CheckPassword(row);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(row, 0);
+  EXPECT_FALSE(passCheck->isVisible());
+}
+
+}  // namespace
+}  // namespace vistra::test
