@@ -66,6 +66,23 @@ bool Playable(int card, int top, int ordered) {
   return SuitOf(card) == SuitOf(top) || RankOf(card) == RankOf(top);
 }
 
+// The bounding box of the felt-coloured pixels of a picture.
+QRect FeltExtent(const QImage& image) {
+  const QRgb felt = kTableColor.rgb();
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] != felt) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
@@ -176,15 +193,16 @@ void Scenario::FirstStart() {
           .arg(w.x())
           .arg(w.y())
           .arg(game_->MenuBarHeight()));
-  // The table area: the felt's extent in the window is exactly 711 x 431, below the menu bar.
-  QImage window = x_.Grab(w);
-  const QRgb felt = kTableColor.rgb();
+  // The table area: the felt's extent in the window is exactly 711 x 431, below the menu bar,
+  // once the window has painted itself.
+  QImage window;
   QRect extent;
-  for (int y = 0; y < window.height(); ++y) {
-    for (int x = 0; x < window.width(); ++x) {
-      if (window.pixel(x, y) == felt) extent |= QRect(x, y, 1, 1);
-    }
-  }
+  const QDeadlineTimer painted(15000);
+  do {
+    if (!window.isNull()) QThread::msleep(100);
+    window = x_.Grab(w);
+    extent = FeltExtent(window);
+  } while (extent.size() != QSize(kClientWidth, kClientHeight) && !painted.hasExpired());
   game_->Remember("window", window);
   Check(extent.size() == QSize(kClientWidth, kClientHeight),
         QStringLiteral("the table area is %1 x %2, not 711 x 431")
