@@ -19,8 +19,6 @@ constexpr QColor kHeaderColor{0xd9, 0xcf, 0xb6};
 constexpr QColor kRuleColor{0x9c, 0x91, 0x78};
 constexpr QColor kBevelLight{0xff, 0xff, 0xff};
 constexpr QColor kBevelDark{0x7a, 0x72, 0x5f};
-constexpr int kColumnWidth = 50;
-constexpr int kRowHeight = 20;
 
 // The same colours in every state, so that nothing greys when the window is inactive.
 QPalette PaperPalette(QPalette palette) {

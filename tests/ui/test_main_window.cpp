@@ -31,7 +31,11 @@ class Window : public ::testing::Test {
     form = std::make_unique<TForm1>(file.table);
     form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override {
+    form.reset();
+    // Nothing here should have needed a message box.
+    for (const ModalCloser::Box& box : closer.boxes) ADD_FAILURE() << box.text.toStdString();
+  }
 
   void StartGame() {
     form->Game1Click();

@@ -2,6 +2,7 @@
 // during play; and that no box opens while the engine is at work.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/endless_game.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -175,6 +177,24 @@ TEST_F(RatingWrites, MessagesRaisedInsideAnEngineCallWaitUntilItReturns) {
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
   EXPECT_EQ(closer.boxes[1].title, QString::fromUtf8("Предупреждение"));
+}
+
+TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
+  io = SystemTableIo();  // the writes succeed here
+  form->show();
+  form->Game1Click();
+  ASSERT_TRUE(form->Game().state.RoundActive);
+  EndEndlessGame(form->Game());
+  QTest::qWait(100);
+  ASSERT_EQ(closer.boxes.size(), 1u);
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
+  EXPECT_TRUE(form->findChild<QAction*>("Game1")->isEnabled());
+  for (const char* name : {"StringGrid1", "StringTurn", "Info"}) {
+    EXPECT_FALSE(form->findChild<QWidget*>(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(form->Game().sheet.Visible);
+  EXPECT_FALSE(form->Game().state.GameOver);
+  EXPECT_FALSE(form->findChild<QTimer*>("TurnTimer")->isActive());
 }
 
 TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandled) {
