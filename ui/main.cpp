@@ -2,7 +2,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <exception>
+#include <thread>
 
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
@@ -12,6 +16,7 @@
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -25,6 +30,14 @@ void RouteHelp(Dialog& dialog) {
 
 int RunGame(vistra::VistraApplication& app) {
   using namespace vistra;
+  // The idle table's four portraits are rendered while the windows are being built, so that
+  // the first frame finds them ready. Nothing else touches the pictures before the join.
+  const qreal ratio = QGuiApplication::primaryScreen() != nullptr
+                          ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                          : 1.0;
+  std::jthread portraits([ratio] {
+    for (int k = 0; k < 4; ++k) PicturePixmap(kFirstPortrait + 2 * k, ratio);
+  });
   // Opened by the selection dialog and held, locked, until the main window goes.
   TableFile table;
   TForm1 form1(table);
@@ -45,6 +58,7 @@ int RunGame(vistra::VistraApplication& app) {
   RouteHelp(newPlayer);
   RouteHelp(passCheck);
 
+  portraits.join();
   form1.show();
   if (notice.kind == TableNotice::Kind::Information) {
     // Once the window is up, so that the player sees what it is about.

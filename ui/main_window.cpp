@@ -255,7 +255,7 @@ void TForm1::LogMove(int seat, int rank, int extra) {
 void TForm1::ClearLog() { info_->clear(); }
 
 void TForm1::ShowTurnCaption(int seat) {
-  turn_->setText(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+  turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { grid_->Mirror(sheet); }

@@ -27,6 +27,7 @@ namespace vistra {
 class PacingSource;
 class PlayerSelection;
 class ScoreGrid;
+class TurnPanel;
 class TableView;
 
 class TForm1 : public QMainWindow, public EngineSeam {
@@ -112,7 +113,7 @@ class TForm1 : public QMainWindow, public EngineSeam {
 
   TableView* tableView_ = nullptr;
   ScoreGrid* grid_ = nullptr;
-  QLabel* turn_ = nullptr;
+  TurnPanel* turn_ = nullptr;
   QPlainTextEdit* info_ = nullptr;
   QAction* game1_ = nullptr;
   QTimer* turnTimer_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/side_controls.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -36,6 +37,18 @@ QPalette PaperPalette(QPalette palette) {
 }  // namespace
 
 TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
+
+void TurnPanel::SetCaption(const QString& caption) {
+  // Inside the two bevels on either side, with a pixel to spare.
+  const int room = width() - 6;
+  QFont type = font();
+  for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
+    type.setPixelSize(size);
+    if (QFontMetrics(type).horizontalAdvance(caption) <= room) break;
+  }
+  if (type != font()) setFont(type);
+  setText(caption);
+}
 
 void TurnPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
@@ -144,7 +157,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   panel->setAutoFillBackground(true);
   panel->setPalette(PaperPalette(panel->palette()));
   QFont font = panel->font();
-  font.setPixelSize(15);
+  font.setPixelSize(TurnPanel::kLargestPixelSize);
   font.setBold(true);
   panel->setFont(font);
   panel->setAttribute(Qt::WA_NoMousePropagation);

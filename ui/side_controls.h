@@ -17,7 +17,13 @@ namespace vistra {
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
  public:
+  static constexpr int kLargestPixelSize = 15;
+  static constexpr int kSmallestPixelSize = 12;
+
   explicit TurnPanel(QWidget* parent);
+
+  // Shows the caption in the largest type, down to the smallest, in which it fits the panel.
+  void SetCaption(const QString& caption);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -275,6 +276,22 @@ TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
   EXPECT_EQ(caption->text(), QString::fromUtf8("Нужна раздача карт"));
   form->ShowTurnCaption(3);
   EXPECT_EQ(caption->text(), QString::fromUtf8("Ходит Vadim"));
+}
+
+TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
+  selection.names[0] = "WWWWWWWW";  // the widest name of eight characters
+  StartGame();
+  auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
+  const int logSize = Control("Info")->font().pixelSize();
+  for (int seat : {-1, 1, 2}) {
+    form->ShowTurnCaption(seat);
+    const QFontMetrics metrics(caption->font());
+    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+        << caption->text().toStdString();
+    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+  }
+  form->ShowTurnCaption(1);
+  EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
 }
 
 // Plays the human's turns until the round ends, checking after every input.
