@@ -6,13 +6,16 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "engine/table_geometry.h"
 #include "tests/e2e/game_driver.h"
@@ -20,6 +23,7 @@
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
 #include "ui/pictures.h"
+#include "ui/start_up.h"
 
 namespace vistra::e2e {
 namespace {
@@ -32,8 +36,6 @@ const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
-// The game's exit status when its table cannot be used, held by another running copy say.
-constexpr int kTableUnusableStatus = 2;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -81,6 +83,23 @@ QRect FeltExtent(const QImage& image) {
     }
   }
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether a message box on the screen says what a box of this kind, caption and text says:
+// the test draws one with the same toolkit on the same display and compares every pixel above
+// the buttons (which show the keyboard focus only in the real one).
+bool ShowsMessage(const QImage& shot, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption, text, buttons);
+  box.setAttribute(Qt::WA_DontShowOnScreen);
+  box.show();
+  QCoreApplication::processEvents();
+  const QImage reference = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto* row = box.findChild<QDialogButtonBox*>();
+  const int rows = row != nullptr ? row->geometry().top() : reference.height();
+  box.hide();
+  if (shot.size() != reference.size() || rows < 20) return false;
+  return shot.copy(0, 0, shot.width(), rows) == reference.copy(0, 0, shot.width(), rows);
 }
 
 // Expected ratings, record by record, kept from what the screen showed and the rules.
@@ -317,13 +336,12 @@ void Scenario::EnterPasswordWithOneMistake() {
   x_.Type(kPassword + "x");
   x_.Key("Return");
   const XWindowInfo warning = game_->WaitDialog(kWarning);
+  const QString wrong = QString::fromUtf8("Вы Ввели Неверный Пароль!!!!");
+  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, kWarning, wrong,
+                     QMessageBox::Retry | QMessageBox::Cancel),
+        "the wrong password's box does not say \"" + wrong + "\"");
+  Log("wrong password: \"" + kWarning + "\" saying \"" + wrong + "\"");
   x_.Focus(warning.id);
-  x_.Key("ctrl+c");
-  const QString text = x_.ClipboardText();
-  Check(text.isEmpty() || text.contains(QString::fromUtf8("Вы Ввели Неверный Пароль!!!!")),
-        "the wrong password gives another message: " + text);
-  Log("wrong password: \"" + kWarning + "\"" +
-      (text.isEmpty() ? QString() : QString::fromUtf8(" saying \"Вы Ввели Неверный Пароль!!!!\"")));
   x_.Key("Return");  // Retry
   game_->WaitDialogGone(kWarning);
   check = game_->WaitDialog(kPassCheck);
@@ -620,11 +638,21 @@ void Scenario::CheckSecondCopyRefused() {
   }
   Check(box.has_value(), "the second copy showed no message");
   Check(box->rect.width() != kClientWidth, "the second copy opened a game window");
+  // Shown and painted.
+  QImage shot = x_.Grab(box->rect);
+  for (int i = 0; i < 40; ++i) {
+    QThread::msleep(50);
+    QImage next = x_.Grab(box->rect);
+    if (next == shot && !ScreenReader::IsFelt(shot, shot.rect())) break;
+    shot = std::move(next);
+  }
+  game_->Remember("second copy", shot);
+  TableOpenResult inUse;
+  inUse.outcome = TableOpenOutcome::InUse;
+  const QString text = TableOpenNotice(inUse).text;
+  Check(ShowsMessage(shot, QMessageBox::Critical, "Vistra", text, QMessageBox::Ok),
+        "the second copy's box does not say that the table is in use");
   x_.Focus(box->id);
-  x_.Key("ctrl+c");
-  const QString text = x_.ClipboardText();
-  Check(text.isEmpty() || text.contains(QString::fromUtf8("занят другой запущенной копией")),
-        "the second copy's message is another: " + text);
   x_.Key("Return");
   const std::optional<int> status = second.WaitExit(10000);
   Check(status.has_value() && *status == kTableUnusableStatus,
@@ -633,8 +661,8 @@ void Scenario::CheckSecondCopyRefused() {
             .arg(second.Output()));
   Check(ReadTableFile(TablePath()).bytes == before, "the second copy changed Table.Vistra");
   Check(game_->Running(), "the first copy ended too");
-  Log(QStringLiteral("refused with a message%1, exit status %2; Table.Vistra untouched")
-          .arg(text.isEmpty() ? QString() : QStringLiteral(" (\"") + text.section('\n', 2, 2).trimmed() + "\")")
+  Log(QStringLiteral("refused with the message \"%1\", exit status %2; Table.Vistra untouched")
+          .arg(text.section('\n', 0, 0))
           .arg(*status));
 }
 
@@ -661,34 +689,41 @@ void Scenario::ExitGame() {
 }  // namespace
 }  // namespace vistra::e2e
 
+// The system's D-Bus library never frees a buffer to the end of a run; a sanitized build of the
+// test would report it as a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   using namespace vistra::e2e;
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s GAME_BINARY FAILURE_FOLDER HELP_FILE\n", argv[0]);
     return 64;
   }
-  // The test renders its reference pictures without a display of its own.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
   const QString binary = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   const QString failures = QString::fromLocal8Bit(argv[2]);
   QDir(failures).removeRecursively();
-
-  const PictureBook book;
-  QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
-  if (!root.isValid()) {
-    std::fprintf(stderr, "cannot make a temporary folder\n");
-    return 1;
-  }
   XSession x;
   QString error;
   if (!x.Start(error)) {
     std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
     return 1;
   }
+  // The test draws its reference pictures on its own X server, with the game's toolkit, and
+  // talks to no desktop session's bus.
+  qputenv("DISPLAY", x.DisplayName().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  auto app = std::make_unique<QApplication>(argc, argv);
+  auto book = std::make_unique<PictureBook>();
+  QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
+  if (!root.isValid()) {
+    std::fprintf(stderr, "cannot make a temporary folder\n");
+    return 1;
+  }
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;
-  Scenario scenario(x, book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
+  Scenario scenario(x, *book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
   try {
     scenario.Run();
     Log("PASS");
@@ -702,8 +737,11 @@ int main(int argc, char** argv) {
     }
     status = 1;
   }
-  // Everything started is stopped by its pid; the temporary folder goes with `root`.
+  // Everything started is stopped by its pid; the temporary folder goes with `root`. The
+  // toolkit lets go of the X server before the server goes.
   if (GameDriver* game = scenario.Game()) game->Stop();
+  book.reset();
+  app.reset();
   x.Stop();
   return status;
 }
