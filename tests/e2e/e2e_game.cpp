@@ -1,0 +1,709 @@
+// The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
+// on a private Xvfb, played by mouse and keyboard through xdotool and read from screenshots.
+// usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "engine/table_geometry.h"
+#include "tests/e2e/game_driver.h"
+#include "tests/e2e/rules_oracle.h"
+#include "tests/e2e/screen_reader.h"
+#include "tests/e2e/x_session.h"
+#include "ui/pictures.h"
+
+namespace vistra::e2e {
+namespace {
+
+const QString kPlayerName = QStringLiteral("Tester");
+const QString kPassword = QStringLiteral("ab1");
+const QString kSelection = QString::fromUtf8("Выберите игрока");
+const QString kNewPlayer = QString::fromUtf8("Новый игрок");
+const QString kPassCheck = QString::fromUtf8("Проверка пароля");
+const QString kWarning = QString::fromUtf8("Предупреждение");
+const QString kConfigure = QStringLiteral("Configure Game");
+constexpr int kPlayers = 3;
+// The game's exit status when its table cannot be used, held by another running copy say.
+constexpr int kTableUnusableStatus = 2;
+// Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
+const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
+
+// Limits of one game; a game not settled within them fails the test.
+constexpr int kMaxActions = 2500;
+constexpr qint64 kMaxGameMs = 10 * 60 * 1000;
+
+// Places on the table to click (client pixels): the stock, the human's turn marker, the suit
+// icon, and a spot of bare felt that no area claims.
+constexpr QPoint kStock(185, 228);
+constexpr QPoint kMarker(225, 302);
+constexpr QPoint kSuitIcon(242, 163);
+constexpr QPoint kFelt(470, 20);
+
+const char* SuitName(int suit) {
+  static const char* const kNames[] = {"none", "spades", "clubs", "diamonds", "hearts"};
+  return kNames[std::clamp(suit, 0, 4)];
+}
+QString CardText(int card) {
+  if (card < 1 || card > 36) return QStringLiteral("?");
+  static const char* const kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  static const char* const kSuits[] = {"S", "C", "D", "H"};
+  return QStringLiteral("%1%2").arg(kRanks[(card - 1) % 9], kSuits[(card - 1) / 9]);
+}
+bool IsQueen(int card) { return card >= 1 && (card - 1) % 9 == 6; }
+int SuitOf(int card) { return (card - 1) / 9 + 1; }
+bool Playable(int card, int top, int ordered) {
+  if (IsQueen(card)) return true;
+  if (ordered != 0) return SuitOf(card) == ordered;
+  return SuitOf(card) == SuitOf(top) || RankOf(card) == RankOf(top);
+}
+
+// The bounding box of the felt-coloured pixels of a picture.
+QRect FeltExtent(const QImage& image) {
+  const QRgb felt = kTableColor.rgb();
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] != felt) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Expected ratings, record by record, kept from what the screen showed and the rules.
+struct Ledger {
+  std::map<int, int> rating;  // record -> rating
+};
+
+struct GameReport {
+  int rounds = 0;
+  int actions = 0;
+  int humanMoves = 0;
+  int queenChances = 0;
+  int suitClicks = 0;
+  int handsFromTable = 0;
+  std::vector<qint64> computerSteps;  // ms between computer moves under automatic pacing
+  qint64 ms = 0;
+};
+
+class Scenario {
+ public:
+  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString helpFile)
+      : x_(x),
+        reader_(book),
+        binary_(std::move(binary)),
+        root_(std::move(root)),
+        helpFile_(std::move(helpFile)) {}
+
+  void Run();
+  GameDriver* Game() { return game_.get(); }
+
+ private:
+  QString TablePath() const { return folder_ + "/Table.Vistra"; }
+  void FirstStart();
+  void StartFirstGame();
+  void ChoosePlayersAgain();
+  void EnterPasswordWithOneMistake();
+  void CheckDealtRound(const QImage& table);
+  void PlayGame(bool clickPacing, GameReport& report);
+  void SetAutomaticPacing();
+  void CheckHelp(int expectedTopic);
+  void CheckSecondCopyRefused();
+  void ExitGame();
+  void CheckRatings(const QString& when);
+  // One round's scoring from the revealed hands; with settlement when the game is over.
+  void ScoreRound(const TableRead& read, bool over, GameReport& report);
+
+  XSession& x_;
+  ScreenReader reader_;
+  QString binary_;
+  QString root_;
+  QString helpFile_;
+  QString folder_;
+  QString home_;
+  std::unique_ptr<GameDriver> game_;
+  Ledger ledger_;
+  GameScore score_;
+  std::array<int, 5> lastCounts_{};
+};
+
+void Scenario::Run() {
+  folder_ = root_ + "/play";
+  home_ = root_ + "/home";
+  Check(QDir().mkpath(folder_) && QDir().mkpath(home_ + "/runtime"), "cannot make folders");
+  QFile::setPermissions(home_ + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  FirstStart();
+  CheckHelp(1);
+  StartFirstGame();
+  GameReport first;
+  PlayGame(/*clickPacing=*/true, first);
+  CheckSecondCopyRefused();
+  SetAutomaticPacing();
+  ChoosePlayersAgain();
+  GameReport second;
+  PlayGame(/*clickPacing=*/false, second);
+  ExitGame();
+
+  for (const auto* r : {&first, &second}) {
+    const QString queens =
+        r->queenChances == 0
+            ? QStringLiteral("no queen of the human's own came, so the suit icon had no chance")
+            : QStringLiteral("the human's own queen gave the suit icon its chance %1 time(s), "
+                             "%2 click(s) on it")
+                  .arg(r->queenChances)
+                  .arg(r->suitClicks);
+    Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
+                       "%5 s; %6%7")
+            .arg(r == &first ? "1 (click pacing)" : "2 (automatic pacing, 500 ms)")
+            .arg(r->rounds)
+            .arg(r->actions)
+            .arg(r->humanMoves)
+            .arg(r->ms / 1000.0, 0, 'f', 1)
+            .arg(queens)
+            .arg(r->handsFromTable ? QStringLiteral(", %1 hidden hand(s) taken from the table")
+                                         .arg(r->handsFromTable)
+                                   : QString()));
+  }
+}
+
+void Scenario::FirstStart() {
+  Log("first start in an empty folder " + folder_);
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error), "the game does not start: " + error);
+  game_->FindWindow();
+  const QRect w = game_->WindowRect();
+  Log(QStringLiteral("window \"Vistra\" %1x%2 at %3,%4; menu bar %5 px")
+          .arg(w.width())
+          .arg(w.height())
+          .arg(w.x())
+          .arg(w.y())
+          .arg(game_->MenuBarHeight()));
+  // The table area: the felt's extent in the window is exactly 711 x 431, below the menu bar,
+  // once the window has painted itself.
+  QImage window;
+  QRect extent;
+  const QDeadlineTimer painted(15000);
+  do {
+    if (!window.isNull()) QThread::msleep(100);
+    window = x_.Grab(w);
+    extent = FeltExtent(window);
+  } while (extent.size() != QSize(kClientWidth, kClientHeight) && !painted.hasExpired());
+  game_->Remember("window", window);
+  Check(extent.size() == QSize(kClientWidth, kClientHeight),
+        QStringLiteral("the table area is %1 x %2, not 711 x 431")
+            .arg(extent.width())
+            .arg(extent.height()));
+  Check(extent.topLeft() + w.topLeft() == game_->TableOrigin(),
+        "the table area does not start right below the menu bar");
+  Check(game_->MenuBarHeight() > 10, "no menu bar above the table");
+
+  const TableContents table = ReadTableFile(TablePath());
+  Check(table.readable && table.bytes.size() == 51 && table.valid,
+        QStringLiteral("Table.Vistra after the first start: %1 bytes, valid %2")
+            .arg(table.bytes.size())
+            .arg(table.valid));
+  const char* names[] = {"Egor", "Vadim", "Nina"};
+  for (int i = 0; i < 3; ++i) {
+    Check(table.entries[i].name == names[i] && table.entries[i].score == 0,
+          QStringLiteral("record %1 is \"%2\" with %3").arg(i).arg(table.entries[i].name).arg(
+              table.entries[i].score));
+    Check(table.entries[i].password == table.entries[0].password,
+          "the computer players' passwords differ");
+    ledger_.rating[i] = 0;
+  }
+  Check(std::any_of(table.entries[0].password.begin(), table.entries[0].password.end(),
+                    [](unsigned char c) { return c < 32; }),
+        "the computer players' password could be typed");
+  Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
+
+  const QImage idle = game_->SettledTable("idle");
+  Check(reader_.IdleFrames(idle, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_.Read(idle, kPlayers);
+  Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
+        "the score sheet, turn caption or log shows before the first game");
+  Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
+}
+
+// The topics' titles as the help file gives them: "@topic N Title" lines.
+QString HelpTopicTitle(const QString& helpFile, int context) {
+  QFile file(helpFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString prefix = QStringLiteral("@topic %1 ").arg(context);
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+  }
+  return {};
+}
+
+void Scenario::CheckHelp(int expectedTopic) {
+  const QString title = HelpTopicTitle(helpFile_, expectedTopic);
+  Check(!title.isEmpty(), QStringLiteral("the help file has no topic %1").arg(expectedTopic));
+  x_.Focus(game_->Window());
+  x_.Key("F1");
+  std::optional<XWindowInfo> help;
+  const QDeadlineTimer deadline(10000);
+  while (!help && !deadline.hasExpired()) {
+    for (const XWindowInfo& w : game_->OtherWindows()) {
+      if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
+    }
+    if (!help) QThread::msleep(50);
+  }
+  Check(help.has_value(), "F1 opened no help window");
+  game_->Remember("help", x_.Grab(help->rect));
+  Check(help->name.endsWith(title), QStringLiteral("F1 opened \"%1\", not topic %2 \"%3\"")
+                                        .arg(help->name)
+                                        .arg(expectedTopic)
+                                        .arg(title));
+  Log(QStringLiteral("F1: the help window \"%1\" (topic %2)").arg(help->name).arg(expectedTopic));
+  x_.RequestClose(help->id);
+  game_->WaitDialogGone(help->name);
+  x_.Focus(game_->Window());
+}
+
+void Scenario::StartFirstGame() {
+  Log("Menu > Game with the mouse");
+  game_->ChooseMenu(0, 0);
+  XWindowInfo selection = game_->WaitDialog(kSelection);
+  Log(QStringLiteral("\"%1\" %2x%3").arg(kSelection).arg(selection.rect.width()).arg(
+      selection.rect.height()));
+  // Keyboard focus starts on "Новый игрок"; the order is the dialog's own.
+  x_.Focus(selection.id);
+  x_.Key("space");
+  const XWindowInfo newPlayer = game_->WaitDialog(kNewPlayer);
+  x_.Focus(newPlayer.id);
+  x_.Type(kPlayerName);
+  x_.Key("Tab");
+  x_.Type(kPassword);
+  x_.Key("Return");
+  game_->WaitDialogGone(kNewPlayer);
+  const TableContents table = ReadTableFile(TablePath());
+  Check(table.valid && table.entries.size() == 4, "no fourth record after \"Ок\"");
+  const TableEntry& created = table.entries[3];
+  const QByteArray password = kPassword.toLatin1();
+  Check(created.name == kPlayerName.toLatin1() && created.score == 0 &&
+            std::equal(password.begin(), password.end(), created.password.begin()) &&
+            created.password[3] == 0,
+        "the new record does not hold the typed name and password");
+  ledger_.rating[3] = 0;
+  Log(QStringLiteral("created player %1 with a %2-character password: record 3").arg(kPlayerName).arg(
+      kPassword.size()));
+
+  // Back in the selection: the new row, then Egor, Vadim and "Empty" in the boxes.
+  x_.Focus(selection.id);
+  x_.Key("Tab Tab Tab ctrl+End");  // Cancel, Далее>>, the player list: its last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
+  EnterPasswordWithOneMistake();
+}
+
+void Scenario::EnterPasswordWithOneMistake() {
+  XWindowInfo check = game_->WaitDialog(kPassCheck);
+  x_.Focus(check.id);
+  x_.Type(kPassword + "x");
+  x_.Key("Return");
+  const XWindowInfo warning = game_->WaitDialog(kWarning);
+  x_.Focus(warning.id);
+  x_.Key("ctrl+c");
+  const QString text = x_.ClipboardText();
+  Check(text.isEmpty() || text.contains(QString::fromUtf8("Вы Ввели Неверный Пароль!!!!")),
+        "the wrong password gives another message: " + text);
+  Log("wrong password: \"" + kWarning + "\"" +
+      (text.isEmpty() ? QString() : QString::fromUtf8(" saying \"Вы Ввели Неверный Пароль!!!!\"")));
+  x_.Key("Return");  // Retry
+  game_->WaitDialogGone(kWarning);
+  check = game_->WaitDialog(kPassCheck);
+  x_.Focus(check.id);
+  x_.Key("ctrl+a BackSpace");
+  x_.Type(kPassword);
+  x_.Key("Return");
+  game_->WaitDialogGone(kPassCheck);
+  game_->WaitDialogGone(kSelection);
+  Log("Retry, then the right password: the selection closes");
+}
+
+void Scenario::ChoosePlayersAgain() {
+  Log("Menu > Game again: the selection keeps the row and the opponents");
+  game_->ChooseMenu(0, 0);
+  const XWindowInfo selection = game_->WaitDialog(kSelection);
+  x_.Focus(selection.id);
+  x_.Key("space");  // the focus stayed on "Далее>>"
+  EnterPasswordWithOneMistake();
+}
+
+void Scenario::CheckDealtRound(const QImage& table) {
+  const TableRead read = reader_.Read(table, kPlayers);
+  Check(read.gridVisible && read.turnVisible && read.logVisible,
+        "the score sheet, turn caption and log do not all show after the deal");
+  Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
+  Check(read.fans[1].count >= 3 && read.fans[2].count >= 3 && read.fans[3].count >= 3,
+        QStringLiteral("the fans hold %1, %2, %3 cards")
+            .arg(read.fans[1].count)
+            .arg(read.fans[2].count)
+            .arg(read.fans[3].count));
+  Check(read.fans[4].count == 0 && ScreenReader::IsFelt(table, QRect(380, 100, 72, 240)),
+        "the fourth seat is not empty");
+  const int expectedFrame =
+      read.markerSeat == 1 ? 1000 : 1002 + 2 * kSeatRecord[read.markerSeat];
+  Check(read.portrait == expectedFrame, "the portrait is not the turn frame of the seat to move");
+  Log(QStringLiteral("three seats dealt: hands %1/%2/%3, top %4, seat %5 to move")
+          .arg(read.fans[1].count)
+          .arg(read.fans[2].count)
+          .arg(read.fans[3].count)
+          .arg(CardText(read.top))
+          .arg(read.markerSeat));
+}
+
+void Scenario::CheckRatings(const QString& when) {
+  const TableContents table = ReadTableFile(TablePath());
+  Check(table.valid, "Table.Vistra is not valid " + when);
+  for (const auto& [record, rating] : ledger_.rating) {
+    Check(record < static_cast<int>(table.entries.size()) &&
+              table.entries[record].score == rating,
+          QStringLiteral("record %1 holds %2, the rules give %3 %4")
+              .arg(record)
+              .arg(record < static_cast<int>(table.entries.size()) ? table.entries[record].score
+                                                                   : -1)
+              .arg(rating)
+              .arg(when));
+  }
+}
+
+void Scenario::ScoreRound(const TableRead& read, bool over, GameReport& report) {
+  ++report.rounds;
+  std::array<int, 5> points{};
+  const TableContents table = ReadTableFile(TablePath());
+  QStringList hands;
+  for (int s = 1; s <= kPlayers; ++s) {
+    const FanRead& fan = read.fans[s];
+    lastCounts_[s] = fan.count;
+    if (fan.complete()) {
+      points[s] = HandPoints(fan.ranks, fan.count == 1 ? fan.cards[0] : 0, read.top);
+    } else {
+      // Part of the hand lies under another fan: the table says what it scored.
+      points[s] = -(table.entries[kSeatRecord[s]].score - ledger_.rating[kSeatRecord[s]]);
+      ++report.handsFromTable;
+    }
+    QStringList cards;
+    for (int c : fan.cards) cards << CardText(c);
+    hands << QStringLiteral("seat %1 [%2] %3").arg(s).arg(cards.join(' ')).arg(points[s]);
+  }
+  const std::array<int, 5> change = score_.AddRound(points);
+  for (int s = 1; s <= kPlayers; ++s) {
+    if (!read.fans[s].complete() && !over) continue;
+    ledger_.rating[kSeatRecord[s]] += change[s];
+  }
+  Check(score_.over == over, over ? "the game ended though no total passed 100"
+                                  : "a total passed 100 but the game goes on");
+  QString line = QStringLiteral("round %1 (top %2): %3; totals %4/%5/%6")
+                     .arg(report.rounds)
+                     .arg(CardText(read.top))
+                     .arg(hands.join(", "))
+                     .arg(score_.totals[1])
+                     .arg(score_.totals[2])
+                     .arg(score_.totals[3]);
+  if (over) {
+    const std::array<int, 5> amounts = score_.Settlement();
+    for (int s = 1; s <= kPlayers; ++s) ledger_.rating[kSeatRecord[s]] += amounts[s];
+    line += QStringLiteral("; settled, seat %1 wins, amounts %2/%3/%4")
+                .arg(score_.Winner())
+                .arg(amounts[1])
+                .arg(amounts[2])
+                .arg(amounts[3]);
+  }
+  Log(line);
+  CheckRatings(QStringLiteral("after round %1").arg(report.rounds));
+}
+
+void Scenario::PlayGame(bool clickPacing, GameReport& report) {
+  score_ = GameScore{};
+  score_.seats = kPlayers;
+  QElapsedTimer clock;
+  clock.start();
+  QImage table = game_->SettledTable("dealt");
+  CheckDealtRound(table);
+  if (report.rounds == 0 && clickPacing) CheckHelp(2);
+
+  bool drawn = false, ownQueen = false, freshRound = true;
+  int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
+  int lastMarker = 0;
+  qint64 lastComputerMove = -1;
+  while (true) {
+    Check(report.actions < kMaxActions,
+          QStringLiteral("the game was not settled within %1 actions").arg(kMaxActions));
+    Check(clock.elapsed() < kMaxGameMs, "the game was not settled within 10 minutes");
+    Check(game_->Running(), "the game ended during play: " + game_->Output());
+    const TableRead read = reader_.Read(table, kPlayers);
+    QPoint click;
+    QString what;
+    if (read.markerSeat == 1) {
+      if (lastMarker != 1) {
+        drawn = false;
+        ownQueen = false;
+        suitClicksLeft = -1;
+      }
+      const FanRead& hand = read.fans[1];
+      // A round the human opened with a queen: three cards left and the queen on the pile.
+      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) {
+        ownQueen = true;
+        ++report.queenChances;
+        Log("queen chance: the human's queen opened the round");
+      }
+      freshRound = false;
+      Check(std::all_of(hand.cards.begin(), hand.cards.end(), [](int c) { return c != 0; }),
+            "a card of the human's fan cannot be read");
+      GameState geometry;
+      geometry.HandCount[1] = hand.count;
+      if (ownQueen) {
+        // The human's own queen: the icon is clicked round to the suit held most (all the way
+        // round to spades again when that is spades), each click showing the next suit.
+        if (suitClicksLeft < 0) {
+          std::array<int, 5> held{};
+          for (int c : hand.cards) ++held[SuitOf(c)];
+          chosenSuit = 1;
+          for (int s = 2; s <= 4; ++s) chosenSuit = held[s] > held[chosenSuit] ? s : chosenSuit;
+          suitClicksLeft = chosenSuit == 1 ? 4 : chosenSuit - 1;
+          expectedSuit = 1;
+        }
+        Check(read.orderedSuit == expectedSuit,
+              QStringLiteral("the suit icon shows %1, not %2")
+                  .arg(SuitName(read.orderedSuit), SuitName(expectedSuit)));
+        if (suitClicksLeft > 0) {
+          click = kSuitIcon;
+          expectedSuit = expectedSuit % 4 + 1;
+          what = QStringLiteral("suit icon: %1 -> %2")
+                     .arg(SuitName(read.orderedSuit), SuitName(expectedSuit));
+          --suitClicksLeft;
+          ++report.suitClicks;
+        } else {
+          click = kMarker;
+          what = QStringLiteral("marker: pass with %1 ordered").arg(SuitName(read.orderedSuit));
+          ownQueen = false;
+          suitClicksLeft = -1;
+        }
+      } else {
+        const bool mustCover = RankOf(read.top) == 6;
+        int choice = -1;
+        for (int j = 0; j < hand.count; ++j) {
+          if (!Playable(hand.cards[j], read.top, read.orderedSuit)) continue;
+          // A queen first while other cards remain: it gives the suit icon its chance.
+          if (choice < 0 || (IsQueen(hand.cards[j]) && hand.count > 1) ||
+              (!IsQueen(hand.cards[choice]) &&
+               RankOf(hand.cards[j]) > RankOf(hand.cards[choice]))) {
+            if (choice < 0 || !IsQueen(hand.cards[choice])) choice = j;
+          }
+        }
+        if (choice >= 0) {
+          const Point at = FanCardOrigin(geometry, 1, choice + 1);
+          const int width = choice + 1 == hand.count ? kCardWidth : kFanStepAcross;
+          click = QPoint(std::max(at.x + width / 2, 1), 368);
+          what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          if (IsQueen(hand.cards[choice]) && hand.count > 1) {
+            ownQueen = true;
+            ++report.queenChances;
+            Log("queen chance: the human lays " + CardText(hand.cards[choice]));
+          }
+        } else if (!drawn || mustCover) {
+          click = kStock;
+          what = QStringLiteral("draw (nothing fits %1)").arg(CardText(read.top));
+          drawn = true;
+        } else {
+          click = kMarker;
+          what = QStringLiteral("marker: pass after the draw");
+        }
+      }
+      ++report.humanMoves;
+    } else if (read.markerSeat >= 2) {
+      freshRound = false;
+      if (clickPacing) {
+        click = kFelt;
+        what = QStringLiteral("step seat %1").arg(read.markerSeat);
+      } else {
+        // Automatic pacing alone: the timer moves the computer; the test only watches.
+        const std::optional<QImage> next = game_->WaitTableChange(table, 4000);
+        Check(next.has_value(), "a computer turn did not go on under automatic pacing");
+        if (lastComputerMove >= 0) report.computerSteps.push_back(clock.elapsed() - lastComputerMove);
+        lastComputerMove = clock.elapsed();
+        lastMarker = read.markerSeat;
+        table = *next;
+        continue;
+      }
+    } else if (read.gridVisible && read.turnVisible) {
+      Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
+      ScoreRound(read, /*over=*/false, report);
+      click = kFelt;
+      what = "deal the next round";
+      freshRound = true;
+      lastComputerMove = -1;
+    } else if (read.gridVisible) {
+      Check(!read.logVisible, "the move log still shows after the settlement");
+      ScoreRound(read, /*over=*/true, report);
+      game_->ClickTable(kFelt.x(), kFelt.y());
+      const QImage idle = game_->SettledTable("after the game");
+      Check(reader_.IdleFrames(idle, lastCounts_),
+            "the click after the game does not bring back the idle screen");
+      Log("the click after the settlement shows the idle screen again");
+      break;
+    } else {
+      throw Failure("the table shows neither a round nor a settled game");
+    }
+    lastMarker = read.markerSeat;
+    ++report.actions;
+    game_->ClickTable(click.x(), click.y());
+    std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
+    if (!next) {
+      // A draw that found no card changes nothing on the table: the turn may then be ended.
+      Check(click == kStock, "nothing changed after: " + what);
+      next = game_->TableShot();
+    }
+    table = *next;
+  }
+  report.ms = clock.elapsed();
+  if (!clickPacing && !report.computerSteps.empty()) {
+    std::vector<qint64> steps = report.computerSteps;
+    std::sort(steps.begin(), steps.end());
+    const qint64 median = steps[steps.size() / 2];
+    Log(QStringLiteral("automatic pacing: %1 computer moves, median %2 ms apart")
+            .arg(steps.size() + 1)
+            .arg(median));
+    // 2000 ms is the default delay: the 500 set in the dialog must be the one in force.
+    Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
+  }
+}
+
+void Scenario::SetAutomaticPacing() {
+  Log("Option > Configure Game: Automat on at 500 ms, Manual off");
+  game_->ChooseMenu(1, 0);
+  const XWindowInfo config = game_->WaitDialog(kConfigure);
+  // The dialog's controls stand where the form puts them: Automat at (16, 32), Manual at
+  // (16, 56), Delay at (168, 32), in client pixels.
+  const QPoint origin = config.rect.topLeft();
+  x_.Click(origin.x() + 24, origin.y() + 40);
+  x_.Click(origin.x() + 24, origin.y() + 64);
+  x_.Click(origin.x() + 190, origin.y() + 42);
+  x_.Focus(config.id);
+  x_.Key("ctrl+a BackSpace");
+  x_.Type("500");
+  game_->Remember("configure", x_.Grab(config.rect));
+  x_.RequestClose(config.id);
+  game_->WaitDialogGone(kConfigure);
+}
+
+void Scenario::CheckSecondCopyRefused() {
+  const QByteArray before = ReadTableFile(TablePath()).bytes;
+  Log("a second copy in the same folder while the first runs");
+  GameDriver second(x_, binary_, folder_, home_);
+  QString error;
+  Check(second.Start(error), "the second copy does not start: " + error);
+  std::optional<XWindowInfo> box;
+  const QDeadlineTimer deadline(20000);
+  while (!box && !deadline.hasExpired()) {
+    for (const XWindowInfo& w : x_.TopLevelWindows()) {
+      if (w.pid == second.Pid()) box = w;
+    }
+    if (!second.Running()) break;
+    QThread::msleep(50);
+  }
+  Check(box.has_value(), "the second copy showed no message");
+  Check(box->rect.width() != kClientWidth, "the second copy opened a game window");
+  x_.Focus(box->id);
+  x_.Key("ctrl+c");
+  const QString text = x_.ClipboardText();
+  Check(text.isEmpty() || text.contains(QString::fromUtf8("занят другой запущенной копией")),
+        "the second copy's message is another: " + text);
+  x_.Key("Return");
+  const std::optional<int> status = second.WaitExit(10000);
+  Check(status.has_value() && *status == kTableUnusableStatus,
+        QStringLiteral("the second copy ended with %1: %2")
+            .arg(status.value_or(-99))
+            .arg(second.Output()));
+  Check(ReadTableFile(TablePath()).bytes == before, "the second copy changed Table.Vistra");
+  Check(game_->Running(), "the first copy ended too");
+  Log(QStringLiteral("refused with a message%1, exit status %2; Table.Vistra untouched")
+          .arg(text.isEmpty() ? QString() : QStringLiteral(" (\"") + text.section('\n', 2, 2).trimmed() + "\")")
+          .arg(*status));
+}
+
+void Scenario::ExitGame() {
+  Log("Menu > Exit with the mouse");
+  game_->ChooseMenu(0, -1);
+  const std::optional<int> status = game_->WaitExit(15000);
+  Check(status.has_value(), "the game did not end after \"Exit\"");
+  Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")
+                          .arg(*status)
+                          .arg(game_->Output()));
+  CheckRatings("after \"Exit\"");
+  const TableContents table = ReadTableFile(TablePath());
+  Log(QStringLiteral("exit status 0; Table.Vistra valid, %1 records, ratings Egor %2, Vadim %3, "
+                     "Nina %4, %5 %6")
+          .arg(table.entries.size())
+          .arg(table.entries[0].score)
+          .arg(table.entries[1].score)
+          .arg(table.entries[2].score)
+          .arg(kPlayerName)
+          .arg(table.entries[3].score));
+}
+
+}  // namespace
+}  // namespace vistra::e2e
+
+int main(int argc, char** argv) {
+  using namespace vistra::e2e;
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s GAME_BINARY FAILURE_FOLDER HELP_FILE\n", argv[0]);
+    return 64;
+  }
+  // The test renders its reference pictures without a display of its own.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString binary = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString failures = QString::fromLocal8Bit(argv[2]);
+  QDir(failures).removeRecursively();
+
+  const PictureBook book;
+  QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
+  if (!root.isValid()) {
+    std::fprintf(stderr, "cannot make a temporary folder\n");
+    return 1;
+  }
+  XSession x;
+  QString error;
+  if (!x.Start(error)) {
+    std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
+    return 1;
+  }
+  Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
+  int status = 0;
+  Scenario scenario(x, book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
+  try {
+    scenario.Run();
+    Log("PASS");
+  } catch (const std::exception& e) {
+    Log(QStringLiteral("FAIL: %1").arg(QString::fromUtf8(e.what())));
+    if (GameDriver* game = scenario.Game()) {
+      game->KeepScreenshots(failures);
+      Log("the last screenshots are in " + failures);
+      const QString output = game->Output();
+      if (!output.isEmpty()) Log("the game wrote:\n" + output);
+    }
+    status = 1;
+  }
+  // Everything started is stopped by its pid; the temporary folder goes with `root`.
+  if (GameDriver* game = scenario.Game()) game->Stop();
+  x.Stop();
+  return status;
+}

@@ -1,0 +1,288 @@
+#include "tests/e2e/game_driver.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+
+#include <cstdio>
+
+#include "engine/table_geometry.h"
+
+namespace vistra::e2e {
+
+namespace {
+
+constexpr int kShotsKept = 12;
+
+QElapsedTimer& Clock() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock;
+}
+
+int Luma(QRgb p) { return (qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114) / 1000; }
+
+}  // namespace
+
+void Log(const QString& line) {
+  std::printf("[%7.1f s] %s\n", Clock().elapsed() / 1000.0, line.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+std::vector<std::pair<int, int>> DarkBands(const QImage& image, bool rows, int gap) {
+  std::vector<std::pair<int, int>> bands;
+  const int outer = rows ? image.height() : image.width();
+  const int inner = rows ? image.width() : image.height();
+  int start = -1, last = -2;
+  for (int i = 0; i < outer; ++i) {
+    bool dark = false;
+    for (int j = 0; j < inner && !dark; ++j) {
+      dark = Luma(rows ? image.pixel(j, i) : image.pixel(i, j)) < 110;
+    }
+    if (!dark) continue;
+    if (start >= 0 && i - last > gap) {
+      bands.emplace_back(start, last);
+      start = -1;
+    }
+    if (start < 0) start = i;
+    last = i;
+  }
+  if (start >= 0) bands.emplace_back(start, last);
+  return bands;
+}
+
+GameDriver::GameDriver(XSession& x, QString binary, QString folder, QString home)
+    : x_(x), binary_(std::move(binary)), folder_(std::move(folder)), home_(std::move(home)) {}
+
+GameDriver::~GameDriver() { Stop(); }
+
+bool GameDriver::Start(QString& error) {
+  process_.setProgram(binary_);
+  process_.setWorkingDirectory(folder_);
+  QProcessEnvironment env = x_.Environment(home_);
+  // A sanitized build reports leaks at exit; the system's D-Bus library never frees a buffer to the
+  // end, which is not the game's leak.
+  const QString suppressions = home_ + "/lsan.supp";
+  QFile file(suppressions);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write("leak:libdbus-1.so\n");
+  file.close();
+  QString lsan = env.value("LSAN_OPTIONS");
+  if (!lsan.isEmpty()) lsan += ':';
+  env.insert("LSAN_OPTIONS", lsan + "suppressions=" + suppressions + ":print_suppressions=0");
+  process_.setProcessEnvironment(env);
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  process_.start();
+  if (!process_.waitForStarted(10000)) {
+    error = process_.errorString();
+    return false;
+  }
+  return true;
+}
+
+void GameDriver::FindWindow() {
+  const QDeadlineTimer deadline(30000);
+  while (!deadline.hasExpired()) {
+    Check(Running(), QStringLiteral("the game ended before its window showed: %1").arg(Output()));
+    // The window as a desktop finds it: by its caption.
+    const QString found =
+        x_.Xdotool({"search", "--onlyvisible", "--pid", QString::number(Pid()), "--name",
+                    "^Vistra$"},
+                   5000);
+    for (const QString& id : found.split('\n', Qt::SkipEmptyParts)) {
+      for (const XWindowInfo& w : x_.TopLevelWindows()) {
+        if (w.id == id.toULong() && w.rect.width() == kClientWidth) {
+          window_ = w.id;
+          windowRect_ = w.rect;
+          tableOrigin_ = QPoint(w.rect.x(), w.rect.bottom() + 1 - kClientHeight);
+          return;
+        }
+      }
+    }
+    QThread::msleep(100);
+  }
+  throw Failure("the game's window \"Vistra\" did not show within 30 s");
+}
+
+std::optional<int> GameDriver::WaitExit(int timeoutMs) {
+  if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(timeoutMs)) {
+    return std::nullopt;
+  }
+  if (process_.exitStatus() != QProcess::NormalExit) return -1;
+  return process_.exitCode();
+}
+
+void GameDriver::Stop() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+QString GameDriver::Output() {
+  output_ += process_.readAll();
+  return QString::fromUtf8(output_);
+}
+
+QImage GameDriver::TableShot(const QString& label) {
+  QImage shot = x_.Grab(QRect(tableOrigin_, QSize(kClientWidth, kClientHeight)));
+  Check(shot.size() == QSize(kClientWidth, kClientHeight), "no screenshot of the table");
+  if (!label.isEmpty()) Remember(label, shot);
+  return shot;
+}
+
+QImage GameDriver::SettledTable(const QString& label, int timeoutMs) {
+  QImage last = TableShot();
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    QThread::msleep(60);
+    QImage next = TableShot();
+    if (next == last) break;
+    last = std::move(next);
+  }
+  if (!label.isEmpty()) Remember(label, last);
+  return last;
+}
+
+std::optional<QImage> GameDriver::WaitTableChange(const QImage& before, int timeoutMs,
+                                                  const QString& label) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    if (TableShot() != before) return SettledTable(label);
+    QThread::msleep(25);
+  }
+  return std::nullopt;
+}
+
+void GameDriver::ClickTable(int x, int y) { x_.Click(tableOrigin_.x() + x, tableOrigin_.y() + y); }
+
+std::optional<XWindowInfo> GameDriver::FindDialog(const QString& name) const {
+  for (const XWindowInfo& w : x_.TopLevelWindows()) {
+    if (w.pid == Pid() && w.name == name && w.id != window_) return w;
+  }
+  return std::nullopt;
+}
+
+XWindowInfo GameDriver::WaitDialog(const QString& name, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    if (auto w = FindDialog(name)) {
+      // Shown, and painted: its pixels no longer change.
+      QImage last = x_.Grab(w->rect);
+      for (int i = 0; i < 20; ++i) {
+        QThread::msleep(50);
+        QImage next = x_.Grab(w->rect);
+        if (next == last) break;
+        last = std::move(next);
+      }
+      Remember(name, last);
+      return *w;
+    }
+    Check(Running(), QStringLiteral("the game ended while waiting for \"%1\"").arg(name));
+    QThread::msleep(50);
+  }
+  Remember("screen", x_.Grab(QRect(0, 0, 1280, 1024)));
+  throw Failure(QStringLiteral("the window \"%1\" did not show within %2 s")
+                    .arg(name)
+                    .arg(timeoutMs / 1000)
+                    .toStdString());
+}
+
+void GameDriver::WaitDialogGone(const QString& name, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    if (!FindDialog(name)) return;
+    QThread::msleep(50);
+  }
+  Remember("screen", x_.Grab(QRect(0, 0, 1280, 1024)));
+  throw Failure(QStringLiteral("the window \"%1\" stayed open").arg(name).toStdString());
+}
+
+std::vector<XWindowInfo> GameDriver::OtherWindows() const {
+  std::vector<XWindowInfo> others;
+  for (const XWindowInfo& w : x_.TopLevelWindows()) {
+    if (w.pid == Pid() && w.id != window_) others.push_back(w);
+  }
+  return others;
+}
+
+void GameDriver::ChooseMenu(int barItem, int line) {
+  const QRect bar(windowRect_.x(), windowRect_.y(), windowRect_.width(), MenuBarHeight());
+  // A window that has just closed over the bar may leave it unpainted for a moment.
+  QImage barShot;
+  std::vector<std::pair<int, int>> words;
+  const QDeadlineTimer painted(5000);
+  do {
+    if (!barShot.isNull()) QThread::msleep(50);
+    barShot = x_.Grab(bar);
+    words = DarkBands(barShot, /*rows=*/false, /*gap=*/8);
+  } while (words.size() < 3 && !painted.hasExpired());
+  Check(barItem < static_cast<int>(words.size()),
+        QStringLiteral("the menu bar shows %1 entries, not %2").arg(words.size()).arg(barItem + 1));
+  std::vector<unsigned long> before;
+  for (const XWindowInfo& w : OtherWindows()) before.push_back(w.id);
+  const int wordX = (words[barItem].first + words[barItem].second) / 2;
+  x_.Click(bar.x() + wordX, bar.y() + bar.height() / 2);
+  // The popup: a new window of ours just below the bar.
+  std::optional<XWindowInfo> popup;
+  const QDeadlineTimer deadline(5000);
+  while (!popup && !deadline.hasExpired()) {
+    for (const XWindowInfo& w : OtherWindows()) {
+      if (std::find(before.begin(), before.end(), w.id) == before.end()) popup = w;
+    }
+    if (!popup) QThread::msleep(30);
+  }
+  if (!popup) {
+    Remember("menu bar", barShot);
+    throw Failure("no menu opened under the menu bar");
+  }
+  QImage shot = x_.Grab(popup->rect);
+  for (int i = 0; i < 20; ++i) {
+    QThread::msleep(40);
+    QImage next = x_.Grab(popup->rect);
+    if (next == shot) break;
+    shot = std::move(next);
+  }
+  Remember("menu", shot);
+  const auto lines = DarkBands(shot, /*rows=*/true, /*gap=*/3);
+  const int index = line >= 0 ? line : static_cast<int>(lines.size()) + line;
+  Check(index >= 0 && index < static_cast<int>(lines.size()),
+        QStringLiteral("the menu shows %1 lines, not line %2").arg(lines.size()).arg(line));
+  const int y = (lines[index].first + lines[index].second) / 2;
+  const QImage band = shot.copy(0, lines[index].first, shot.width(),
+                                lines[index].second - lines[index].first + 1);
+  const auto columns = DarkBands(band, /*rows=*/false, /*gap=*/8);
+  const int x = columns.empty() ? shot.width() / 3 : (columns[0].first + columns[0].second) / 2;
+  x_.Click(popup->rect.x() + x, popup->rect.y() + y);
+}
+
+void GameDriver::Remember(const QString& label, const QImage& image) {
+  shots_.emplace_back(QStringLiteral("%1-%2").arg(++shotCount_, 4, 10, QChar('0')).arg(label),
+                      image);
+  while (shots_.size() > kShotsKept) shots_.pop_front();
+}
+
+void GameDriver::KeepScreenshots(const QString& folder) {
+  QDir().mkpath(folder);
+  Remember("screen", x_.Grab(QRect(0, 0, 1280, 1024)));
+  for (const auto& [label, image] : shots_) {
+    QString name = label;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    image.save(QStringLiteral("%1/%2.png").arg(folder, name));
+  }
+}
+
+}  // namespace vistra::e2e

@@ -1,0 +1,95 @@
+// One running copy of the game under the test's X server: started in a folder of its own, its
+// window found, its table area photographed and clicked, its dialogs looked up by caption, and
+// stopped by its pid whatever happens.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "tests/e2e/x_session.h"
+
+namespace vistra::e2e {
+
+// A failed check: the scenario stops, keeps its last screenshots and says why.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+inline void Check(bool ok, const QString& what) {
+  if (!ok) throw Failure(what.toStdString());
+}
+
+// The test's log: seconds since the start, then the line.
+void Log(const QString& line);
+
+class GameDriver {
+ public:
+  GameDriver(XSession& x, QString binary, QString folder, QString home);
+  ~GameDriver();
+
+  // Starts the game; false with the reason when it does not start at all.
+  bool Start(QString& error);
+  // Finds the main window "Vistra" of this copy and the table area below its menu bar.
+  void FindWindow();
+  qint64 Pid() const { return process_.processId(); }
+  bool Running() const { return process_.state() != QProcess::NotRunning; }
+  // Waits for the program to end: its exit status, or nullopt when it did not end in time.
+  std::optional<int> WaitExit(int timeoutMs);
+  void Stop();  // by its pid: terminate, then kill
+  QString Output();  // what it wrote to stdout and stderr so far
+
+  unsigned long Window() const { return window_; }
+  QRect WindowRect() const { return windowRect_; }
+  QPoint TableOrigin() const { return tableOrigin_; }
+  int MenuBarHeight() const { return tableOrigin_.y() - windowRect_.y(); }
+
+  // The table area now (711 x 431), kept among the last screenshots.
+  QImage TableShot(const QString& label = {});
+  // The table once two looks 60 ms apart agree (at most timeoutMs).
+  QImage SettledTable(const QString& label = {}, int timeoutMs = 3000);
+  // The first table that differs from before, settled; nullopt after timeoutMs.
+  std::optional<QImage> WaitTableChange(const QImage& before, int timeoutMs,
+                                        const QString& label = {});
+  void ClickTable(int x, int y);
+
+  // A mapped top-level window of this copy whose caption is name.
+  std::optional<XWindowInfo> FindDialog(const QString& name) const;
+  XWindowInfo WaitDialog(const QString& name, int timeoutMs = 10000);
+  void WaitDialogGone(const QString& name, int timeoutMs = 10000);
+  // Every mapped window of this copy but the main one.
+  std::vector<XWindowInfo> OtherWindows() const;
+
+  // Clicks the menu bar's entry whose word is the index-th from the left, then the popup's
+  // index-th line, counted from its top (a negative index counts from the bottom).
+  void ChooseMenu(int barItem, int line);
+
+  // Writes the last screenshots (and a shot of the whole screen) to folder.
+  void KeepScreenshots(const QString& folder);
+  void Remember(const QString& label, const QImage& image);
+
+ private:
+  XSession& x_;
+  QString binary_;
+  QString folder_;
+  QString home_;
+  QProcess process_;
+  QByteArray output_;
+  unsigned long window_ = 0;
+  QRect windowRect_;
+  QPoint tableOrigin_;
+  std::deque<std::pair<QString, QImage>> shots_;
+  int shotCount_ = 0;
+};
+
+// Text lines of a picture (a popup menu, a menu bar): the bands of rows (or columns) in which
+// some pixel is darker than the ground. Pairs of first and last row.
+std::vector<std::pair<int, int>> DarkBands(const QImage& image, bool rows, int gap = 1);
+
+}  // namespace vistra::e2e

@@ -1,0 +1,66 @@
+// A private X server for the end-to-end test: Xvfb on a free display number, a connection to it
+// for screenshots and window lookups, and the xdotool calls that play the mouse and keyboard.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace vistra::e2e {
+
+struct XWindowInfo {
+  unsigned long id = 0;
+  QString name;    // _NET_WM_NAME, or WM_NAME
+  QRect rect;      // in root coordinates
+  long pid = 0;    // _NET_WM_PID, 0 when unset
+  bool viewable = false;
+};
+
+class XSession {
+ public:
+  XSession() = default;
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Starts Xvfb on the first free display from a number of our own, and connects to it.
+  // False with a reason in error when none could be started.
+  bool Start(QString& error);
+  // Closes the connection and stops the server by its pid.
+  void Stop();
+
+  QString DisplayName() const { return display_; }
+  qint64 ServerPid() const;
+  // An environment for a program that should talk to this server only.
+  QProcessEnvironment Environment(const QString& home) const;
+
+  // The screen's pixels in rect (root coordinates), as RGB32.
+  QImage Grab(const QRect& rect) const;
+  // Every top-level window mapped now, children of the root in stacking order (bottom first).
+  std::vector<XWindowInfo> TopLevelWindows() const;
+  // Asks a window to close, as its title bar's close button would (WM_DELETE_WINDOW).
+  void RequestClose(unsigned long window) const;
+  // The text that the CLIPBOARD selection holds now ("" when none), as UTF-8.
+  QString ClipboardText() const;
+
+  // Runs xdotool with args on this display; its standard output, or a null string on failure.
+  QString Xdotool(const QStringList& args, int timeoutMs = 10000) const;
+  void Click(int x, int y) const;  // left button, root coordinates
+  void Key(const QString& keys) const;  // xdotool key names, e.g. "Tab", "ctrl+a"
+  void Type(const QString& text) const;
+  void Focus(unsigned long window) const;
+
+ private:
+  QString display_;
+  QProcess server_;
+  Display* x_ = nullptr;
+  QString home_;
+};
+
+}  // namespace vistra::e2e
