@@ -1,12 +1,12 @@
 #include "ui/side_controls.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QPaintEvent>
 #include <QStringList>
+#include <QTextDocument>
 
 #include "ui/pictures.h"
 
@@ -34,18 +34,36 @@ QPalette PaperPalette(QPalette palette) {
   return palette;
 }
 
+// The smallest type a name on the sheet may shrink to; an 8-letter name fits a column at it.
+constexpr int kSmallestNamePixelSize = 8;
+
+// The largest pixel size from largest down to smallest at which text fits room; smallest when
+// none does (the text is then elided where it is drawn).
+QFont FittingFont(QFont type, const QString& text, int room, int largest, int smallest) {
+  for (int size = largest; size >= smallest; --size) {
+    type.setPixelSize(size);
+    if (QFontMetrics(type).horizontalAdvance(text) <= room) break;
+  }
+  return type;
+}
+
+// A name in the sheet's header: bold while it fits, then plain and smaller.
+QFont NameFont(const QFont& bold, const QString& name, int room) {
+  const QFont boldFit = FittingFont(bold, name, room, bold.pixelSize(), bold.pixelSize() - 2);
+  if (QFontMetrics(boldFit).horizontalAdvance(name) <= room) return boldFit;
+  QFont plain = bold;
+  plain.setBold(false);
+  return FittingFont(plain, name, room, bold.pixelSize(), kSmallestNamePixelSize);
+}
+
 }  // namespace
 
 TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
 
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const int room = width() - 6;
-  QFont type = font();
-  for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
-    type.setPixelSize(size);
-    if (QFontMetrics(type).horizontalAdvance(caption) <= room) break;
-  }
+  const QFont type =
+      FittingFont(font(), caption, width() - 6, kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -76,8 +94,8 @@ QString ScoreGrid::Cell(int row, int column) const {
 }
 
 QRect ScoreGrid::CellRect(int row, int column) const {
-  return QRect(column * (kColumnWidth + kLineWidth), row * (kRowHeight + kLineWidth),
-               kColumnWidth, kRowHeight);
+  return QRect(column * (kColumnWidth + kLineWidth), row * (kRowHeight + kLineWidth), kColumnWidth,
+               kRowHeight);
 }
 
 void ScoreGrid::Resize(int rows, int columns) {
@@ -122,9 +140,14 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
       if (!event->region().intersects(withLines)) continue;
       painter.fillRect(withLines, kRuleColor);
       painter.fillRect(cell, r == 0 ? kHeaderColor : kPaperColor);
-      painter.setFont(r == 0 ? bold : font());
+      // A long name takes a smaller type rather than losing its end.
+      const QString text = Cell(r, c);
+      const int room = cell.width() - 2;
+      const QFont type = r == 0 ? NameFont(bold, text, room) : font();
+      painter.setFont(type);
       painter.setPen(kInkColor);
-      painter.drawText(cell, Qt::AlignCenter, Cell(r, c));
+      painter.drawText(cell, Qt::AlignCenter,
+                       QFontMetrics(type).elidedText(text, Qt::ElideRight, room));
     }
   }
   // Beyond its cells the sheet leaves the felt showing.

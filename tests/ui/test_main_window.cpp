@@ -323,7 +323,14 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
   StartGame();
   GameState& g = form->Game().state;
   int humanInputs = 0;
-  for (int step = 0; step < 5000 && g.RoundActive; ++step) {
+  // The deal follows the real clock, and sevens and aces can end a round before the human's
+  // first turn: such a round is followed by the next until the human has moved a few times.
+  for (int step = 0; step < 5000 && humanInputs < 3; ++step) {
+    if (!g.RoundActive) {
+      if (g.GameOver || !form->Game().sheet.Visible) break;
+      Click(QPoint(600, 300));  // deals the next round
+      continue;
+    }
     if (!g.TurnMarker[1]) {
       // Computers are to move: the timer steps them, no click is needed.
       ASSERT_TRUE(TurnTimer()->isActive());
