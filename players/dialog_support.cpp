@@ -9,6 +9,8 @@ namespace vistra {
 
 QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }
 
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 void CentreOnDesktop(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

@@ -24,6 +24,8 @@ void MakePlainButton(QPushButton* button);
 QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
                                        QMessageBox::StandardButton first,
                                        QMessageBox::StandardButton second);
+// Either of the keyboard's two Enter keys.
+bool IsEnter(int key);
 // The player table could not be read or written: says what failed, with the system's reason.
 void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason);
 

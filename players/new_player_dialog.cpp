@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kHelpContext = 4;
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {

@@ -82,7 +82,7 @@ void TPassCheck::CheckTypedPassword() {
 }
 
 bool TPassCheck::Edit1KeyDown(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (IsEnter(key)) {
     CheckTypedPassword();
     return true;
   }

@@ -2,8 +2,6 @@
 // table on the tool's own seam with no transcript and, only when asked for, a real player table.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/game_table.h"
@@ -12,31 +10,13 @@
 #include "players/core/player_table.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/table_setup.h"
+#include "tests/support/temp_dir.h"
 #include "tools/vistra_sim/sim_seam.h"
 #include "tools/vistra_sim/transcript.h"
 
 namespace vistra::sim::testing {
 
-// Removed with everything in it at the end of the test; path() is empty if it could not be made.
-class TempDir {
- public:
-  TempDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vistra-sim-unit.XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using vistra::testing::TempDir;
 
 struct SimTable {
   explicit SimTable(std::int64_t clock = 1000, bool withTable = false)
