@@ -11,13 +11,13 @@
 namespace vistra {
 namespace {
 
-// The header row is a row like the others: 17 pixels, whatever the style would make it.
+// The header row is a row like the others: 17 pixels, whatever the style would make it. Its
+// width is that of its sections: the base class would measure every caption in bold for it,
+// loading a bold face at start-up that nothing shows before the dialog opens.
 class FixedRowHeader : public QHeaderView {
  public:
   explicit FixedRowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-  QSize sizeHint() const override {
-    return {QHeaderView::sizeHint().width(), NameScoreGrid::kRowHeight};
-  }
+  QSize sizeHint() const override { return {length(), NameScoreGrid::kRowHeight}; }
 };
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
@@ -28,8 +28,10 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 }  // namespace
 
-NameScoreGrid::NameScoreGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
+// The columns come once the header is ours, so that the default one never sizes any.
+NameScoreGrid::NameScoreGrid(QWidget* parent) : QTableWidget(parent) {
   setHorizontalHeader(new FixedRowHeader(this));
+  setColumnCount(2);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setMinimumSectionSize(8);
