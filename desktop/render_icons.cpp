@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 
 #include <cstdio>
+
+#include "ui/pictures.h"
 
 int main(int argc, char** argv) {
   if (argc < 5) {
@@ -34,12 +35,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "render-icons: bad size %s\n", argv[i]);
       return 64;
     }
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, side, side));
-    painter.end();
+    const QImage image = vistra::RenderIconImage(renderer, side);
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(outdir).arg(side);
     const QString file = QStringLiteral("%1/%2.png").arg(dir, name);
     if (!QDir().mkpath(dir) || !image.save(file, "PNG")) {

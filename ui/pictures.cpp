@@ -157,15 +157,19 @@ QIcon ApplicationIcon() {
     return icon;
   }
   for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, side, side));
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    icon.addPixmap(QPixmap::fromImage(RenderIconImage(renderer, side)));
   }
   return icon;
+}
+
+QImage RenderIconImage(QSvgRenderer& renderer, int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(0, 0, side, side));
+  painter.end();
+  return image;
 }
 
 }  // namespace vistra

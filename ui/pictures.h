@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QSize>
 
+class QImage;
 class QPainter;
+class QSvgRenderer;
 
 namespace vistra {
 
@@ -49,5 +51,9 @@ void ClearPictureCache();
 
 // The window icon, rendered from its vector source at the usual icon sizes.
 QIcon ApplicationIcon();
+
+// A square icon of side pixels from a vector source, on a transparent ground: one rendering for
+// the window's icon and the desktop's PNG icons.
+QImage RenderIconImage(QSvgRenderer& renderer, int side);
 
 }  // namespace vistra
