@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -80,8 +79,7 @@ TEST(TableAtStartUp, ATableThatCannotBeOpenedEndsTheProgramWithTheReason) {
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
-  EXPECT_TRUE(notice.text.contains(QString::fromUtf8(std::strerror(ENOENT))))
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(ENOENT))))
       << notice.text.toStdString();
 }
 
@@ -99,7 +97,9 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(EIO))))
+      << notice.text.toStdString();
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("поврежден"))) << notice.text.toStdString();
   EXPECT_EQ(FileBytes(path), damaged);
 }
 
@@ -134,7 +134,7 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
-  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(std::strerror(EROFS))))
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromStdString(SystemErrorText(EROFS))))
       << closer.boxes[0].text.toStdString();
   // The settlement is another operation: warned once more, and then no more.
   form->Game().state.GameOver = 1;
