@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "players/core/table_messages.h"
 #include "players/dialog_support.h"
 #include "players/typed_text.h"
 
@@ -82,7 +83,8 @@ void TNewPlayerForm::Button1Click() {
   const TableIoResult written = AppendPlayerRecord(table_, *name, bytes);
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
-    ShowTableFailure(this, QString::fromUtf8("Не удалось записать нового игрока"), written.reason);
+    ShowTableFailure(this, QString::fromUtf8("Не удалось записать нового игрока"),
+                     FailureText(written));
     return;
   }
   accept();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "players/core/table_messages.h"
 #include "players/dialog_support.h"
 #include "players/typed_text.h"
 
@@ -58,7 +59,8 @@ void TPassCheck::CheckTypedPassword() {
   const TableIoResult read = ReadPlayerRecord(table_, tag_ - 1, record);
   if (!read.ok) {
     // No check can be made: a failure, said as such rather than as a wrong password.
-    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"), read.reason);
+    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"),
+                     FailureText(read));
     reject();
     return;
   }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/opponents.h"
+#include "players/core/table_messages.h"
 #include "players/dialog_support.h"
 #include "players/name_score_grid.h"
 #include "players/new_player_dialog.h"
@@ -115,7 +116,7 @@ void TForm2::FillNameScoreGrid() {
   std::vector<PlayerListing> players;
   const TableIoResult read = ReadPlayerListing(table_, players);
   if (!read.ok) {
-    ReportListFailure(read.reason);
+    ReportListFailure(FailureText(read));
     return;
   }
   listFailureShown_ = false;

@@ -32,14 +32,6 @@ namespace {
 constexpr int kHelpOutsideRound = 1;
 constexpr int kHelpInRound = 2;
 
-QString TableWriteWarning(const std::string& operation, const std::string& reason) {
-  return QString::fromUtf8(
-             "Не удалось записать %1 в файл игроков %2: %3.\nИгра продолжается, но это "
-             "изменение рейтинга не сохранено.")
-      .arg(QString::fromStdString(operation), QString::fromUtf8(PlayerTableFileName),
-           QString::fromStdString(reason));
-}
-
 }  // namespace
 
 TForm1::TForm1(TableFile& table, QWidget* parent)
@@ -288,13 +280,12 @@ std::string TForm1::PlayerName(int record) {
 
 void TForm1::AdjustPlayerScore(int record, int delta) {
   const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
-  if (result.ok) return;
   // Settlement writes come after the game is marked over; every other one scores a round.
-  const std::string operation =
-      game_.state.GameOver ? "расчет за игру" : "очки раунда";
-  // One warning per kind of write and reason, however many seats and rounds it hits.
-  if (!warnedWrites_.insert({operation, result.reason}).second) return;
-  QueueMessage(true, TableWriteWarning(operation, result.reason));
+  const RatingWrite kind = game_.state.GameOver ? RatingWrite::Settlement : RatingWrite::Round;
+  // One warning per kind of write and cause, however many seats and rounds it hits.
+  for (const std::string& text : tableReports_.After(kind, result)) {
+    QueueMessage(true, QString::fromStdString(text));
+  }
 }
 
 int TForm1::PlayerRecordCount() {

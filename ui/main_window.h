@@ -9,13 +9,13 @@
 
 #include <deque>
 #include <random>
-#include <set>
 #include <string>
 #include <utility>
 
 #include "engine/game_table.h"
 #include "engine/seam.h"
 #include "players/core/player_table.h"
+#include "players/core/table_messages.h"
 
 class QAction;
 class QDialog;
@@ -126,8 +126,8 @@ class TForm1 : public QMainWindow, public EngineSeam {
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
-  // (operation, reason) pairs already warned about in this run.
-  std::set<std::pair<std::string, std::string>> warnedWrites_;
+  // What has been said about the table's rating writes in this run.
+  TableWriteReports tableReports_;
 };
 
 }  // namespace vistra

@@ -7,40 +7,16 @@
 namespace vistra {
 
 TableNotice TableOpenNotice(const TableOpenResult& result) {
-  const QString file = QString::fromUtf8(PlayerTableFileName);
-  const QString reason = QString::fromStdString(result.reason);
-  switch (result.outcome) {
-    case TableOpenOutcome::Accepted:
-    case TableOpenOutcome::Created: return {};
-    case TableOpenOutcome::Rebuilt:
-      return {TableNotice::Kind::Information,
-              QString::fromUtf8("Файл игроков %1 был поврежден и создан заново с компьютерными "
-                                "игроками.\nКопия старого файла сохранена как %2.")
-                  .arg(file, QString::fromStdString(result.damagedCopy)),
-              0};
-    case TableOpenOutcome::InUse:
-      return {TableNotice::Kind::Fatal,
-              QString::fromUtf8("Файл игроков %1 в этой папке занят другой запущенной копией "
-                                "Vistra.\nЗакройте ее или запустите игру из другой папки.")
-                  .arg(file),
-              kTableUnusableStatus};
-    case TableOpenOutcome::CannotOpen:
-      return {TableNotice::Kind::Fatal,
-              QString::fromUtf8("Не удалось открыть или создать файл игроков %1: %2.").arg(file,
-                                                                                        reason),
-              kTableUnusableStatus};
-    case TableOpenOutcome::WriteFailed: {
-      QString text =
-          QString::fromUtf8("Файл игроков %1 поврежден, а восстановить его не удалось: %2.")
-              .arg(file, reason);
-      if (!result.damagedCopy.empty()) {
-        text += QString::fromUtf8("\nКопия поврежденного файла сохранена как %1.")
-                    .arg(QString::fromStdString(result.damagedCopy));
-      }
-      return {TableNotice::Kind::Fatal, text, kTableUnusableStatus};
-    }
+  const TableOpenMessage message = TableOpenText(result);
+  TableNotice notice;
+  switch (message.kind) {
+    case TableOpenMessage::Kind::None: return notice;
+    case TableOpenMessage::Kind::Information: notice.kind = TableNotice::Kind::Information; break;
+    case TableOpenMessage::Kind::Fatal: notice.kind = TableNotice::Kind::Fatal; break;
   }
-  return {};
+  notice.text = QString::fromStdString(message.text);
+  notice.exitStatus = message.exitStatus;
+  return notice;
 }
 
 QString ErrorText(std::exception_ptr error) {

@@ -9,11 +9,10 @@
 #include <functional>
 
 #include "players/core/player_table.h"
+#include "players/core/table_messages.h"
 
 namespace vistra {
 
-// Exit status when the player table cannot be used.
-inline constexpr int kTableUnusableStatus = 2;
 // Exit status when an error escapes start-up.
 inline constexpr int kStartUpFailedStatus = 1;
 
@@ -25,7 +24,8 @@ struct TableNotice {
 };
 
 // Nothing for a sound or new table; an information naming the kept copy of a rebuilt one; a
-// fatal notice, with the system's reason, when the table is held elsewhere or unusable.
+// fatal notice, with the reason, when the table is held elsewhere, a link or unusable (the
+// wording is TableOpenText's).
 TableNotice TableOpenNotice(const TableOpenResult& result);
 
 // The text of the error box for an exception that reached the event loop or start-up.

@@ -45,10 +45,15 @@ const TableIo& IoOf(const TableFile& table) {
   return table.io != nullptr ? *table.io : kSystemTableIo;
 }
 
-TableIoResult Failure(std::string reason) { return TableIoResult{false, std::move(reason)}; }
+TableIoResult Failure(TableFailure cause, std::string reason) {
+  return TableIoResult{false, std::move(reason), cause, 0, false};
+}
 
 TableIoResult SystemFailure(const std::string& what, int error) {
-  return Failure(what + ": " + std::generic_category().message(error));
+  TableIoResult failed =
+      Failure(TableFailure::System, what + ": " + std::generic_category().message(error));
+  failed.error = error;
+  return failed;
 }
 
 namespace {
@@ -57,7 +62,7 @@ namespace {
 // returns what pread or pwrite returned; goes on after short transfers and EINTR.
 template <class Transfer>
 TableIoResult TransferAll(std::size_t count, const std::string& what, const char* stalled,
-                          Transfer transfer) {
+                          TableFailure stall, Transfer transfer) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t moved = transfer(done);
@@ -67,7 +72,7 @@ TableIoResult TransferAll(std::size_t count, const std::string& what, const char
       return SystemFailure(what, error);
     }
     // The end of the file when reading; a file that takes no byte at all will not take the rest.
-    if (moved == 0) return Failure(what + ": " + stalled);
+    if (moved == 0) return Failure(stall, what + ": " + stalled);
     done += static_cast<std::size_t>(moved);
   }
   return {};
@@ -79,14 +84,16 @@ off_t At(off_t offset, std::size_t done) { return offset + static_cast<off_t>(do
 
 TableIoResult ReadAt(const TableIo& io, int fd, std::uint8_t* buffer, std::size_t count,
                      off_t offset, const std::string& name) {
-  return TransferAll(count, "reading " + name, "the file ended early", [&](std::size_t done) {
+  return TransferAll(count, "reading " + name, "the file ended early", TableFailure::EndedEarly,
+                     [&](std::size_t done) {
     return io.pread(fd, buffer + done, count - done, At(offset, done));
   });
 }
 
 TableIoResult WriteAt(const TableIo& io, int fd, const std::uint8_t* bytes, std::size_t count,
                       off_t offset, const std::string& name) {
-  return TransferAll(count, "writing " + name, "no byte was written", [&](std::size_t done) {
+  return TransferAll(count, "writing " + name, "no byte was written", TableFailure::NothingWritten,
+                     [&](std::size_t done) {
     return io.pwrite(fd, bytes + done, count - done, At(offset, done));
   });
 }

@@ -14,7 +14,7 @@ namespace vistra {
 
 const TableIo& IoOf(const TableFile& table);
 
-TableIoResult Failure(std::string reason);
+TableIoResult Failure(TableFailure cause, std::string reason);
 // "what: " and the system's text for the error number.
 TableIoResult SystemFailure(const std::string& what, int error);
 

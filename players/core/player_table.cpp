@@ -17,6 +17,7 @@
 
 #include "players/core/checked_io.h"
 #include "players/core/damaged_copy.h"
+#include "players/core/table_name.h"
 
 namespace vistra {
 namespace {
@@ -27,7 +28,7 @@ constexpr off_t kRecordsPerRead = 256;
 
 off_t OffsetOf(off_t index) { return index * kPlayerRecordSize; }
 
-TableIoResult NotOpen() { return Failure("the player table is not open"); }
+TableIoResult NotOpen() { return Failure(TableFailure::NotOpen, "the player table is not open"); }
 
 TableIoResult RecordCount(const TableFile& table, off_t& count) {
   off_t size = 0;
@@ -75,6 +76,12 @@ TableIoResult Undone(TableIoResult failed, const TableIoResult& undo) {
   return failed;
 }
 
+// The result of a write, saying too that the table had to be restored under its name first.
+TableIoResult WithRestored(TableIoResult result, const TableIoResult& named) {
+  result.restored = named.restored;
+  return result;
+}
+
 // Cuts the file back to length and makes the cut durable: what takes back a failed append.
 TableIoResult CutBack(const TableIo& io, int fd, off_t length, const std::string& name) {
   if (io.ftruncate(fd, length) != 0) {
@@ -102,7 +109,32 @@ TableIoResult WriteComputerPlayers(TableFile& table) {
 TableOpenResult Refused(TableFile& table, TableOpenOutcome outcome, const TableIoResult& why,
                         std::string damagedCopy = {}) {
   ClosePlayerTable(table);
-  return TableOpenResult{outcome, std::move(damagedCopy), why.reason};
+  return TableOpenResult{outcome, std::move(damagedCopy), why.reason, why.cause, why.error};
+}
+
+// Opens the file without following a link at its name, making it (0600, O_EXCL) only when
+// nothing has the name; created says which. -1 with errno on failure.
+int OpenWithoutLinks(const std::string& path, bool& created) {
+  constexpr int kTries = 8;  // another process may make or remove the file between two calls
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) {
+      created = false;
+      return fd;
+    }
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) {
+      created = fd >= 0;
+      return fd;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default action kills the
@@ -118,12 +150,18 @@ void IgnoreFileSizeSignal() {
   ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-// Opens (creating when missing, never truncating) and locks the file; table.fd stays -1 on failure.
-// A new file is private to its user: the passwords in it are only scrambled.
-TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// Opens (creating when missing, never truncating, never through a link) and locks the file;
+// table.fd stays -1 on failure. A new file is private to its user: the passwords in it are only
+// scrambled.
+TableOpenResult OpenAndLock(TableFile& table, const std::string& path, bool& created) {
+  const int fd = OpenWithoutLinks(path, created);
   if (fd < 0) {
     const int error = errno;
+    // A link of any kind has the table's name: it is left as it is, and so is its target.
+    if (error == ELOOP && IsLink(path)) {
+      return Refused(table, TableOpenOutcome::IsLink,
+                     SystemFailure(path + " is a symbolic link; opening it", error));
+    }
     return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("opening " + path, error));
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -131,7 +169,8 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
     ::close(fd);
     if (error == EWOULDBLOCK) {
       return Refused(table, TableOpenOutcome::InUse,
-                     Failure(path + " is held by another running copy of the game"));
+                     Failure(TableFailure::None,
+                             path + " is held by another running copy of the game"));
     }
     return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("locking " + path, error));
   }
@@ -143,15 +182,29 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path) {
     return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("examining " + path, error));
   }
   if (!S_ISREG(status.st_mode)) {
-    return Refused(table, TableOpenOutcome::CannotOpen, Failure(path + " is not a regular file"));
+    return Refused(table, TableOpenOutcome::CannotOpen, Failure(TableFailure::NotAFile, path + " is not a regular file"));
   }
   return TableOpenResult{TableOpenOutcome::Accepted, {}, {}};
 }
 
-TableOpenResult CreateTable(TableFile& table) {
+// Removes the file this start made, once it is sure the name still names it.
+void RemoveCreatedFile(const TableFile& table) {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(table.fd, &held) != 0 || ::lstat(table.path.c_str(), &named) != 0) return;
+  if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return;
+  if (::unlink(table.path.c_str()) == 0) FlushDirectoryOf(IoOf(table), table.path);
+}
+
+// A file this start made and could not fill is removed again, so that a full disk leaves no
+// empty table behind; an empty file that was there before stays as it was.
+TableOpenResult CreateTable(TableFile& table, bool created) {
   TableIoResult result = WriteComputerPlayers(table);
   if (result.ok) result = FlushDirectoryOf(IoOf(table), table.path);
-  if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
+  if (!result.ok) {
+    if (created) RemoveCreatedFile(table);
+    return Refused(table, TableOpenOutcome::CreateFailed, result);
+  }
   return TableOpenResult{TableOpenOutcome::Created, {}, {}};
 }
 
@@ -176,13 +229,15 @@ TableOpenResult RebuildTable(TableFile& table, off_t size) {
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path) {
   ClosePlayerTable(table);
   IgnoreFileSizeSignal();
-  TableOpenResult opened = OpenAndLock(table, path);
+  bool created = false;
+  TableOpenResult opened = OpenAndLock(table, path, created);
   if (!opened.usable()) return opened;
+  RemoveLeftoverCopies(path);
 
   off_t size = 0;
   TableIoResult result = FileSize(table.fd, size, path);
   if (!result.ok) return Refused(table, TableOpenOutcome::CannotOpen, result);
-  if (size == 0) return CreateTable(table);
+  if (size == 0) return CreateTable(table, created);
 
   bool sound = false;
   if (SizeIsValid(size)) {
@@ -198,6 +253,7 @@ void ClosePlayerTable(TableFile& table) {
   if (table.fd >= 0) ::close(table.fd);
   table.fd = -1;
   table.path.clear();
+  table.replaced = false;
 }
 
 bool ValidatePlayerTable(const TableFile& table) {
@@ -211,9 +267,11 @@ bool ValidatePlayerTable(const TableFile& table) {
 TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
                                  const PasswordBytes& password) {
   if (table.fd < 0) return NotOpen();
+  const TableIoResult named = KeepTableName(table);
+  if (!named.ok) return named;
   off_t count = 0;
   TableIoResult result = RecordCount(table, count);
-  if (!result.ok) return result;
+  if (!result.ok) return WithRestored(result, named);
   // At 17 x count: a piece left by an earlier failed append is overwritten, never built upon.
   // A failed write may have left part of the record: the file is cut back to its whole records,
   // or the next start would find a torn table and rebuild it without its human players.
@@ -221,8 +279,8 @@ TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
   const TableIo& io = IoOf(table);
   const off_t end = OffsetOf(count);
   TableIoResult written = WriteDurably(io, table.fd, record.data(), record.size(), end, table.path);
-  if (written.ok) return written;
-  return Undone(written, CutBack(io, table.fd, end, table.path));
+  if (!written.ok) written = Undone(written, CutBack(io, table.fd, end, table.path));
+  return WithRestored(written, named);
 }
 
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record) {
@@ -231,29 +289,34 @@ TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& 
   TableIoResult result = RecordCount(table, count);
   if (!result.ok) return result;
   if (index < 0 || index >= count) {
-    return Failure("record " + std::to_string(index) + " is not in " + table.path + ", which has " +
+    return Failure(TableFailure::NoSuchRecord, "record " + std::to_string(index) + " is not in " + table.path + ", which has " +
                    std::to_string(count) + " records");
   }
   return ReadAt(IoOf(table), table.fd, record.data(), record.size(), OffsetOf(index), table.path);
 }
 
 TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta) {
+  if (table.fd < 0) return NotOpen();
+  const TableIoResult named = KeepTableName(table);
+  if (!named.ok) return named;
   PlayerRecord record{};
   TableIoResult result = ReadPlayerRecord(table, index, record);
-  if (!result.ok) return result;
+  if (!result.ok) return WithRestored(result, named);
   // A fresh checksum over damaged bytes would make the damage look sound.
   if (!RecordIsSound(record)) {
-    return Failure("record " + std::to_string(index) + " of " + table.path +
-                   " is damaged; its score was left as it is");
+    return WithRestored(Failure(TableFailure::DamagedRecord, "record " + std::to_string(index) + " of " + table.path +
+                   " is damaged; its score was left as it is"), named);
   }
   // A failed write may have left the record half old, half new: its old bytes are written back.
   const PlayerRecord changed = WithScoreAdded(record, delta);
   const TableIo& io = IoOf(table);
   TableIoResult written =
       WriteDurably(io, table.fd, changed.data(), changed.size(), OffsetOf(index), table.path);
-  if (written.ok) return written;
-  return Undone(written, WriteDurably(io, table.fd, record.data(), record.size(), OffsetOf(index),
-                                      table.path));
+  if (!written.ok) {
+    written = Undone(written, WriteDurably(io, table.fd, record.data(), record.size(),
+                                           OffsetOf(index), table.path));
+  }
+  return WithRestored(written, named);
 }
 
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players) {
@@ -269,7 +332,7 @@ TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListin
           return true;
         });
   } catch (const std::bad_alloc&) {
-    result = Failure("listing " + table.path + ": out of memory");
+    result = Failure(TableFailure::OutOfMemory, "listing " + table.path + ": out of memory");
   }
   if (!result.ok) players.clear();
   return result;

@@ -31,12 +31,37 @@ struct TableFile {
   int fd = -1;
   std::string path;
   const TableIo* io = nullptr;  // the system calls to use; nullptr means the real ones
+  // Another file has taken the table's name during the run: from then on nothing is written,
+  // neither to it nor to the file held open.
+  bool replaced = false;
 };
 
-// The outcome of a read or write: ok, or the system's reason.
+// Why a read or write failed. The words for the player are made from this and the error number,
+// never from the record it was about, so one cause gives one message however many records it hits.
+enum class TableFailure {
+  None,
+  System,          // a system call failed: see error
+  NotOpen,         // no table is held
+  NoSuchRecord,    // the record is past the end of the file (a table cut short from outside)
+  DamagedRecord,   // the record's checksum no longer matches
+  EndedEarly,      // the file ended in the middle of a read
+  NothingWritten,  // a write took no byte at all
+  OutOfMemory,
+  Replaced,        // another file has taken the table's name; nothing is written any more
+  NoFreeName,      // every name for a kept copy is taken
+  NotAFile,        // the table's name is a folder or some other thing that is not a file
+};
+
+// The outcome of a read or write: ok, or the cause with the system's error number and a
+// technical reason (for logs and tests).
 struct TableIoResult {
   bool ok = true;
   std::string reason;
+  TableFailure cause = TableFailure::None;
+  int error = 0;  // errno, for TableFailure::System
+  // The table had been deleted from its folder and was written back under its name from the
+  // open file before this write.
+  bool restored = false;
 };
 
 enum class TableOpenOutcome {
@@ -46,16 +71,23 @@ enum class TableOpenOutcome {
   InUse,        // another running copy of the game holds the table; nothing was touched
   CannotOpen,   // the file can be neither opened nor created, or not read (see reason); nothing
                 // was changed
-  WriteFailed,  // the table was opened but keeping the damaged copy or writing the new records
-                // failed (see reason); the table is not held. A failed write of the new records
-                // is cut back, so the file is left empty (the next start fills it); a damaged
-                // table's kept copy stays in damagedCopy.
+  WriteFailed,  // the table was damaged, and keeping its copy or writing the new records failed
+                // (see reason); the table is not held. A failed write of the new records is cut
+                // back, so the file is left empty (the next start fills it); the kept copy stays
+                // in damagedCopy.
+  IsLink,       // the table's name is a symbolic link (dangling or not): refused, and neither the
+                // link nor what it points to was touched
+  CreateFailed, // there was no table (or an empty file) and the new one could not be written (a
+                // full disk, a quota, a file-size limit); a file this start made is removed again,
+                // an empty one that was there before stays
 };
 
 struct TableOpenResult {
   TableOpenOutcome outcome = TableOpenOutcome::Accepted;
   std::string damagedCopy;  // path of the kept copy of a damaged table
   std::string reason;       // the system's reason for a failure
+  TableFailure cause = TableFailure::None;
+  int error = 0;            // errno of a failure, 0 when it had none
   bool usable() const {
     return outcome == TableOpenOutcome::Accepted || outcome == TableOpenOutcome::Created ||
            outcome == TableOpenOutcome::Rebuilt;
@@ -68,9 +100,11 @@ struct PlayerListing {
   int score = 0;
 };
 
-// Opens and locks the table, creating it (mode 0600) when missing or empty. A damaged table is
-// copied to "<path>.damaged-YYYYMMDD-HHMMSS" before it is rebuilt; a table another process holds
-// is left untouched (InUse). Any table held before is closed first. From the first call on,
+// Opens and locks the table, creating it (mode 0600) when missing or empty; a symbolic link is
+// never followed (IsLink). A damaged table is copied to "<path>.damaged-YYYYMMDD-HHMMSS" before
+// it is rebuilt; a table another process holds is left untouched (InUse). Holding the lock, it
+// removes the "<path>.partial-XXXXXX" files an interrupted copy left behind. Any table held
+// before is closed first. From the first call on,
 // SIGXFSZ is ignored in the process (unless it has a handler of its own), so that a write past
 // the file-size limit fails with EFBIG and is taken back instead of killing the program.
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path = PlayerTableFileName);
@@ -80,6 +114,10 @@ bool ValidatePlayerTable(const TableFile& table);
 std::uint8_t RecordChecksum(const std::uint8_t* bytes, std::uint16_t count);
 // The first 8 name bytes, the scrambled password, score 0 and the checksum.
 PlayerRecord MakePlayerRecord(std::string_view nameBytes, const PasswordBytes& password);
+// Before every write (AppendPlayerRecord, AdjustPlayerScore) the table's name is checked: a table
+// deleted from its folder is first written back under its name (restored in the result); one
+// whose name another file has taken is not written (TableFailure::Replaced, from then on).
+
 // Writes a new record at 17 x the record count and flushes it before returning. On failure the
 // file is cut back to 17 x the record count, so no part of the record is left.
 TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,

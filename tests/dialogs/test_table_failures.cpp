@@ -3,8 +3,9 @@
 #include <QTableWidget>
 
 #include <cerrno>
-#include <cstring>
+#include <string>
 
+#include "players/core/table_messages.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace vistra::test {
@@ -43,12 +44,12 @@ class TableFailureTest : public PlayerDialogsTest {
 };
 
 // Checks the warning says what failed and why, then closes it.
-std::function<void(QMessageBox*)> Warning(const char* what, const char* why, int* count) {
+std::function<void(QMessageBox*)> Warning(const char* what, std::string why, int* count) {
   return [what, why, count](QMessageBox* box) {
     ++*count;
     EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
     EXPECT_TRUE(box->text().startsWith(U(what))) << box->text().toStdString();
-    EXPECT_TRUE(box->text().contains(U(why))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QString::fromStdString(why))) << box->text().toStdString();
     box->button(QMessageBox::Ok)->click();
   };
 }
@@ -64,7 +65,7 @@ TEST_F(TableFailureTest, AFailedAppendIsWarnedAndTheDialogStaysOpenWithWhatWasTy
         TypeText(Child<QLineEdit>(d, "Edit1"), "Kim");
         Press(Child<QLineEdit>(d, "Edit1"), Qt::Key_Return);
       })
-      .On<QMessageBox>(Warning("Не удалось записать нового игрока", strerror(ENOSPC), &warnings))
+      .On<QMessageBox>(Warning("Не удалось записать нового игрока", SystemErrorText(ENOSPC), &warnings))
       .On<TNewPlayerForm>([&](TNewPlayerForm* d) {
         open = d->isVisible();
         name = Child<QLineEdit>(d, "Edit1")->text();
@@ -86,7 +87,7 @@ TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswo
   int rows = -1;
   bool anotherBox = true;
   ModalScript script;
-  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", strerror(EIO), &warnings))
+  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings))
       .On<TForm2>([&](TForm2* f) {
         // Becoming active again reads again, but says nothing new.
         QEvent activate(QEvent::WindowActivate);
@@ -114,7 +115,7 @@ TEST_F(TableFailureTest, AnUnreadableRecordFailsThePasswordCheckWithAWarning) {
   script
       .On<TPassCheck>(
           [](TPassCheck* check) { Press(Child<QLineEdit>(check, "Edit1"), Qt::Key_Return); })
-      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", strerror(EIO), &warnings));
+      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings));
   script.Start();
   std::int16_t row = 4;
   passCheck->CheckPassword(row);

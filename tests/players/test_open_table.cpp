@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -244,32 +245,33 @@ TEST_F(OpenTable, TheTableAndItsCopiesAreForTheirOwnerAlone) {
   EXPECT_EQ(test::ModeOf(rebuilt.damagedCopy), 0600u);
 }
 
-// The new records of a created or rebuilt table, and what is left when writing them fails.
+// The new records of a created table, and what is left when writing them fails: no file, for
+// the file was made by this start.
 struct NewTableFault {
   const char* tag;
   void (*arrange)(test::IoFaults&);
   const char* reason;
-  std::size_t sizeLeft;  // of Table.Vistra afterwards
+  int error;
 };
 
 void PrintTo(const NewTableFault& fault, std::ostream* out) { *out << fault.tag; }
 
 const NewTableFault kNewTableFaults[] = {
-    {"WriteFails", [](test::IoFaults& f) { f.failingWrites = {1}; }, "Input/output error", 0},
+    {"WriteFails", [](test::IoFaults& f) { f.failingWrites = {1}; }, "Input/output error", EIO},
     {"WriteCutShort",
      [](test::IoFaults& f) {
        f.writeChunk = 20;
        f.failingWrites = {2};
        f.error = 27;  // EFBIG
      },
-     "File too large", 0},
+     "File too large", EFBIG},
     {"BothFlushesFail",
      [](test::IoFaults& f) {
        f.failingFlushes = {1, 2};
      },
-     "flushing", 0},
+     "flushing", EIO},
     {"DirectoryFlushFails", [](test::IoFaults& f) { f.failingDirectoryFlushes = {1}; }, "flushing",
-     51},
+     EIO},
 };
 
 class NewTableFailure : public OpenTable, public ::testing::WithParamInterface<NewTableFault> {};
@@ -278,15 +280,16 @@ TEST_P(NewTableFailure, IsReportedAndLeavesNoPartOfARecord) {
   table.io = &test::FaultyIo();
   GetParam().arrange(Faults());
   const TableOpenResult result = Open();
-  EXPECT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
+  EXPECT_EQ(result.outcome, TableOpenOutcome::CreateFailed);
   EXPECT_FALSE(result.usable());
   EXPECT_NE(result.reason.find(GetParam().reason), std::string::npos) << result.reason;
+  EXPECT_EQ(result.cause, TableFailure::System);
+  EXPECT_EQ(result.error, GetParam().error);
   EXPECT_EQ(table.fd, -1);
-  EXPECT_EQ(ReadFileBytes(TablePath()).size(), GetParam().sizeLeft);
+  EXPECT_TRUE(test::NamesIn(dir.path()).empty());
 
   Faults().Reset();
-  EXPECT_EQ(Open().outcome,
-            GetParam().sizeLeft == 0 ? TableOpenOutcome::Created : TableOpenOutcome::Accepted);
+  EXPECT_EQ(Open().outcome, TableOpenOutcome::Created);
   EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
 }
 

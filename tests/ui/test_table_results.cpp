@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -80,8 +79,7 @@ TEST(TableAtStartUp, ATableThatCannotBeOpenedEndsTheProgramWithTheReason) {
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
-  EXPECT_TRUE(notice.text.contains(QString::fromUtf8(std::strerror(ENOENT))))
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(ENOENT))))
       << notice.text.toStdString();
 }
 
@@ -99,7 +97,9 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(result.reason)));
+  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(EIO))))
+      << notice.text.toStdString();
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("поврежден"))) << notice.text.toStdString();
   EXPECT_EQ(FileBytes(path), damaged);
 }
 
@@ -134,7 +134,7 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
-  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(std::strerror(EROFS))))
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromStdString(SystemErrorText(EROFS))))
       << closer.boxes[0].text.toStdString();
   // The settlement is another operation: warned once more, and then no more.
   form->Game().state.GameOver = 1;
@@ -196,6 +196,67 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   EXPECT_FALSE(form->Game().state.GameOver);
   EXPECT_FALSE(form->findChild<QTimer*>("TurnTimer")->isActive());
 }
+
+// Another program deletes or replaces the table while the window holds it: one box says so,
+// however many ratings are written after it.
+struct OutsideAction {
+  const char* tag;
+  void (*act)(const std::string& path);
+  const char* told;
+  bool ratingsKept;
+};
+
+void PrintTo(const OutsideAction& action, std::ostream* out) { *out << action.tag; }
+
+class TableChangedOutside : public ::testing::TestWithParam<OutsideAction> {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(file.table);
+    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+  }
+  TableInTempDir file;
+  ScriptedSelection selection;
+  FixedPacing pacing;
+  ModalCloser closer;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
+  GetParam().act(file.path);
+  const QByteArray after = FileBytes(file.path);
+  for (int round = 0; round < 3; ++round) {
+    for (int record : {3, 0}) form->AdjustPlayerScore(record, -7);
+  }
+  form->Game().state.GameOver = 1;
+  form->AdjustPlayerScore(3, 40);
+  QTest::qWait(100);
+  ASSERT_EQ(closer.boxes.size(), 1u);
+  EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(GetParam().told)))
+      << closer.boxes[0].text.toStdString();
+  std::vector<PlayerListing> players;
+  ASSERT_TRUE(ReadPlayerListing(file.table, players).ok);
+  if (GetParam().ratingsKept) {
+    EXPECT_EQ(players.at(3).score, 3 * -7 + 40);
+    EXPECT_EQ(FileBytes(file.path).size(), 68);
+  } else {
+    EXPECT_EQ(players.at(3).score, 0);
+    EXPECT_EQ(FileBytes(file.path), after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, TableChangedOutside,
+    ::testing::Values(
+        OutsideAction{"Deleted", [](const std::string& path) { std::filesystem::remove(path); },
+                      "восстановила", true},
+        OutsideAction{"Replaced",
+                      [](const std::string& path) {
+                        std::filesystem::copy_file(path, path + ".new");
+                        std::filesystem::rename(path + ".new", path);
+                      },
+                      "заменен другой программой", false}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandled) {
   QStringList reports;

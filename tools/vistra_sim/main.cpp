@@ -1,12 +1,13 @@
 // vistra-sim: plays whole games headless on the Table.Vistra of the working directory and
 // checks the game as it goes. Exit status 0 when all went well, 1 when something went wrong,
-// 2 when the table cannot be had (in use, or neither opened nor created), 64 for a bad command
-// line.
+// 2 when the table cannot be had (in use, a link, neither opened nor created), 64 for a bad
+// command line. What it says about the table is the window's wording, one line per message.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "players/core/player_table.h"
+#include "players/core/table_messages.h"
 #include "tools/vistra_sim/self_play.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/transcript.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace vistra;
 
 constexpr int kExitFailed = 1;
-constexpr int kExitNoTable = 2;
+constexpr int kExitNoTable = kTableUnusableStatus;
 constexpr int kExitUsage = 64;
 constexpr const char* kBotName = "Bot";
 
@@ -34,7 +35,7 @@ int HumanRecord(TableFile& table, std::string& why) {
     listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
   }
   if (!listed.ok) {
-    why = listed.reason;
+    why = FailureText(listed) + " (" + listed.reason + ")";
     return -1;
   }
   return kComputerPlayerCount;
@@ -52,18 +53,13 @@ int main(int argc, char** argv) {
 
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
-  if (opened.outcome == TableOpenOutcome::InUse) {
-    return NoTable(std::string(PlayerTableFileName) +
-                   " is in use by another running copy of the game");
+  const TableOpenMessage message = TableOpenText(opened);
+  if (message.kind == TableOpenMessage::Kind::Fatal) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
+    return message.exitStatus;
   }
-  if (!opened.usable()) {
-    return NoTable("cannot open or create " + std::string(PlayerTableFileName) + ": " +
-                   opened.reason);
-  }
-  if (opened.outcome == TableOpenOutcome::Rebuilt) {
-    std::fprintf(stderr,
-                 "vistra-sim: %s was damaged and has been rebuilt; its old bytes are in %s\n",
-                 PlayerTableFileName, opened.damagedCopy.c_str());
+  if (message.kind == TableOpenMessage::Kind::Information) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
   }
   // The transcript first, so that a bad path leaves the table as it was found.
   std::string why;
@@ -77,7 +73,8 @@ int main(int argc, char** argv) {
   const int human = HumanRecord(table, why);
   if (human < 0) {
     ClosePlayerTable(table);
-    return NoTable("cannot prepare " + std::string(PlayerTableFileName) + ": " + why);
+    return NoTable("не удалось добавить игрока " + std::string(kBotName) + " в файл игроков " +
+                   PlayerTableFileName + ": " + why);
   }
 
   sim::SelfPlay play(options, table, human, transcript);

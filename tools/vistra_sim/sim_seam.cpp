@@ -104,7 +104,7 @@ std::string SimSeam::PlayerName(int record) {
   PlayerRecord bytes{};
   const TableIoResult read = ReadPlayerRecord(table_, record, bytes);
   if (!read.ok) {
-    TableFailure("reading record " + std::to_string(record), read.reason);
+    ReportTableFailure("reading record " + std::to_string(record), read.reason);
     return {};
   }
   return Cp1251ToUtf8(ListingOf(bytes).name);
@@ -114,14 +114,20 @@ void SimSeam::AdjustPlayerScore(int record, int delta) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
   const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
-  if (!written.ok) TableFailure("adjusting record " + std::to_string(record), written.reason);
+  // As the window does: each message once a run, in its words; every failed write counts.
+  const RatingWrite kind = state_ != nullptr && state_->GameOver != 0 ? RatingWrite::Settlement
+                                                                      : RatingWrite::Round;
+  for (const std::string& text : reports_.After(kind, written)) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(text).c_str());
+  }
+  if (!written.ok) ++tableFailures_;
 }
 
 int SimSeam::PlayerRecordCount() {
   std::vector<PlayerListing> records;
   const TableIoResult listed = ReadPlayerListing(table_, records);
   if (!listed.ok) {
-    TableFailure("counting the records", listed.reason);
+    ReportTableFailure("counting the records", listed.reason);
     return -1;
   }
   return static_cast<int>(records.size());
@@ -147,7 +153,7 @@ std::string SimSeam::GridName(int seat) const {
   return grid_.SeatName(seat);
 }
 
-void SimSeam::TableFailure(const std::string& what, const std::string& reason) {
+void SimSeam::ReportTableFailure(const std::string& what, const std::string& reason) {
   ++tableFailures_;
   std::fprintf(stderr, "vistra-sim: player table: %s failed: %s\n", what.c_str(), reason.c_str());
 }

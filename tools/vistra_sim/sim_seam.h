@@ -11,6 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/seam.h"
 #include "players/core/player_table.h"
+#include "players/core/table_messages.h"
 #include "tools/vistra_sim/transcript.h"
 
 namespace vistra::sim {
@@ -65,13 +66,14 @@ class SimSeam : public EngineSeam {
  private:
   // The name in the grid's names row for a seat, as the window takes it for log and caption.
   std::string GridName(int seat) const;
-  void TableFailure(const std::string& what, const std::string& reason);
+  void ReportTableFailure(const std::string& what, const std::string& reason);
 
   std::int64_t clock_;
   std::mt19937 generator_;
   TableFile& table_;
   Transcript& out_;
   const GameState* state_ = nullptr;
+  TableWriteReports reports_;
   SelectionScript script_{};
   PacingSettings pacing_{};
   bool timerRunning_ = false;
