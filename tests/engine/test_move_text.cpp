@@ -50,6 +50,42 @@ TEST(MoveText, WordsAreUtf8) {
   EXPECT_EQ(RankWord(kRankQueen), "\xD0\xB4\xD0\xB0\xD0\xBC\xD1\x83 ");
 }
 
+// The spoken description's words: a card by its nominative rank and genitive suit (whose
+// diamonds, unlike the log's, are "бубен"), an ordered suit in the plural.
+struct NameCase {
+  int code;
+  const char* name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "code " << c.code; }
+
+class CardNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(CardNameTest, NamesTheCard) { EXPECT_EQ(CardName(GetParam().code), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRankAndSuit, CardNameTest,
+    testing::Values(NameCase{1, "шестерка пик"}, NameCase{2, "семерка пик"},
+                    NameCase{3, "восьмерка пик"}, NameCase{4, "девятка пик"},
+                    NameCase{5, "десятка пик"}, NameCase{6, "валет пик"}, NameCase{7, "дама пик"},
+                    NameCase{8, "король пик"}, NameCase{9, "туз пик"}, NameCase{17, "король треф"},
+                    NameCase{23, "десятка бубен"}, NameCase{28, "шестерка червей"},
+                    NameCase{36, "туз червей"}));
+
+INSTANTIATE_TEST_SUITE_P(NoCard, CardNameTest,
+                         testing::Values(NameCase{0, "?"}, NameCase{37, "?"}, NameCase{-3, "?"}));
+
+class SuitPluralTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SuitPluralTest, NamesTheOrderedSuit) {
+  EXPECT_EQ(SuitPlural(GetParam().code), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suits, SuitPluralTest,
+                         testing::Values(NameCase{kSpades, "пики"}, NameCase{kClubs, "трефы"},
+                                         NameCase{kDiamonds, "бубны"}, NameCase{kHearts, "червы"},
+                                         NameCase{0, ""}, NameCase{5, ""}));
+
 struct LineCase {
   const char* name;
   int rank;
