@@ -52,39 +52,32 @@ TEST(MoveText, WordsAreUtf8) {
 
 // The spoken description's words: a card by its nominative rank and genitive suit (whose
 // diamonds, unlike the log's, are "бубен"), an ordered suit in the plural.
-struct NameCase {
-  int code;
-  const char* name;
-};
+class CardNameTest : public testing::TestWithParam<WordCase> {};
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << "code " << c.code; }
-
-class CardNameTest : public testing::TestWithParam<NameCase> {};
-
-TEST_P(CardNameTest, NamesTheCard) { EXPECT_EQ(CardName(GetParam().code), GetParam().name); }
+TEST_P(CardNameTest, NamesTheCard) { EXPECT_EQ(CardName(GetParam().code), GetParam().word); }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRankAndSuit, CardNameTest,
-    testing::Values(NameCase{1, "шестерка пик"}, NameCase{2, "семерка пик"},
-                    NameCase{3, "восьмерка пик"}, NameCase{4, "девятка пик"},
-                    NameCase{5, "десятка пик"}, NameCase{6, "валет пик"}, NameCase{7, "дама пик"},
-                    NameCase{8, "король пик"}, NameCase{9, "туз пик"}, NameCase{17, "король треф"},
-                    NameCase{23, "десятка бубен"}, NameCase{28, "шестерка червей"},
-                    NameCase{36, "туз червей"}));
+    testing::Values(WordCase{1, "шестерка пик"}, WordCase{2, "семерка пик"},
+                    WordCase{3, "восьмерка пик"}, WordCase{4, "девятка пик"},
+                    WordCase{5, "десятка пик"}, WordCase{6, "валет пик"}, WordCase{7, "дама пик"},
+                    WordCase{8, "король пик"}, WordCase{9, "туз пик"}, WordCase{17, "король треф"},
+                    WordCase{23, "десятка бубен"}, WordCase{28, "шестерка червей"},
+                    WordCase{36, "туз червей"}));
 
 INSTANTIATE_TEST_SUITE_P(NoCard, CardNameTest,
-                         testing::Values(NameCase{0, "?"}, NameCase{37, "?"}, NameCase{-3, "?"}));
+                         testing::Values(WordCase{0, "?"}, WordCase{37, "?"}, WordCase{-3, "?"}));
 
-class SuitPluralTest : public testing::TestWithParam<NameCase> {};
+class SuitPluralTest : public testing::TestWithParam<WordCase> {};
 
 TEST_P(SuitPluralTest, NamesTheOrderedSuit) {
-  EXPECT_EQ(SuitPlural(GetParam().code), GetParam().name);
+  EXPECT_EQ(SuitPlural(GetParam().code), GetParam().word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Suits, SuitPluralTest,
-                         testing::Values(NameCase{kSpades, "пики"}, NameCase{kClubs, "трефы"},
-                                         NameCase{kDiamonds, "бубны"}, NameCase{kHearts, "червы"},
-                                         NameCase{0, ""}, NameCase{5, ""}));
+                         testing::Values(WordCase{kSpades, "пики"}, WordCase{kClubs, "трефы"},
+                                         WordCase{kDiamonds, "бубны"}, WordCase{kHearts, "червы"},
+                                         WordCase{0, ""}, WordCase{5, ""}));
 
 struct LineCase {
   const char* name;
