@@ -9,6 +9,7 @@
 #include "engine/null_seam.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
+#include "engine/table_layout.h"
 
 namespace vistra {
 namespace {
@@ -151,6 +152,18 @@ void BM_WholeRound(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeRound)->Arg(2)->Arg(3)->Arg(4);
+
+// Laying out a freshly dealt table, as every repaint and every description of it does.
+void BM_TableLayout(benchmark::State& state) {
+  QuietSeam seam;
+  GameTable& t = NewTable(seam, static_cast<int>(state.range(0)));
+  DealRound(t, 0);
+  for (auto _ : state) {
+    LaidOutTable table = TableLayout(t.state, true);
+    benchmark::DoNotOptimize(table.pictures.data());
+  }
+}
+BENCHMARK(BM_TableLayout)->Arg(2)->Arg(4);
 
 }  // namespace
 }  // namespace vistra

@@ -58,6 +58,12 @@ inline constexpr Rect kPortraitRect{kPortraitOrigin.x, kPortraitOrigin.y,
                                     kPortraitOrigin.x + kPortraitWidth,
                                     kPortraitOrigin.y + kPortraitHeight};
 
+// The right-hand column's three controls, beside the table: the score sheet StringGrid1, the turn
+// caption StringTurn and the move log Info. The portrait lies between the caption and the log.
+inline constexpr Rect kScoreSheetRect{482, 16, 482 + 225, 16 + 210};
+inline constexpr Rect kTurnCaptionRect{511, 237, 511 + 169, 237 + 33};
+inline constexpr Rect kMoveLogRect{483, 368, 483 + 225, 368 + 57};
+
 // forPaint true: where the area is painted now (and hit-tested); false: what to invalidate
 // after a change, covering also what the area showed just before it.
 Rect AreaRect(const GameState& g, int area, bool forPaint);

@@ -8,21 +8,13 @@
 #include <QRect>
 #include <QSize>
 
+#include "engine/picture_ids.h"
+
 class QImage;
 class QPainter;
 class QSvgRenderer;
 
 namespace vistra {
-
-// Ids of the pictures: card faces 1..36 (the card code), the back, suit icons 99 + suit, the turn
-// marker, portrait frames (even: that player's turn, odd: that player went out) and the logo.
-inline constexpr int kCardBackPicture = 37;
-inline constexpr int kFirstSuitIcon = 100;
-inline constexpr int kTurnMarkerPicture = 500;
-inline constexpr int kFirstPortrait = 1000;
-inline constexpr int kLastPortrait = 1007;
-// The About box logo "LOG"; the id is ours, the resource keeps the name.
-inline constexpr int kLogoPicture = 2000;
 
 // The felt of the card table and the edge strips of the stock and the discard pile, chosen with
 // the art so that pictures sit well on them.

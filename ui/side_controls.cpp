@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
 
 namespace vistra {
 
@@ -157,7 +158,7 @@ ScoreGrid* MakeScoreGrid(QWidget* parent) {
   auto* grid = new ScoreGrid(parent);
   grid->setObjectName("StringGrid1");
   grid->setAccessibleName(QString::fromUtf8("Счет игры"));
-  grid->setGeometry(482, 16, 225, 210);
+  grid->setGeometry(ToQRect(kScoreSheetRect));
   QFont font = grid->font();
   font.setPixelSize(12);
   grid->setFont(font);
@@ -175,7 +176,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   panel->setObjectName("StringTurn");
   // Its caption is what assistive technology reads as its name; this says what it is.
   panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
-  panel->setGeometry(511, 237, 169, 33);
+  panel->setGeometry(ToQRect(kTurnCaptionRect));
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
   panel->setPalette(PaperPalette(panel->palette()));
@@ -192,7 +193,7 @@ QPlainTextEdit* MakeMoveLog(QWidget* parent) {
   auto* log = new QPlainTextEdit(parent);
   log->setObjectName("Info");
   log->setAccessibleName(QString::fromUtf8("Ход игры"));
-  log->setGeometry(483, 368, 225, 57);
+  log->setGeometry(ToQRect(kMoveLogRect));
   log->setReadOnly(true);
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

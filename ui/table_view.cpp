@@ -10,140 +10,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/move_text.h"
 #include "engine/table_geometry.h"
+#include "engine/table_layout.h"
 #include "ui/pictures.h"
+#include "ui/table_paint.h"
 
 namespace vistra {
 
 namespace {
 
-// Counts and seats read from the record are kept within what the arrays hold, so a damaged
-// state paints oddly rather than reading past an array.
+// Counts read from the record are kept within what the arrays hold, as the layout keeps them.
 int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
 
-QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-
-class Painter {
- public:
-  Painter(QPainter& p, const QRegion& dirty) : p_(p), dirty_(dirty) {}
-
-  // Pictures that miss the dirty region are skipped: the clip would throw them away anyway.
-  void Picture(int id, QPoint at) {
-    if (dirty_.intersects(QRect(at, PictureSize(id)))) DrawPicture(p_, id, at);
-  }
-  void Strip(const Rect& r) {
-    const QRect q = ToQRect(r);
-    if (!q.isEmpty() && dirty_.intersects(q)) p_.fillRect(q, kPileEdgeColor);
-  }
-
- private:
-  QPainter& p_;
-  const QRegion& dirty_;
-};
-
-void PaintFans(Painter& paint, const GameState& g) {
-  const int seats = Clamped(g.PlayerCount, 0, kMaxSeats);
-  // Higher seats over lower ones, later cards over earlier ones.
-  for (int seat = 1; seat <= seats; ++seat) {
-    const bool faces = seat == 1 || !g.RoundActive;
-    const int n = Clamped(g.HandCount[seat], 0, kCardArrayRoom);
-    for (int j = 1; j <= n; ++j) {
-      const Point at = FanCardOrigin(g, seat, j);
-      paint.Picture(faces ? g.Hands[seat][j] : kCardBackPicture, QPoint(at.x, at.y));
-    }
-  }
-}
-
-void PaintPiles(Painter& paint, const GameState& g) {
-  const Rect discard = AreaRect(g, kAreaDiscard, true);
-  const int count = Clamped(g.DiscardCount, 0, kCardArrayRoom);
-  if (count > 0) paint.Picture(g.Discard[count], QPoint(discard.Right, discard.Top));
-  paint.Strip(discard);
-  // The back stands for the stock even when it is empty.
-  const Rect stock = AreaRect(g, kAreaStock, true);
-  paint.Picture(kCardBackPicture, QPoint(stock.Right, stock.Top));
-  paint.Strip(stock);
-}
-
-// The turn frame of the seat to move, or between rounds the out frame of the seat that went
-// out (the highest one with an empty hand); 0 when there is none to show.
-int PortraitFrame(const GameState& g) {
-  const int seats = Clamped(g.PlayerCount, 0, kMaxSeats);
-  if (g.RoundActive) {
-    const int seat = CurrentSeat(g.TurnMarker);
-    if (seat == 0 || seat > seats) return 0;
-    return seat == 1 ? kFirstPortrait : kFirstPortrait + 2 + 2 * Clamped(g.SeatRecord[seat], 0, 2);
-  }
-  for (int seat = seats; seat >= 1; --seat) {
-    if (g.HandCount[seat] == 0) {
-      return seat == 1 ? kFirstPortrait + 1
-                       : kFirstPortrait + 3 + 2 * Clamped(g.SeatRecord[seat], 0, 2);
-    }
-  }
-  return 0;
-}
-
-void PaintRound(Painter& paint, const GameState& g) {
-  PaintFans(paint, g);
-  PaintPiles(paint, g);
-  if (g.RoundActive && CurrentSeat(g.TurnMarker) != 0) {
-    const Rect marker = AreaRect(g, kAreaTurnMarker, true);
-    paint.Picture(kTurnMarkerPicture, QPoint(marker.Left, marker.Top));
-  }
-  if (const int frame = PortraitFrame(g); frame != 0) {
-    const Rect portrait = AreaRect(g, kAreaPortrait, true);
-    paint.Picture(frame, QPoint(portrait.Left, portrait.Top));
-  }
-  if (g.OrderedSuit >= 1 && g.OrderedSuit <= kSuitCount) {
-    const Rect suit = AreaRect(g, kAreaOrderedSuit, true);
-    paint.Picture(kFirstSuitIcon - 1 + g.OrderedSuit, QPoint(suit.Left, suit.Top));
-  }
-}
-
-// Before the first game and after the click that ends one: the four players' turn frames,
-// placed where each seat's fan of its present hand count would start.
-void PaintIdle(Painter& paint, const GameState& g) {
-  for (int k = 1; k <= kMaxSeats; ++k) {
-    const Rect r = AreaRect(g, k, true);
-    paint.Picture(kFirstPortrait - 2 + 2 * k, QPoint(r.Left, r.Top));
-  }
-}
-
-// Card names as a screen reader says them: nominative rank, genitive plural suit.
-QString CardName(CardCode code) {
-  if (code < 1 || code > kDeckSize) return QStringLiteral("?");
-  static const char* const kRanks[] = {"шестерка", "семерка", "восьмерка", "девятка", "десятка",
-                                       "валет",    "дама",    "король",    "туз"};
-  const int position = (code - 1) % kCardsPerSuit;
-  const SuitCode suit = (code - 1) / kCardsPerSuit + 1;
-  return QString::fromUtf8(kRanks[position]) + QLatin1Char(' ') +
-         QString::fromUtf8(suit == kSpades     ? "пик"
-                           : suit == kClubs    ? "треф"
-                           : suit == kDiamonds ? "бубен"
-                                               : "червей");
-}
-
-QString SuitName(SuitCode suit) {
-  switch (suit) {
-    case kSpades: return QString::fromUtf8("пики");
-    case kClubs: return QString::fromUtf8("трефы");
-    case kDiamonds: return QString::fromUtf8("бубны");
-    case kHearts: return QString::fromUtf8("червы");
-    default: return {};
-  }
-}
+QString Spoken(const std::string& words) { return QString::fromStdString(words); }
 
 }  // namespace
 
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty) {
   for (const QRect& r : dirty) painter.fillRect(r, kTableColor);
-  Painter paint(painter, dirty);
-  if (sheetVisible) {
-    PaintRound(paint, g);
-  } else if (!g.GameOver) {
-    PaintIdle(paint, g);
-  }
-  // A settled game whose sheet is hidden shows the bare felt.
+  PaintLaidOutTable(painter, TableLayout(g, sheetVisible), dirty);
 }
 
 QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
@@ -160,15 +46,19 @@ QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
   } else if (!g.RoundActive) {
     parts << QString::fromUtf8("Нужна раздача карт, щелчок по столу сдает");
   }
-  const int discard = Clamped(g.DiscardCount, 0, kCardArrayRoom);
-  if (discard > 0) parts << QString::fromUtf8("Сверху сброса: %1").arg(CardName(g.Discard[discard]));
-  if (const QString suit = SuitName(g.OrderedSuit); !suit.isEmpty()) {
-    parts << QString::fromUtf8("Заказаны %1").arg(suit);
+  // The cards it names are the ones the table shows.
+  const LaidOutTable table = TableLayout(g, true);
+  if (const PlacedPicture* top = FindPicture(table, {TableThing::kPileTop})) {
+    parts << QString::fromUtf8("Сверху сброса: %1").arg(Spoken(CardName(top->id)));
+  }
+  if (const PlacedPicture* suit = FindPicture(table, {TableThing::kOrderedSuit})) {
+    parts << QString::fromUtf8("Заказаны %1").arg(Spoken(SuitPlural(SuitOfIcon(suit->id))));
   }
   parts << QString::fromUtf8("В колоде карт: %1").arg(Clamped(g.DeckCount, 0, kCardArrayRoom));
   QStringList cards;
-  const int n = Clamped(g.HandCount[1], 0, kCardArrayRoom);
-  for (int j = 1; j <= n; ++j) cards << CardName(g.Hands[1][j]);
+  for (const PlacedPicture& p : table.pictures) {
+    if (p.place.thing == TableThing::kFanCard && p.place.seat == 1) cards << Spoken(CardName(p.id));
+  }
   parts << (cards.isEmpty() ? QString::fromUtf8("У вас нет карт")
                             : QString::fromUtf8("Ваши карты слева направо: %1")
                                   .arg(cards.join(QStringLiteral(", "))));

@@ -7,7 +7,9 @@
 
 #include "engine/game_state.h"
 #include "engine/table_geometry.h"
+#include "engine/table_layout.h"
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
 
 namespace vistra::e2e {
 
@@ -96,11 +98,29 @@ std::vector<int> Faces() {
   return ids;
 }
 
+// Where the table's layout puts what stands for `place` when the table shows g (with the score
+// sheet up); the reader asks it rather than working places out.
+PlacedPicture LaidOut(const GameState& g, const TablePlace& place) {
+  const LaidOutTable table = TableLayout(g, true);
+  const PlacedPicture* found = FindPicture(table, place);
+  return found != nullptr ? *found : PlacedPicture{};
+}
+
+// Card j of a seat's fan of `count` cards.
 QPoint Origin(int seat, int count, int j) {
   GameState g;
+  g.PlayerCount = kMaxSeats;
   g.HandCount[seat] = count;
-  const Point p = FanCardOrigin(g, seat, j);
-  return QPoint(p.x, p.y);
+  return ToQPoint(LaidOut(g, {TableThing::kFanCard, seat, j}).at);
+}
+
+// The seat's turn: where its marker and its player's portrait go.
+GameState TurnOf(int seat, int playerCount) {
+  GameState g;
+  g.PlayerCount = playerCount;
+  g.RoundActive = 1;
+  g.TurnMarker[seat] = 1;
+  return g;
 }
 
 // Reads one seat's fan over what higher seats already cover, then adds the fan to the cover.
@@ -194,31 +214,40 @@ bool ScreenReader::IsFelt(const QImage& table, const QRect& rect) {
 bool ScreenReader::IdleFrames(const QImage& table, const std::array<int, 5>& counts) const {
   GameState g;
   for (int seat = 1; seat <= 4; ++seat) g.HandCount[seat] = counts[seat];
-  for (int k = 1; k <= 4; ++k) {
-    const Rect r = AreaRect(g, k, true);
-    if (!Shows(table, kFirstPortrait - 2 + 2 * k, QPoint(r.Left, r.Top))) return false;
-  }
-  return true;
+  const LaidOutTable idle = TableLayout(g, false);
+  return !idle.pictures.empty() &&
+         std::all_of(idle.pictures.begin(), idle.pictures.end(), [&](const PlacedPicture& p) {
+           return Shows(table, p.id, ToQPoint(p.at));
+         });
 }
 
 TableRead ScreenReader::Read(const QImage& table, int playerCount) const {
   TableRead read;
+  const QPoint portrait = ToQPoint(LaidOut(TurnOf(1, 2), {TableThing::kPortrait, 1}).at);
   for (int id = kFirstPortrait; id <= kLastPortrait; ++id) {
-    if (Shows(table, id, QPoint(560, 273))) read.portrait = id;
+    if (Shows(table, id, portrait)) read.portrait = id;
   }
   for (int seat = 1; seat <= playerCount; ++seat) {
-    const Rect spot = TurnMarkerSpot(seat);
-    if (Shows(table, kTurnMarkerPicture, QPoint(spot.Left, spot.Top))) read.markerSeat = seat;
+    const PlacedPicture marker =
+        LaidOut(TurnOf(seat, playerCount), {TableThing::kTurnMarker, seat});
+    if (Shows(table, marker.id, ToQPoint(marker.at))) read.markerSeat = seat;
   }
   for (int suit = 1; suit <= 4; ++suit) {
-    if (Shows(table, kFirstSuitIcon - 1 + suit, QPoint(228, 149))) read.orderedSuit = suit;
+    GameState g;
+    g.OrderedSuit = suit;
+    const PlacedPicture icon = LaidOut(g, {TableThing::kOrderedSuit});
+    if (Shows(table, icon.id, ToQPoint(icon.at))) read.orderedSuit = suit;
   }
+  GameState pile;
+  pile.DiscardCount = 1;
   for (int card = 1; card <= 36; ++card) {
-    if (Shows(table, card, QPoint(265, 180))) read.top = card;
+    pile.Discard[1] = card;
+    const PlacedPicture top = LaidOut(pile, {TableThing::kPileTop});
+    if (Shows(table, top.id, ToQPoint(top.at))) read.top = card;
   }
-  read.gridVisible = !IsFelt(table, QRect(482, 16, 225, 210));
-  read.turnVisible = !IsFelt(table, QRect(511, 237, 169, 33));
-  read.logVisible = !IsFelt(table, QRect(483, 368, 225, 57));
+  read.gridVisible = !IsFelt(table, ToQRect(kScoreSheetRect));
+  read.turnVisible = !IsFelt(table, ToQRect(kTurnCaptionRect));
+  read.logVisible = !IsFelt(table, ToQRect(kMoveLogRect));
   // During a round only the human's cards show their faces.
   read.faces = read.markerSeat == 0;
   Cover cover;

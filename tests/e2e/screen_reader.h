@@ -1,5 +1,5 @@
 // Reads the card table from a screenshot of the window's 711 x 431 table area: which pictures lie
-// at the places the table geometry gives, recognised against the very pictures the game paints,
+// at the places the table's layout gives, recognised against the very pictures the game paints,
 // rendered here at 1x.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/support/qt_app_environment.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 
 namespace vistra::e2e {
@@ -151,7 +152,7 @@ TEST(ScreenReader, SeesTheControlsAndTheIdleFrames) {
   EXPECT_FALSE(read.logVisible);
   EXPECT_EQ(read.markerSeat, 0);
   QImage withPanel = idle;
-  QPainter(&withPanel).fillRect(QRect(511, 237, 169, 33), Qt::white);
+  QPainter(&withPanel).fillRect(ToQRect(kTurnCaptionRect), Qt::white);
   EXPECT_TRUE(ScreenReader(Book()).Read(withPanel, 3).turnVisible);
 }
 

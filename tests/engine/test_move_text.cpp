@@ -50,6 +50,35 @@ TEST(MoveText, WordsAreUtf8) {
   EXPECT_EQ(RankWord(kRankQueen), "\xD0\xB4\xD0\xB0\xD0\xBC\xD1\x83 ");
 }
 
+// The spoken description's words: a card by its nominative rank and genitive suit (whose
+// diamonds, unlike the log's, are "бубен"), an ordered suit in the plural.
+class CardNameTest : public testing::TestWithParam<WordCase> {};
+
+TEST_P(CardNameTest, NamesTheCard) { EXPECT_EQ(CardName(GetParam().code), GetParam().word); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRankAndSuit, CardNameTest,
+    testing::Values(WordCase{1, "шестерка пик"}, WordCase{2, "семерка пик"},
+                    WordCase{3, "восьмерка пик"}, WordCase{4, "девятка пик"},
+                    WordCase{5, "десятка пик"}, WordCase{6, "валет пик"}, WordCase{7, "дама пик"},
+                    WordCase{8, "король пик"}, WordCase{9, "туз пик"}, WordCase{17, "король треф"},
+                    WordCase{23, "десятка бубен"}, WordCase{28, "шестерка червей"},
+                    WordCase{36, "туз червей"}));
+
+INSTANTIATE_TEST_SUITE_P(NoCard, CardNameTest,
+                         testing::Values(WordCase{0, "?"}, WordCase{37, "?"}, WordCase{-3, "?"}));
+
+class SuitPluralTest : public testing::TestWithParam<WordCase> {};
+
+TEST_P(SuitPluralTest, NamesTheOrderedSuit) {
+  EXPECT_EQ(SuitPlural(GetParam().code), GetParam().word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suits, SuitPluralTest,
+                         testing::Values(WordCase{kSpades, "пики"}, WordCase{kClubs, "трефы"},
+                                         WordCase{kDiamonds, "бубны"}, WordCase{kHearts, "червы"},
+                                         WordCase{0, ""}, WordCase{5, ""}));
+
 struct LineCase {
   const char* name;
   int rank;

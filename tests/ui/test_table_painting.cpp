@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "engine/game_state.h"
-#include "tests/support/table_setup.h"
+#include "engine/table_layout.h"
+#include "tests/support/painted_tables.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/pictures.h"
 #include "ui/table_view.h"
@@ -20,22 +26,6 @@ class TablePainting : public ::testing::TestWithParam<qreal> {};
 // card beneath; inside them a card shows only itself.
 constexpr QRect kCardInside(1, 4, 69, 88);
 constexpr QRect kStripInside(1, 4, 13, 88);
-
-// Ann (seat 1) holds six cards, Vadim (seat 2) five and is to move; 20 in the stock, 5 on the pile.
-GameState DealtRound() {
-  GameState g;
-  g.PlayerCount = 2;
-  g.SeatRecord = {0, 3, 1, 0, 0};
-  SetHand(g, 1, {S(Six), S(Queen), C(Eight), D(Ten), H(Jack), H(Ace)});
-  SetHand(g, 2, {C(Six), C(Seven), D(Six), D(Seven), H(Six)});
-  SetCards(g.Discard, g.DiscardCount, {S(Seven), S(Eight), S(Nine), S(Ten), C(King)});
-  g.Deck = {};
-  g.DeckCount = 20;
-  for (int i = 1; i <= 20; ++i) g.Deck[i] = 36 - i;
-  g.TurnMarker[2] = 1;
-  g.RoundActive = 1;
-  return g;
-}
 
 TEST_P(TablePainting, DealtRoundShowsPilesFansMarkerAndTurnFrame) {
   const GameState g = DealtRound();
@@ -72,10 +62,7 @@ TEST_P(TablePainting, DealtRoundShowsPilesFansMarkerAndTurnFrame) {
 }
 
 TEST_P(TablePainting, HumanToMoveWithAnOrderedSuit) {
-  GameState g = DealtRound();
-  g.TurnMarker = {};
-  g.TurnMarker[1] = 1;
-  g.OrderedSuit = kHearts;
+  const GameState g = HumanToMoveWithHeartsOrdered();
   const QImage table = RenderTable(g, true, GetParam());
   EXPECT_TRUE(ShowsPicture(table, kTurnMarkerPicture, QPoint(209, 286)));
   EXPECT_TRUE(AllOfColour(table, QRect(83, 204, 32, 32), kTableColor));
@@ -84,16 +71,7 @@ TEST_P(TablePainting, HumanToMoveWithAnOrderedSuit) {
 }
 
 TEST_P(TablePainting, BetweenRoundsAllFacesAndTheOutFrameOfTheHighestEmptySeat) {
-  GameState g;
-  g.PlayerCount = 4;
-  g.SeatRecord = {0, 3, 1, 2, 0};
-  SetHand(g, 1, {S(Six), C(Ace), H(Nine)});
-  SetHand(g, 2, {});
-  SetHand(g, 3, {D(Eight), D(King)});
-  SetHand(g, 4, {});
-  SetCards(g.Discard, g.DiscardCount, {H(Queen)});
-  g.DeckCount = 10;
-  g.OrderedSuit = kClubs;
+  const GameState g = BetweenRoundsOfFour();
   const QImage table = RenderTable(g, true, GetParam());
 
   // Nina (seat 3) shows her faces: a two-card fan from 225 - (71*2/5 + 56) / 2 = 183.
@@ -123,12 +101,7 @@ TEST_P(TablePainting, IdleScreenBeforeTheFirstGameShowsFourTurnFrames) {
 }
 
 TEST_P(TablePainting, IdleScreenAfterAGamePlacesTheFramesByTheLeftoverCounts) {
-  // A two-player game is over; its last round left these counts, and seats 3 and 4 old ones.
-  GameState g;
-  g.PlayerCount = 2;
-  g.HandCount = {0, 3, 0, 5, 2};
-  g.DiscardCount = 7;
-  g.DeckCount = 12;
+  const GameState g = IdleAfterAGame();
   const QImage table = RenderTable(g, false, GetParam());
   EXPECT_TRUE(ShowsPicture(table, 1000, QPoint(176, 320)));  // (71*3/5 + 56) / 2 = 49
   EXPECT_TRUE(ShowsPicture(table, 1002, QPoint(10, 178)));
@@ -138,10 +111,7 @@ TEST_P(TablePainting, IdleScreenAfterAGamePlacesTheFramesByTheLeftoverCounts) {
 }
 
 TEST_P(TablePainting, SettledGameWithTheSheetHiddenIsBareFelt) {
-  GameState g = DealtRound();
-  g.RoundActive = 0;
-  g.GameOver = 1;
-  const QImage table = RenderTable(g, false, GetParam());
+  const QImage table = RenderTable(SettledGame(), false, GetParam());
   EXPECT_TRUE(AllOfColour(table, QRect(0, 0, 711, 431), kTableColor));
 }
 
@@ -181,6 +151,86 @@ TEST(TablePaintingAt2x, IsDrawnAtTwiceTheDetailNotUpscaled) {
   EXPECT_GT(differing, card.width() * card.height() / 50);
   EXPECT_TRUE(ShowsPicture(two, H(Ace), QPoint(225, 320), kCardInside));
 }
+
+// The table straight from its layout: the felt, then each picture and strip in the list's
+// order, every one whole.
+QImage DrawnFromLayout(const GameState& g, bool sheetVisible, qreal ratio) {
+  QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(kTableColor);
+  QPainter painter(&image);
+  const LaidOutTable table = TableLayout(g, sheetVisible);
+  std::size_t strip = 0;
+  auto fillStrips = [&](std::size_t before) {
+    for (; strip < table.strips.size() && table.strips[strip].picturesBefore == before; ++strip) {
+      const Rect& r = table.strips[strip].rect;
+      painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), kPileEdgeColor);
+    }
+  };
+  for (std::size_t i = 0; i < table.pictures.size(); ++i) {
+    fillStrips(i);
+    const PlacedPicture& p = table.pictures[i];
+    DrawPicture(painter, p.id, QPoint(p.at.x, p.at.y));
+  }
+  fillStrips(table.pictures.size());
+  EXPECT_EQ(strip, table.strips.size()) << "strips out of order";
+  painter.end();
+  return image;
+}
+
+// Seat 4 with 54 cards reaches off the top and bottom; the pile's widest strip runs under the
+// stock's back, which covers it; no stock strip; an empty seat's marker spot.
+GameState DamagedCounts() {
+  GameState g;
+  g.PlayerCount = 9;
+  g.HandCount[1] = 3;
+  g.Hands[1] = {0, 5, 17, 40};
+  g.HandCount[4] = 70;
+  for (int j = 1; j <= kCardArrayRoom; ++j) g.Hands[4][j] = (j - 1) % kDeckSize + 1;
+  g.DiscardCount = 80;
+  for (int j = 1; j <= kCardArrayRoom; ++j) g.Discard[j] = (j - 1) % kDeckSize + 1;
+  g.DeckCount = -5;
+  g.RoundActive = 0;
+  g.OrderedSuit = kSpades;
+  return g;
+}
+
+struct LaidOutCase {
+  const char* name;
+  GameState (*state)();
+  bool sheetVisible;
+};
+
+void PrintTo(const LaidOutCase& c, std::ostream* os) { *os << c.name; }
+
+const LaidOutCase kLaidOutCases[] = {
+    {"DealtRound", DealtRound, true},
+    {"HumanToMove", HumanToMoveWithHeartsOrdered, true},
+    {"BetweenRounds", BetweenRoundsOfFour, true},
+    {"IdleBeforeTheFirstGame", [] { return GameState{}; }, false},
+    {"IdleAfterAGame", IdleAfterAGame, false},
+    {"SettledGame", SettledGame, false},
+    {"DamagedCounts", DamagedCounts, true},
+};
+
+class PaintedAsLaidOut : public ::testing::TestWithParam<std::tuple<LaidOutCase, qreal>> {};
+
+TEST_P(PaintedAsLaidOut, PaintTableDrawsExactlyTheLayoutsList) {
+  const auto& [c, ratio] = GetParam();
+  const GameState g = c.state();
+  const QImage painted = RenderTable(g, c.sheetVisible, ratio);
+  const QImage expected = DrawnFromLayout(g, c.sheetVisible, ratio);
+  ASSERT_EQ(painted.size(), expected.size());
+  EXPECT_TRUE(painted == expected) << c.name << " at " << ratio << "x";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PainterTables, PaintedAsLaidOut,
+    ::testing::Combine(::testing::ValuesIn(kLaidOutCases), ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == 1.0 ? "At1x" : "At2x");
+    });
 
 TEST(TableDescription, TellsWhoseTurnThePileAndTheHumansCards) {
   GameState g = DealtRound();

@@ -2,6 +2,8 @@
 #include "ui/pictures.h"
 
 #include "engine/table_geometry.h"
+#include "engine/table_layout.h"
+#include "ui/table_paint.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -92,18 +94,10 @@ QImage Sheet(qreal ratio) {
   return image;
 }
 
-QPoint At(Point p) { return QPoint(p.x, p.y); }
-
-// Fills the strip of a pile as the table shows it: r is AreaRect's, Right one past the strip.
-void FillStrip(QPainter& painter, const Rect& r) {
-  if (r.Right > r.Left) {
-    painter.fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
-                     kPileEdgeColor);
-  }
-}
-
-// A table between rounds: the human's fan, seat 2's revealed fan, the piles, the ordered suit,
-// the marker and a portrait, all where the table geometry puts them.
+// A sample table: the human's fan, seat 2's fan (face up or, with four seats, the opponents'
+// backs), the piles with their strips, the ordered suit, the marker and a portrait, all where
+// the table's layout puts them. It shows more than one moment of play could: the marker beside
+// revealed fans, and a frame other than the mover's in the portrait spot.
 QImage Table(qreal ratio, bool withBacks) {
   QImage image = Canvas(QSize(kClientWidth, kClientHeight), ratio, kTableColor);
   QPainter painter(&image);
@@ -119,20 +113,19 @@ QImage Table(qreal ratio, bool withBacks) {
   }
   g.DeckCount = 14;
   g.DiscardCount = 8;
-  for (int seat = 1; seat <= g.PlayerCount; ++seat) {
-    for (int j = 1; j <= g.HandCount[seat]; ++j) {
-      const int id = seat == 1 || !withBacks ? g.Hands[seat][j] : kCardBackPicture;
-      DrawPicture(painter, id, At(FanCardOrigin(g, seat, j)));
+  g.Discard[g.DiscardCount] = 22;
+  g.OrderedSuit = kDiamonds;
+  g.RoundActive = 1;
+  g.TurnMarker[1] = 1;
+  LaidOutTable table = TableLayout(g, true);
+  for (PlacedPicture& p : table.pictures) {
+    if (p.place.thing == TableThing::kFanCard && !withBacks) {
+      p.id = g.Hands[p.place.seat][p.place.card];
+    } else if (p.place.thing == TableThing::kPortrait) {
+      p.id = withBacks ? TurnFramePicture(2) : OutFramePicture(1);
     }
   }
-  DrawPicture(painter, kCardBackPicture, At(kStockCardOrigin));
-  FillStrip(painter, AreaRect(g, kAreaStock, true));
-  DrawPicture(painter, 22, At(kDiscardCardOrigin));
-  FillStrip(painter, AreaRect(g, kAreaDiscard, true));
-  DrawPicture(painter, kFirstSuitIcon + 2, At(kSuitIconOrigin));
-  const Rect marker = TurnMarkerSpot(1);
-  DrawPicture(painter, kTurnMarkerPicture, QPoint(marker.Left, marker.Top));
-  DrawPicture(painter, withBacks ? 1004 : 1003, At(kPortraitOrigin));
+  PaintLaidOutTable(painter, table, QRegion(0, 0, kClientWidth, kClientHeight));
   return image;
 }
 

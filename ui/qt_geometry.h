@@ -1,0 +1,18 @@
+// The table geometry's rectangles and points as Qt takes them.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "engine/table_geometry.h"
+
+namespace vistra {
+
+// Right and Bottom lie one past the rectangle, as QRect's width and height count.
+inline QRect ToQRect(const Rect& r) {
+  return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+inline QPoint ToQPoint(Point p) { return QPoint(p.x, p.y); }
+
+}  // namespace vistra

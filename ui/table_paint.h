@@ -1,0 +1,16 @@
+// Drawing a laid-out table: its pictures and its piles' edge strips, in their order.
+#pragma once
+
+#include <QRegion>
+
+#include "engine/table_layout.h"
+
+class QPainter;
+
+namespace vistra {
+
+// Draws what reaches into dirty (in client pixels) over whatever is there; the felt is the
+// caller's. Pictures and strips that miss dirty are skipped: the clip would drop them anyway.
+void PaintLaidOutTable(QPainter& painter, const LaidOutTable& table, const QRegion& dirty);
+
+}  // namespace vistra
