@@ -9,6 +9,7 @@
 #include "engine/null_seam.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
+#include "engine/table_input.h"
 #include "engine/table_layout.h"
 
 namespace vistra {
@@ -40,30 +41,26 @@ GameTable& NewTable(QuietSeam& seam, int players) {
   return *table;
 }
 
-// Seat 1 played as the computer would, by the human's own rules, so a round runs without clicks.
-void HumanStep(GameTable& t) {
-  GameState& g = t.state;
+// Seat 1 chooses as the computer would, by the human's own rules, and its move comes in as a
+// key's would, so a round runs without clicks.
+Move HumanStep(GameState& g) {
   if (MayPlay(g)) {
     ChooseComputerCard(g, g.Hands[1], g.HandCount[1]);
-    PlayCard(t);
-  } else if (MayChangeSuit(g)) {
-    PassTurn(t);
-  } else if (MayDraw(g) && !g.DrewNothing[1]) {
-    if (DrawCards(t, 1, 1) == 0) g.DrewNothing[1] = 1;
-    g.HasDrawn[1] = 1;
-  } else {
-    PassTurn(t);
+    return Move::Play(g.HandCount[1]);
   }
+  if (!MayChangeSuit(g) && MayDraw(g) && !g.DrewNothing[1]) return Move::Of(MoveKind::Draw);
+  return Move::Of(MoveKind::Pass);
 }
 
-// Plays one round to its end; a round that runs for ever in the one known corner is cut off.
+// Plays one round to its end through the one way in: the human's moves, and ticks for the
+// computer's steps. The engine itself ends the one known endless corner; the cut-off is a guard.
 int PlayRound(GameTable& t) {
   int steps = 0;
   while (t.state.RoundActive && steps < 5000) {
-    if (t.state.TurnMarker[1]) {
-      HumanStep(t);
+    if (HumanHoldsTurn(t.state)) {
+      OnInput(t, TableInput::Make(HumanStep(t.state)));
     } else {
-      ComputerTurn(t);
+      OnInput(t, TableInput::TimerTick());
     }
     ++steps;
   }
@@ -88,7 +85,7 @@ void BM_ComputerStep(benchmark::State& state) {
   std::int64_t steps = 0;
   for (auto _ : state) {
     // Back to the same deal whenever the computers' run of steps is over (a plain copy).
-    if (!t.state.RoundActive || t.state.TurnMarker[1]) t.state = dealt;
+    if (!ComputerHoldsTurn(t.state)) t.state = dealt;
     ComputerTurn(t);
     ++steps;
     benchmark::DoNotOptimize(t.state);
@@ -104,11 +101,11 @@ void BM_TimerStep(benchmark::State& state) {
   DealRound(t, 2);
   const GameState dealt = t.state;
   for (auto _ : state) {
-    if (!t.state.RoundActive || t.state.TurnMarker[1]) {
-      OnTurnTimer(t);  // the tick that finds the human on turn ends the run
+    if (!ComputerHoldsTurn(t.state)) {
+      OnInput(t, TableInput::TimerTick());  // the tick that finds the human on turn ends the run
       t.state = dealt;
     }
-    OnTurnTimer(t);
+    OnInput(t, TableInput::TimerTick());
     benchmark::DoNotOptimize(t.state);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/computer.h"
 
+#include "engine/human_moves.h"
 #include "engine/round.h"
 
 namespace vistra {
@@ -78,14 +79,13 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
   return best;
 }
 
-void OnTurnTimer(GameTable& t) {
-  if (t.state.TurnMarker[1] || !t.state.RoundActive) {
+bool OnTurnTimer(GameTable& t) {
+  if (!ComputerHoldsTurn(t.state)) {
     t.seam.StopTurnTimer();
-    WatchComputerRun(t, false);
-    return;
+    return false;
   }
   ComputerTurn(t);
-  WatchComputerRun(t, true);
+  return true;
 }
 
 void ArmTurnTimer(GameTable& t) {

@@ -15,8 +15,9 @@ void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
 bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank);
 // The suit a computer orders with its queen: the suit of the largest rank sum.
 SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount);
-// The turn timer's tick.
-void OnTurnTimer(GameTable& t);
+// The turn timer's tick: one computer step, or the timer stopped when no computer seat holds
+// the turn. Returns true when it made the step.
+bool OnTurnTimer(GameTable& t);
 // Starts the turn timer when automatic pacing is on.
 void ArmTurnTimer(GameTable& t);
 

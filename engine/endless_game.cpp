@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_table.h"
+#include "engine/human_moves.h"
 
 namespace vistra {
 
@@ -61,7 +62,7 @@ bool EndlessGameDetector::SeenBefore(const GameState& g) {
 
 bool WatchComputerRun(GameTable& t, bool computerStepped) {
   const GameState& g = t.state;
-  if (!g.RoundActive || g.TurnMarker[1]) {
+  if (!ComputerHoldsTurn(g)) {
     t.run.Clear();
     return false;
   }

@@ -36,8 +36,8 @@ class EndlessGameDetector {
 // the same key exactly when no rule can tell them apart.
 std::string RunStateKey(const GameState& g);
 
-// Called at the end of every input (a table click, a timer tick, the "Game" command), after the
-// input's own work; computerStepped tells whether it made a computer step. Returns true when the
+// Called by OnInput at the end of every input (a table click, a timer tick, the "Game" command,
+// a move), after the input's own work; computerStepped tells whether it made a computer step. Returns true when the
 // step brought back a state of the run and the game was ended.
 bool WatchComputerRun(GameTable& t, bool computerStepped);
 

@@ -4,6 +4,8 @@ namespace vistra {
 
 bool HumanHoldsTurn(const GameState& g) { return g.RoundActive && g.TurnMarker[1]; }
 
+bool ComputerHoldsTurn(const GameState& g) { return g.RoundActive && !HumanHoldsTurn(g); }
+
 RankCode TopRank(const GameState& g) { return DecodeCard(TopCard(g)).rank; }
 
 bool MayPlay(const GameState& g, RankCode topRank) {

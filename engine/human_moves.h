@@ -10,6 +10,8 @@ namespace vistra {
 
 // A round is under way and seat 1 holds the turn.
 bool HumanHoldsTurn(const GameState& g);
+// A round is under way and a computer seat holds the turn: the timer or a click steps it.
+bool ComputerHoldsTurn(const GameState& g);
 // The top card's own rank, ignoring any ordered suit.
 RankCode TopRank(const GameState& g);
 

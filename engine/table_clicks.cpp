@@ -5,55 +5,10 @@
 #include "engine/opponents.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
-#include "engine/table_geometry.h"
 
 namespace vistra {
 
 namespace {
-
-// Hit areas whose left and top edges are excluded, as the stock, marker and suit icon are.
-bool InsideExcludingTopLeft(const Rect& r, int x, int y) {
-  return r.Left < x && x <= r.Right && r.Top < y && y <= r.Bottom;
-}
-
-// The human's fan takes all four of its edges.
-bool InHandArea(const GameState& g, int x, int y) {
-  const Rect r = AreaRect(g, 1, true);
-  return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
-}
-
-void HumanTurnClick(GameTable& t, int x, int y) {
-  GameState& g = t.state;
-  // One reading for all four tests, even after an earlier test has changed the pile.
-  const RankCode topRank = TopRank(g);
-
-  if (MayPlay(g, topRank) && InHandArea(g, x, y)) {
-    const int i = FanCardAt(g, x);
-    if (i != 0 && IsPlayable(g.Hands[1][i], TopCard(g), g.OrderedSuit)) {
-      MoveCardToEnd(g.Hands[1], g.HandCount[1], i);
-      PlayCard(t);
-    }
-    ArmTurnTimer(t);
-  }
-
-  if (MayDraw(g, topRank) && InsideExcludingTopLeft(kStockCardRect, x, y)) {
-    const int taken = DrawCards(t, 1, 1);
-    g.HasDrawn[1] = 1;
-    if (taken == 0) g.DrewNothing[1] = 1;
-  }
-
-  if (MayPass(g, topRank) && InsideExcludingTopLeft(TurnMarkerSpot(1), x, y)) {
-    if (PassIsMissedTurn(g)) t.seam.LogMove(1, -1, -1);
-    PassTurn(t);
-    ArmTurnTimer(t);
-  }
-
-  if (MayChangeSuit(g, topRank) &&
-      InsideExcludingTopLeft(AreaRect(g, kAreaOrderedSuit, true), x, y)) {
-    g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
-    t.seam.InvalidateArea(kAreaOrderedSuit, false);
-  }
-}
 
 // The seat that went out in the round just ended leads the next one.
 int SeatThatWentOut(const GameState& g) {
@@ -63,48 +18,67 @@ int SeatThatWentOut(const GameState& g) {
   return 0;
 }
 
-// True when the click made a computer step.
-bool ClickOutsideHumanTurn(GameTable& t) {
+// Under click pacing the click that deals a round led by a computer seat also makes its first
+// step. True when it did.
+bool StepUnderClickPacing(GameTable& t) {
+  if (!ComputerHoldsTurn(t.state) || !t.seam.Pacing().manual) return false;
+  ComputerTurn(t);
+  ArmTurnTimer(t);
+  return true;
+}
+
+void ClearTableAfterGame(GameTable& t) {
   GameState& g = t.state;
-  if (!g.RoundActive && t.sheet.Visible && !g.GameOver) {
-    DealRound(t, SeatThatWentOut(g));
-  } else if (g.GameOver) {
-    t.seam.SetGameMenuEnabled(true);
-    g.RoundActive = 0;
-    g.GameOver = 0;
-    t.sheet.Visible = false;
-    t.seam.SetControlVisible(GameControl::StringGrid1, false);
-    t.seam.InvalidateTable();
-  }
-  if (g.RoundActive && t.seam.Pacing().manual && !g.TurnMarker[1]) {
-    ComputerTurn(t);
-    ArmTurnTimer(t);
-    return true;
-  }
-  return false;
+  t.seam.SetGameMenuEnabled(true);
+  g.RoundActive = 0;
+  g.GameOver = 0;
+  t.sheet.Visible = false;
+  t.seam.SetControlVisible(GameControl::StringGrid1, false);
+  t.seam.InvalidateTable();
 }
 
 }  // namespace
 
-int FanCardAt(const GameState& g, int x) {
-  const int n = g.HandCount[1];
-  const int left = AreaRect(g, 1, true).Left;
-  for (int i = 1; i <= n; ++i) {
-    const int from = left + kFanStepAcross * (i - 1);
-    const int to = i < n ? left + kFanStepAcross * i : from + kCardWidth - 1;
-    if (from <= x && x <= to) return i;
+bool ApplyMove(GameTable& t, Move m) {
+  GameState& g = t.state;
+  switch (m.kind) {
+    case MoveKind::PlayCard:
+      MoveCardToEnd(g.Hands[1], g.HandCount[1], m.j);
+      PlayCard(t);
+      ArmTurnTimer(t);
+      return false;
+    case MoveKind::FanNoPlay:
+      // A click on the fan arms the timer even when it lays nothing.
+      ArmTurnTimer(t);
+      return false;
+    case MoveKind::Draw: {
+      const int taken = DrawCards(t, 1, 1);
+      g.HasDrawn[1] = 1;
+      if (taken == 0) g.DrewNothing[1] = 1;
+      return false;
+    }
+    case MoveKind::Pass:
+      if (PassIsMissedTurn(g)) t.seam.LogMove(1, -1, -1);
+      PassTurn(t);
+      ArmTurnTimer(t);
+      return false;
+    case MoveKind::NextSuit:
+      g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
+      t.seam.InvalidateArea(kAreaOrderedSuit, false);
+      return false;
+    case MoveKind::Deal: DealRound(t, SeatThatWentOut(g)); return StepUnderClickPacing(t);
+    case MoveKind::ClearTable: ClearTableAfterGame(t); return false;
+    case MoveKind::ComputerStep:
+      ComputerTurn(t);
+      ArmTurnTimer(t);
+      return true;
   }
-  return 0;
+  return false;
 }
 
-void OnTableClick(GameTable& t, int x, int y) {
-  bool computerStepped = false;
-  if (t.state.RoundActive && t.state.TurnMarker[1]) {
-    HumanTurnClick(t, x, y);
-  } else {
-    computerStepped = ClickOutsideHumanTurn(t);
-  }
-  WatchComputerRun(t, computerStepped);
+bool OnTableClick(GameTable& t, int x, int y) {
+  const std::optional<Move> m = HumanMoveAt(SituationOf(t), x, y);
+  return m && ApplyMove(t, *m);
 }
 
 namespace {
@@ -130,10 +104,7 @@ void Game1Click(GameTable& t) {
   g.RoundActive = 0;
   g.SelectedRow = 0;
   t.seam.ShowPlayerSelection(g);
-  if (!g.RoundActive || g.SelectedRow == 0) {
-    WatchComputerRun(t, false);
-    return;
-  }
+  if (!g.RoundActive || g.SelectedRow == 0) return;
   // A result outside the rules is refused as a cancelled choice would be, and the seats are
   // left as they were: no game is started on it.
   if (!SelectionWithinRules(t)) {
@@ -141,7 +112,6 @@ void Game1Click(GameTable& t) {
     g.SelectedRow = 0;
     g.PlayerCount = playerCountBefore;
     g.SeatRecord = seatRecordBefore;
-    WatchComputerRun(t, false);
     return;
   }
   // A new game: nothing of an earlier run carries over.
@@ -151,7 +121,6 @@ void Game1Click(GameTable& t) {
   t.seam.SetControlVisible(GameControl::StringTurn, true);
   t.seam.SetControlVisible(GameControl::Info, true);
   DealRound(t, 0);
-  WatchComputerRun(t, false);
 }
 
 }  // namespace vistra

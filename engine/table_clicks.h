@@ -2,13 +2,17 @@
 #pragma once
 
 #include "engine/game_table.h"
+#include "engine/human_move_at.h"
+#include "engine/move.h"
 
 namespace vistra {
 
-// One left-button click at (x, y) of the client area.
-void OnTableClick(GameTable& t, int x, int y);
-// Card i (1..n) of the human's fan under x, or 0 when x hits none.
-int FanCardAt(const GameState& g, int x);
+// Makes the move as the rules give it; whether it is allowed now is the caller's to ask
+// (HumanMoveAt, MoveAllowed). Returns true when it made a computer step.
+bool ApplyMove(GameTable& t, Move m);
+// One left-button click at (x, y) of the client area: HumanMoveAt, then that move. Returns true
+// when it made a computer step.
+bool OnTableClick(GameTable& t, int x, int y);
 // The "Game" menu command: player selection, then the first deal. A selection outside the rules
 // (PlayerCount not 2..4, an opponent's record not 0..2, the human's record outside the table) is
 // refused: no game starts, and PlayerCount and SeatRecord are put back as they were.

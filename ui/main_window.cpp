@@ -13,9 +13,8 @@
 
 #include <ctime>
 
-#include "engine/computer.h"
 #include "engine/move_text.h"
-#include "engine/table_clicks.h"
+#include "engine/table_input.h"
 #include "engine/table_geometry.h"
 #include "players/core/cp1251.h"
 #include "players/player_selection.h"
@@ -154,19 +153,14 @@ void TForm1::EngineCall(F&& call) {
 
 void TForm1::Game1Click() {
   if (!game1_->isEnabled()) return;
-  EngineCall([this] { vistra::Game1Click(game_); });
+  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  // Switching to automatic pacing in a computer's turn goes on by itself: no click could.
-  const GameState& g = game_.state;
-  const int seat = CurrentSeat(g.TurnMarker);
-  if (Pacing().automatic && g.RoundActive && seat > 1) {
-    EngineCall([this] { ArmTurnTimer(game_); });
-  }
+  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -181,11 +175,11 @@ void TForm1::OpenHelp(int context) {
 }
 
 void TForm1::TableMouseDown(int x, int y) {
-  EngineCall([this, x, y] { OnTableClick(game_, x, y); });
+  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
 }
 
 void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnTurnTimer(game_); });
+  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

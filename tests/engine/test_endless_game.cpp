@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/computer.h"
 #include "engine/endless_game.h"
-#include "engine/table_clicks.h"
+#include "engine/table_input.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/recording_seam.h"
@@ -43,17 +42,21 @@ class EndlessGame : public ::testing::Test {
   RecordingSeam seam;
   GameTable t{seam};
   GameState& g = t.state;
+
+  // The inputs come in through the one entry, which watches the run after each of them.
+  void Tick() { OnInput(t, TableInput::TimerTick()); }
+  void Click(int x, int y) { OnInput(t, TableInput::ClickAt(x, y)); }
 };
 
 TEST_F(EndlessGame, TheComputersLoopEndsTheGameAtItsFirstRepeatWithoutASettlement) {
   const ScoreSheet sheetBefore = t.sheet;
   const std::vector<Calls> steps = {kAce, kDrawBack, kSix, kDrawBack};
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    OnTurnTimer(t);
+    Tick();
     EXPECT_EQ(seam.Take(), steps[i]) << "tick " << i + 1;
     ASSERT_EQ(g.RoundActive, 1);
   }
-  OnTurnTimer(t);
+  Tick();
   EXPECT_EQ(seam.Take(), Join({kAce, kEndless})) << "the fifth step brings back the first state";
   EXPECT_EQ(g.RoundActive, 0);
   EXPECT_EQ(g.GameOver, 0);
@@ -62,41 +65,50 @@ TEST_F(EndlessGame, TheComputersLoopEndsTheGameAtItsFirstRepeatWithoutASettlemen
   EXPECT_EQ(t.run.size(), 0u);
 
   // The table is idle: a tick only stops the timer, and clicks do nothing until a new game.
-  OnTurnTimer(t);
+  Tick();
   EXPECT_EQ(seam.Take(), Calls{"StopTimer"});
-  OnTableClick(t, 185, 230);
-  OnTableClick(t, 5, 5);
+  Click(185, 230);
+  Click(5, 5);
   EXPECT_TRUE(seam.Take().empty());
 }
 
 TEST_F(EndlessGame, UnderClickPacingTheFifthClickEndsItTooAndStopsTheTimer) {
   seam.pacing = {false, 1500, true};
-  for (int click = 1; click <= 4; ++click) OnTableClick(t, 5, 5);
+  for (int click = 1; click <= 4; ++click) Click(5, 5);
   seam.Take();
-  OnTableClick(t, 5, 5);
+  Click(5, 5);
   EXPECT_EQ(seam.Take(), Join({kAce, kEndless}));
 }
 
 TEST_F(EndlessGame, WithBothPacingsTheClickThatRepeatsStopsTheTimerItHasJustArmed) {
   seam.pacing = {true, 1500, true};
-  for (int click = 1; click <= 4; ++click) OnTableClick(t, 5, 5);
+  for (int click = 1; click <= 4; ++click) Click(5, 5);
   seam.Take();
-  OnTableClick(t, 5, 5);
+  Click(5, 5);
   EXPECT_EQ(seam.Take(), Join({kAce, {"StartTimer(1500)"}, kEndless}));
 }
 
+TEST_F(EndlessGame, AComputerStepNamedAsAMoveIsWatchedAsItsClickIs) {
+  seam.pacing = {false, 1500, true};
+  const TableInput step = TableInput::Make(Move::Of(MoveKind::ComputerStep));
+  for (int key = 1; key <= 4; ++key) OnInput(t, step);
+  seam.Take();
+  OnInput(t, step);
+  EXPECT_EQ(seam.Take(), Join({kAce, kEndless}));
+}
+
 TEST_F(EndlessGame, AHumanTurnBetweenTwoStatesStartsANewRun) {
-  for (int tick = 1; tick <= 4; ++tick) OnTurnTimer(t);
+  for (int tick = 1; tick <= 4; ++tick) Tick();
   ASSERT_EQ(t.run.size(), 4u);
   // The human held the turn between two inputs: the run so far is forgotten.
   g.TurnMarker = {0, 1, 0, 0, 0};
-  OnTurnTimer(t);
+  Tick();
   EXPECT_EQ(t.run.size(), 0u);
   SetUpEndlessCorner(g, 3);
-  for (int tick = 1; tick <= 4; ++tick) OnTurnTimer(t);
+  for (int tick = 1; tick <= 4; ++tick) Tick();
   EXPECT_EQ(g.RoundActive, 1) << "the first state of the new run is new to it";
   seam.Take();
-  OnTurnTimer(t);
+  Tick();
   EXPECT_EQ(seam.TakeOnly({"ReportEndlessGame"}), Calls{"ReportEndlessGame"});
 }
 
@@ -104,8 +116,8 @@ TEST_F(EndlessGame, AnInputThatMakesNoComputerStepAddsNothingToTheRun) {
   // Automatic pacing only: a click while the computer is on turn changes nothing, so the state
   // after it is the state before it, and that is no repeat.
   seam.pacing = {true, 1500, false};
-  OnTurnTimer(t);
-  for (int click = 1; click <= 3; ++click) OnTableClick(t, 5, 5);
+  Tick();
+  for (int click = 1; click <= 3; ++click) Click(5, 5);
   EXPECT_EQ(t.run.size(), 1u);
   EXPECT_EQ(g.RoundActive, 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/move.h"
 #include "engine/score_sheet.h"
 
 namespace vistra {
@@ -18,6 +19,13 @@ inline void PrintTo(const ScoreSheet& sheet, std::ostream* os) {
     for (int total : row) *os << ' ' << total;
     *os << " ]";
   }
+}
+
+inline void PrintTo(const Move& m, std::ostream* os) {
+  static const char* const kNames[] = {"PlayCard", "FanNoPlay",  "Draw",      "Pass",
+                                       "NextSuit", "Deal",       "ClearTable", "ComputerStep"};
+  *os << kNames[static_cast<int>(m.kind)];
+  if (m.kind == MoveKind::PlayCard || m.kind == MoveKind::FanNoPlay) *os << '(' << m.j << ')';
 }
 
 }  // namespace vistra

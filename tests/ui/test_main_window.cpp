@@ -299,7 +299,7 @@ template <class Check>
 void PlayRound(TForm1& form, TableView* table, Check check, int maxInputs = 3000) {
   GameState& g = form.Game().state;
   for (int input = 0; input < maxInputs && g.RoundActive; ++input) {
-    const QPoint at = g.TurnMarker[1] ? HumanClick(g) : QPoint(600, 300);
+    const QPoint at = HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300);
     QTest::mouseClick(table, Qt::LeftButton, {}, at);
     check();
   }
@@ -331,7 +331,7 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
       Click(QPoint(600, 300));  // deals the next round
       continue;
     }
-    if (!g.TurnMarker[1]) {
+    if (ComputerHoldsTurn(g)) {
       // Computers are to move: the timer steps them, no click is needed.
       ASSERT_TRUE(TurnTimer()->isActive());
       QTest::qWait(1);

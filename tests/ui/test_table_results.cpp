@@ -153,7 +153,7 @@ TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {
   GameState& g = form->Game().state;
   for (int input = 0; input < 20000 && !g.GameOver; ++input) {
     QTest::mouseClick(form->findChild<TableView*>(), Qt::LeftButton, {},
-                      g.RoundActive && g.TurnMarker[1] ? HumanClick(g) : QPoint(600, 300));
+                      HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
   }
   ASSERT_TRUE(g.GameOver);
   QTest::qWait(100);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/human_move_at.h"
+#include "engine/human_moves.h"
 #include "engine/table_geometry.h"
 #include "players/core/player_table.h"
 #include "players/player_selection.h"
@@ -142,22 +144,25 @@ inline bool AllOfColour(const QImage& table, QRect logical, QColor colour) {
   return true;
 }
 
-// Where a sensible human clicks now: a playable card, else the stock, else the marker.
-inline QPoint HumanClick(const GameState& g) {
-  const CardCode top = TopCard(g);
-  const RankCode topRank = DecodeCard(top).rank;
-  const QPoint marker(225, 300);
-  if (g.HasPlayed[1] && topRank == kRankQueen) return marker;
-  if (!g.HasPlayed[1] || topRank == kRankSix) {
+// What a sensible human does now: lay a playable card, else draw, else pass (also after its own
+// queen, whose suit it leaves as ordered).
+inline Move SensibleMove(const GameState& g) {
+  if (MayPlay(g)) {
     for (int i = 1; i <= g.HandCount[1]; ++i) {
-      if (IsPlayable(g.Hands[1][i], top, g.OrderedSuit)) {
-        return QPoint(FanCardOrigin(g, 1, i).x + 1, 368);
+      const Move play = Move::Play(i);
+      if (IsPlayable(g.Hands[1][i], TopCard(g), g.OrderedSuit) && ClickPointFor(g, play)) {
+        return play;
       }
     }
   }
-  if (g.DrewNothing[1]) return marker;
-  if (!g.HasDrawn[1] || topRank == kRankSix) return QPoint(185, 228);
-  return marker;
+  if (MayDraw(g) && !g.DrewNothing[1]) return Move::Of(MoveKind::Draw);
+  return Move::Of(MoveKind::Pass);
+}
+
+// Where the sensible human clicks in its turn: wherever the engine puts its move.
+inline QPoint HumanClick(const GameState& g) {
+  const Point p = ClickPointFor(g, SensibleMove(g)).value_or(Point{});
+  return QPoint(p.x, p.y);
 }
 
 }  // namespace vistra::testing

@@ -1,8 +1,10 @@
-// Where the human clicks: the bot's sensible clicks on playable cards, the stock, the turn marker
-// and the suit icon, and the random player's stray points and hit-area edges.
+// Where the human clicks: the bot's sensible moves, clicked where the engine says they lie, and
+// the random player's stray points and hit-area edges.
 #pragma once
 
 #include "engine/game_state.h"
+#include "engine/human_move_at.h"
+#include "engine/move.h"
 #include "engine/table_geometry.h"
 #include "tools/vistra_sim/tool_random.h"
 
@@ -10,19 +12,22 @@ namespace vistra::sim {
 
 enum class HumanMode { Bot, Random };
 
-// A click during the human's turn that moves the turn on: a playable card, the stock when a draw
-// is allowed, the suit icon towards the suit the hand holds most of, or the marker to pass.
+// A move of the human's turn that moves the turn on: a playable card within reach of a click,
+// the stock when a draw is allowed, the suit icon towards the suit the hand holds most of, or
+// the marker to pass.
+Move BotMove(const GameState& g, ToolRandom& random);
+// The bot's move, clicked at the point the engine gives for it.
 Point BotClick(const GameState& g, ToolRandom& random);
 // Any point of the client area.
 Point AnyPoint(ToolRandom& random);
-// A point exactly on an edge of a hit area: the hand, a card's strip, the stock, the marker or the
-// suit icon, where off-by-one faults hide.
+// A point on an edge of a hit area (the hand, a card's columns, the stock, the marker or the suit
+// icon) or just outside it, where off-by-one faults hide.
 Point EdgePoint(const GameState& g, ToolRandom& random);
 // The human's click in its own turn: the bot's, or for the random player every other time a
 // stray point or an edge.
 Point HumanTurnClick(const GameState& g, HumanMode mode, ToolRandom& random);
 // A click when it is not the human's turn (a computer on turn, between rounds, after a game):
-// where it lands does not matter to the rules, so anywhere.
-Point OtherClick(const GameState& g, HumanMode mode, ToolRandom& random);
+// the bot clicks where the felt's move lies, the random player anywhere or on an edge.
+Point OtherClick(const TableSituation& s, HumanMode mode, ToolRandom& random);
 
 }  // namespace vistra::sim

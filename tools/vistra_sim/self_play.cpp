@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/computer.h"
 #include "engine/opponents.h"
-#include "engine/table_clicks.h"
+#include "engine/human_moves.h"
+#include "engine/table_input.h"
 #include "players/core/cp1251.h"
 #include "tools/vistra_sim/invariants.h"
 
@@ -87,7 +87,7 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     input.selection = ScriptSelection();
     return input;
   }
-  const bool humanOnTurn = g.RoundActive && g.TurnMarker[1];
+  const bool humanOnTurn = HumanHoldsTurn(g);
   // Without click pacing only the timer moves the computer seats: a click then is a stray one.
   const bool onlyTimerMoves = !humanOnTurn && !pacing_.manual && seam_.TimerRunning() &&
                               !(options_.human == HumanMode::Random && random_.OneIn(8));
@@ -97,7 +97,7 @@ SelfPlay::Input SelfPlay::ChooseInput() {
   }
   input.kind = InputKind::Click;
   input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_)
-                         : OtherClick(g, options_.human, random_);
+                         : OtherClick(SituationOf(table_), options_.human, random_);
   return input;
 }
 
@@ -163,7 +163,7 @@ void SelfPlay::Apply(const Input& input) {
         out_.Write(line.Line());
       }
       seam_.Script(s);
-      Game1Click(table_);
+      OnInput(table_, TableInput::NewGame());
       break;
     }
     case InputKind::Click:
@@ -174,11 +174,11 @@ void SelfPlay::Apply(const Input& input) {
                        .Int("x", input.at.x)
                        .Int("y", input.at.y)
                        .Line());
-      OnTableClick(table_, input.at.x, input.at.y);
+      OnInput(table_, TableInput::ClickAt(input.at.x, input.at.y));
       break;
     case InputKind::Tick:
       if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "tick").Line());
-      OnTurnTimer(table_);
+      OnInput(table_, TableInput::TimerTick());
       break;
   }
 }

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/computer.h"
 #include "engine/table_clicks.h"
+#include "tests/support/engine_printers.h"
 #include "tests/support/table_setup.h"
 #include "tools/vistra_sim/human_player.h"
 #include "tools/vistra_sim/tests/sim_fixture.h"
@@ -27,11 +30,15 @@ TEST(BotClick, AlwaysMovesTheHumansTurnOn) {
         continue;
       }
       const GameState before = g;
-      const Point p = BotClick(g, random);
-      OnTableClick(t.table, p.x, p.y);
+      const Move m = BotMove(g, random);
+      const std::optional<Point> p = ClickPointFor(g, m);
+      ASSERT_TRUE(p.has_value()) << "the bot picked a card no click can reach";
+      // The bot speaks in moves: the engine's answer for its point is the move it chose.
+      ASSERT_EQ(HumanMoveAt(SituationOf(t.table), p->x, p->y), m);
+      OnTableClick(t.table, p->x, p->y);
       ++botClicks;
-      ASSERT_FALSE(g == before) << "round " << round << " step " << step << ": click (" << p.x
-                                << "," << p.y << ") did nothing";
+      ASSERT_FALSE(g == before) << "round " << round << " step " << step << ": click (" << p->x
+                                << "," << p->y << ") did nothing";
     }
   }
   EXPECT_GT(botClicks, 1000);
@@ -43,8 +50,11 @@ TEST(ClickPoints, StayInsideTheClientArea) {
     SimTable t(300 + round);
     const GameState& g = t.Deal(2 + round % 3);
     for (int i = 0; i < 40; ++i) {
+      const TableSituation between{g, true, true};
       for (const Point p :
-           {AnyPoint(random), EdgePoint(g, random), HumanTurnClick(g, HumanMode::Random, random)}) {
+           {AnyPoint(random), EdgePoint(g, random), HumanTurnClick(g, HumanMode::Random, random),
+            OtherClick(between, HumanMode::Random, random),
+            OtherClick(between, HumanMode::Bot, random)}) {
         EXPECT_TRUE(p.x >= 0 && p.x < kClientWidth && p.y >= 0 && p.y < kClientHeight)
             << p.x << "," << p.y;
       }
