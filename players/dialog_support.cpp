@@ -1,28 +1,87 @@
 #include "players/dialog_support.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace vistra {
+namespace {
 
-QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }
+// Watches the dialog: its place when it opens, and the keys that reach it.
+class FixedDialogFrame : public QObject {
+ public:
+  FixedDialogFrame(QDialog* dialog, FixedDialogRules rules)
+      : QObject(dialog), dialog_(dialog), rules_(std::move(rules)) {}
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != dialog_) return false;
+    if (event->type() == QEvent::Show && !event->spontaneous()) Place();
+    if (event->type() == QEvent::KeyPress) return TakesKey(*static_cast<QKeyEvent*>(event));
+    return false;
+  }
+
+ private:
+  void Place() {
+    if (rules_.opensAt) {
+      dialog_->move(*rules_.opensAt);
+    } else {
+      CentreOnDesktop(dialog_);
+    }
+  }
+
+  bool TakesKey(const QKeyEvent& key) {
+    if (key.modifiers() == Qt::NoModifier && key.key() == Qt::Key_F1 && rules_.help) {
+      rules_.help();
+      return true;
+    }
+    if (IsEnter(key.key())) return rules_.enter == DialogKey::Nothing;
+    if (key.key() == Qt::Key_Escape || key.matches(QKeySequence::Cancel)) {
+      return rules_.escape == DialogKey::Nothing;
+    }
+    return false;
+  }
+
+  QDialog* dialog_;
+  FixedDialogRules rules_;
+};
+
+}  // namespace
+
+void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (rules.closeBox) flags |= Qt::WindowCloseButtonHint;
+  dialog->setWindowFlags(flags);
+  dialog->setFixedSize(rules.client);
+  if (rules.opensAt) dialog->move(*rules.opensAt);
+  if (rules.enter == DialogKey::Nothing) {
+    // Not even a button that has the focus takes Enter then (Space still presses it).
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      button->setAutoDefault(false);
+      button->setDefault(false);
+    }
+  }
+  dialog->installEventFilter(new FixedDialogFrame(dialog, std::move(rules)));
+}
 
 void CentreOnDesktop(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect place = window->geometry();
-  place.moveCenter(screen->availableGeometry().center());
-  window->move(place.topLeft());
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
 }
 
-void MakePlainButton(QPushButton* button) {
-  button->setAutoDefault(false);
-  button->setDefault(false);
-}
+QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
                                        QMessageBox::StandardButton first,
