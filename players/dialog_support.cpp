@@ -14,29 +14,50 @@
 namespace vistra {
 namespace {
 
-// Watches the dialog: its place when it opens, and the keys that reach it.
-class FixedDialogFrame : public QObject {
+// The window's frame in the middle of the desktop it opens on.
+void CentreOnDesktop(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+class WindowPlacer : public QObject {
  public:
-  FixedDialogFrame(QDialog* dialog, FixedDialogRules rules)
-      : QObject(dialog), dialog_(dialog), rules_(std::move(rules)) {}
+  WindowPlacer(QWidget* window, std::optional<QPoint> at)
+      : QObject(window), window_(window), at_(at) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != dialog_) return false;
-    if (event->type() == QEvent::Show && !event->spontaneous()) Place();
-    if (event->type() == QEvent::KeyPress) return TakesKey(*static_cast<QKeyEvent*>(event));
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+      if (at_) {
+        window_->move(*at_);
+      } else {
+        CentreOnDesktop(window_);
+      }
+    }
     return false;
   }
 
  private:
-  void Place() {
-    if (rules_.opensAt) {
-      dialog_->move(*rules_.opensAt);
-    } else {
-      CentreOnDesktop(dialog_);
-    }
+  QWidget* window_;
+  std::optional<QPoint> at_;
+};
+
+// Watches the keys that reach the dialog itself.
+class FixedDialogKeys : public QObject {
+ public:
+  FixedDialogKeys(QDialog* dialog, FixedDialogRules rules)
+      : QObject(dialog), dialog_(dialog), rules_(std::move(rules)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != dialog_ || event->type() != QEvent::KeyPress) return false;
+    return TakesKey(*static_cast<QKeyEvent*>(event));
   }
 
+ private:
   bool TakesKey(const QKeyEvent& key) {
     if (key.modifiers() == Qt::NoModifier && key.key() == Qt::Key_F1 && rules_.help) {
       rules_.help();
@@ -61,6 +82,7 @@ void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules) {
   dialog->setWindowFlags(flags);
   dialog->setFixedSize(rules.client);
   if (rules.opensAt) dialog->move(*rules.opensAt);
+  PlaceAtShowing(dialog, rules.opensAt);
   if (rules.enter == DialogKey::Nothing) {
     // Not even a button that has the focus takes Enter then (Space still presses it).
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
@@ -68,15 +90,11 @@ void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules) {
       button->setDefault(false);
     }
   }
-  dialog->installEventFilter(new FixedDialogFrame(dialog, std::move(rules)));
+  dialog->installEventFilter(new FixedDialogKeys(dialog, std::move(rules)));
 }
 
-void CentreOnDesktop(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+void PlaceAtShowing(QWidget* window, std::optional<QPoint> at) {
+  window->installEventFilter(new WindowPlacer(window, at));
 }
 
 QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }

@@ -37,8 +37,9 @@ struct FixedDialogRules {
 // once its buttons exist: with Enter doing nothing, none of them is a default button.
 void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules);
 
-// Puts a window's frame in the middle of the desktop it opens on.
-void CentreOnDesktop(QWidget* window);
+// Puts the window at its place each time it is shown (not when it comes back from being
+// minimised), once its frame is known: at the screen point, or centred on the desktop.
+void PlaceAtShowing(QWidget* window, std::optional<QPoint> at = std::nullopt);
 
 // The caption of every warning and question the player dialogs ask.
 QString WarningCaption();

@@ -56,7 +56,7 @@ TForm1::TForm1(TableFile& table, QWidget* parent)
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  CentreOnDesktop(this);
+  PlaceAtShowing(this);
   turnTimer_ = new QTimer(this);
   turnTimer_->setObjectName("TurnTimer");
   connect(turnTimer_, &QTimer::timeout, this, &TForm1::TurnTimerTick);
