@@ -24,9 +24,9 @@ inline void AnswerMessageBox(QMessageBox* box, QMessageBox::StandardButton butto
   box->done(QMessageBox::Cancel);
 }
 
-// From a polling timer, answers every modal window as soon as it is the active one, and keeps
-// what each message box said. A message box gets the answer; with no answer (NoButton), and for
-// any other dialog, the window is closed as cancelled.
+// From a polling timer, answers modal windows as soon as they are the active one, and keeps what
+// each message box said. With an answer, message boxes get it and other dialogs are left to the
+// test; with none (NoButton), every modal window is closed as cancelled.
 class ModalAnswerer {
  public:
   struct Box {
@@ -39,14 +39,13 @@ class ModalAnswerer {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        boxes.push_back({box->windowTitle(), box->text(), box->standardButtons()});
-        if (answer != QMessageBox::NoButton) {
-          AnswerMessageBox(box, answer);
-          return;
-        }
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box) boxes.push_back({box->windowTitle(), box->text(), box->standardButtons()});
+      if (answer == QMessageBox::NoButton) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      } else if (box) {
+        AnswerMessageBox(box, answer);
       }
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     });
     timer_.start();
   }
