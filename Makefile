@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 RELEASE_DIR := build/release
+PACKAGE_DIR := build/package
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
@@ -32,12 +33,14 @@ run: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target vistra
 	./$(RELEASE_DIR)/ui/vistra
 
-# The Debian package from the Release build: $(RELEASE_DIR)/vistra_<version>_<arch>.deb.
+# The Debian package, built the way a packager builds it (no tests, no tools: Qt alone), with
+# the game in /usr/games: $(PACKAGE_DIR)/vistra_<version>_<arch>.deb.
 package: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	cd $(RELEASE_DIR) && cpack -G DEB
-	@ls $(RELEASE_DIR)/vistra_*.deb
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVISTRA_TOOLS=OFF \
+	  -DVISTRA_BINDIR=games
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/vistra_*.deb
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVISTRA_BENCH=ON

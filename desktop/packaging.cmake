@@ -1,5 +1,6 @@
 # The Debian package (`make package`, or `cpack -G DEB` in a build folder): the files of the
-# install rules under /usr, with the library dependencies found by dpkg-shlibdeps.
+# install rules under /usr, with the library dependencies found by dpkg-shlibdeps. Debian keeps
+# games in /usr/games: configure the package's build with -DVISTRA_BINDIR=games.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vistra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,4 +20,5 @@ profile with a password and a rating kept in the player table.
 
 Started from the desktop menu, the game keeps its table in
 ~/.local/share/vistra (or $XDG_DATA_HOME/vistra).")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vistra-game.example/")
 include(CPack)

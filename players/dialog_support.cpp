@@ -1,28 +1,105 @@
 #include "players/dialog_support.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace vistra {
+namespace {
+
+// The window's frame in the middle of the desktop it opens on.
+void CentreOnDesktop(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+class WindowPlacer : public QObject {
+ public:
+  WindowPlacer(QWidget* window, std::optional<QPoint> at)
+      : QObject(window), window_(window), at_(at) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+      if (at_) {
+        window_->move(*at_);
+      } else {
+        CentreOnDesktop(window_);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::optional<QPoint> at_;
+};
+
+// Watches the keys that reach the dialog itself.
+class FixedDialogKeys : public QObject {
+ public:
+  FixedDialogKeys(QDialog* dialog, FixedDialogRules rules)
+      : QObject(dialog), dialog_(dialog), rules_(std::move(rules)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != dialog_ || event->type() != QEvent::KeyPress) return false;
+    return TakesKey(*static_cast<QKeyEvent*>(event));
+  }
+
+ private:
+  bool TakesKey(const QKeyEvent& key) {
+    if (key.modifiers() == Qt::NoModifier && key.key() == Qt::Key_F1 && rules_.help) {
+      rules_.help();
+      return true;
+    }
+    if (IsEnter(key.key())) return rules_.enter == DialogKey::Nothing;
+    if (key.key() == Qt::Key_Escape || key.matches(QKeySequence::Cancel)) {
+      return rules_.escape == DialogKey::Nothing;
+    }
+    return false;
+  }
+
+  QDialog* dialog_;
+  FixedDialogRules rules_;
+};
+
+}  // namespace
+
+void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (rules.closeBox) flags |= Qt::WindowCloseButtonHint;
+  dialog->setWindowFlags(flags);
+  dialog->setFixedSize(rules.client);
+  if (rules.opensAt) dialog->move(*rules.opensAt);
+  PlaceAtShowing(dialog, rules.opensAt);
+  if (rules.enter == DialogKey::Nothing) {
+    // Not even a button that has the focus takes Enter then (Space still presses it).
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      button->setAutoDefault(false);
+      button->setDefault(false);
+    }
+  }
+  dialog->installEventFilter(new FixedDialogKeys(dialog, std::move(rules)));
+}
+
+void PlaceAtShowing(QWidget* window, std::optional<QPoint> at) {
+  window->installEventFilter(new WindowPlacer(window, at));
+}
 
 QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-void CentreOnDesktop(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect place = window->geometry();
-  place.moveCenter(screen->availableGeometry().center());
-  window->move(place.topLeft());
-}
-
-void MakePlainButton(QPushButton* button) {
-  button->setAutoDefault(false);
-  button->setDefault(false);
-}
 
 QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
                                        QMessageBox::StandardButton first,

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
+
+#include <utility>
 
 #include "players/core/table_messages.h"
 #include "players/dialog_support.h"
@@ -21,10 +22,6 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
   setObjectName("NewPlayerForm");
   setWindowTitle(QString::fromUtf8("Новый игрок"));
   setAccessibleName(windowTitle());
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(243, 124);
-
   // Created in the focus order: Edit1, Edit2, Button1.
   Edit1 = new QLineEdit(this);
   Edit2 = new QLineEdit(this);
@@ -42,7 +39,6 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
   Edit2->setMaxLength(kPasswordBoxLength);
   Edit2->setValidator(new TypedTextValidator(kPasswordBoxLength, Edit2));
   Edit2->setEchoMode(QLineEdit::Password);
-  MakePlainButton(Button1);
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
   for (QLabel* label : {Label1, Label2}) label->setAccessibleName(label->text());
@@ -62,6 +58,11 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
   Edit1->installEventFilter(this);
   Edit2->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, &TNewPlayerForm::Button1Click);
+  // Enter and Escape belong to the boxes; elsewhere (on "Ок") they do nothing.
+  FixedDialogRules rules;
+  rules.client = {243, 124};
+  rules.help = [this] { emit HelpRequested(kHelpContext); };
+  MakeFixedDialog(this, std::move(rules));
 }
 
 TNewPlayerForm::~TNewPlayerForm() = default;
@@ -121,21 +122,6 @@ bool TNewPlayerForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit2 && Edit2KeyDown(key->key())) return true;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void TNewPlayerForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) CentreOnDesktop(this);
-}
-
-void TNewPlayerForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(kHelpContext);
-    return;
-  }
-  // Enter and Escape belong to the boxes; elsewhere (on "Ок") they do nothing.
-  if (event->matches(QKeySequence::Cancel)) return;
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace vistra

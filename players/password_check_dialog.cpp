@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "players/core/table_messages.h"
 #include "players/dialog_support.h"
@@ -18,10 +18,6 @@ TPassCheck::TPassCheck(TableFile& table, QWidget* parent) : QDialog(parent), tab
   setObjectName("PassCheck");
   setWindowTitle(QString::fromUtf8("Проверка пароля"));
   setAccessibleName(windowTitle());
-  // A title and no title-bar buttons: Enter checks, Escape gives up.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(250, 66);
-
   Edit1 = new QLineEdit(this);
   Label1 = new QLabel(QString::fromUtf8("Введите пароль"), this);
   Edit1->setObjectName("Edit1");
@@ -36,6 +32,12 @@ TPassCheck::TPassCheck(TableFile& table, QWidget* parent) : QDialog(parent), tab
   Label1->setGeometry(10, 6, 230, 20);
   Edit1->setGeometry(10, 30, 230, 26);
   Edit1->installEventFilter(this);
+  // A title and no title-bar buttons: Enter in the box checks, Escape gives up.
+  FixedDialogRules rules;
+  rules.client = {250, 66};
+  rules.closeBox = false;
+  rules.escape = DialogKey::Dialog;
+  MakeFixedDialog(this, std::move(rules));
 }
 
 TPassCheck::~TPassCheck() = default;
@@ -101,11 +103,6 @@ bool TPassCheck::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void TPassCheck::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) CentreOnDesktop(this);
 }
 
 }  // namespace vistra

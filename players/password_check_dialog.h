@@ -25,13 +25,8 @@ class TPassCheck : public QDialog {
   // The list row under examination.
   int Tag() const { return tag_; }
 
- signals:
-  // The check has no help topic of its own; kept so every dialog offers the same connection.
-  void HelpRequested(int context);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   // On opening only: a message box of its own closing over it must not empty the box.

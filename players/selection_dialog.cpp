@@ -2,11 +2,12 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <utility>
 
 #include "engine/opponents.h"
 #include "players/core/table_messages.h"
@@ -31,11 +32,6 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
   setObjectName("Form2");
   setWindowTitle(QString::fromUtf8("Выберите игрока"));
   setAccessibleName(windowTitle());
-  // A single border whose only title-bar button is the close box, which means Cancel.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, kClientHeight);
-
   // Created in the focus order: CreatePlayer, Cancel_Button, Forward_Button, NameScore, boxes.
   CreatePlayer = new WrapButton(QString::fromUtf8("Новый игрок"), this);
   Cancel_Button = new QPushButton(QString::fromUtf8("Cancel"), this);
@@ -59,7 +55,6 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
   NameScore->setObjectName("NameScore");
   NameScore->setAccessibleName(windowTitle());
   for (QPushButton* button : {CreatePlayer, Cancel_Button, Forward_Button}) {
-    MakePlainButton(button);
     button->setAccessibleName(button->text());
   }
   QWidget* order[] = {CreatePlayer, Cancel_Button, Forward_Button, NameScore,
@@ -86,6 +81,12 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
   connect(CreatePlayer, &QPushButton::clicked, this, &TForm2::CreatePlayerClick);
   connect(Cancel_Button, &QPushButton::clicked, this, &TForm2::Cancel_ButtonClick);
   connect(Forward_Button, &QPushButton::clicked, this, &TForm2::Forward_ButtonClick);
+  // A single border whose only title-bar button is the close box, which means Cancel; no button
+  // and no key but that box leaves without a choice.
+  FixedDialogRules rules;
+  rules.client = {kClientWidth, kClientHeight};
+  rules.help = [this] { emit HelpRequested(kHelpContext); };
+  MakeFixedDialog(this, std::move(rules));
 
   // FormCreate.
   openResult_ = OpenPlayerTable(table_);
@@ -143,18 +144,7 @@ void TForm2::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // A new showing reports a failing table again, even if the last showing already did.
   listFailureShown_ = false;
-  CentreOnDesktop(this);
   FormActivate();
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(kHelpContext);
-    return;
-  }
-  // No button and no key but the close box leaves without a choice: Escape does nothing here.
-  if (event->matches(QKeySequence::Cancel)) return;
-  QDialog::keyPressEvent(event);
 }
 
 void TForm2::FormActivate() { FillNameScoreGrid(); }

@@ -45,7 +45,6 @@ class TForm2 : public QDialog, public PlayerSelection {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreatePlayerClick();

@@ -3,10 +3,10 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <utility>
 
+#include "players/dialog_support.h"
 #include "ui/link_panel.h"
 #include "ui/pictures.h"
 
@@ -62,9 +62,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   setAccessibleName("About");
   setAccessibleDescription(
       QString("%1. %2. %3. %4.").arg(kTitle, kVersion, kCredits[0], kCredits[1]));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(kClientSize);
   // The box takes the keys itself: it has no control that could.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -84,6 +81,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   connect(Panel2, &TLinkPanel::Clicked, this, [this] { Panel2Click(); });
 
   opener_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  // Centred at every showing; Enter and Escape close it like any other key (keyPressEvent).
+  FixedDialogRules rules;
+  rules.client = kClientSize;
+  rules.enter = DialogKey::Dialog;
+  rules.escape = DialogKey::Dialog;
+  MakeFixedDialog(this, std::move(rules));
 }
 
 TForm3::~TForm3() = default;
@@ -137,18 +140,6 @@ void TForm3::paintEvent(QPaintEvent* /*event*/) {
   QFont versionFont = CellFont(24, QFont::Light);
   versionFont.setUnderline(true);
   DrawEngraved(p, versionFont, QPointF(295, 95), kVersion, 1.0, highlight, textShadow);
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-  // Centred on the desktop at every showing.
-  if (!event->spontaneous()) {
-    const QScreen* s = screen();
-    if (s) {
-      const QRect area = s->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-  }
-  QDialog::showEvent(event);
 }
 
 bool TForm3::event(QEvent* event) {

@@ -3,15 +3,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QShortcut>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "players/dialog_support.h"
 #include "ui/leading_integer.h"
 
 namespace vistra {
@@ -36,14 +36,10 @@ TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
   setObjectName("ConfigGame");
   setWindowTitle("Configure Game");
   setAccessibleName("Configure Game");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
   // The controls' places are fixed in pixels, so the type is too: the captions fit their boxes.
   QFont small = font();
   small.setPixelSize(11);
   setFont(small);
-  setFixedSize(259, 99);
-  move(204, 214);
 
   GroupBox1 = new QGroupBox("Next Turn", this);
   GroupBox1->setObjectName("GroupBox1");
@@ -88,9 +84,13 @@ TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
   connect(Automat, &QCheckBox::clicked, this, [this] { AutomatMouseUp(); });
   connect(Manual, &QCheckBox::clicked, this, [this] { ManualMouseUp(); });
 
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(kHelpContext); });
+  // It always opens at the same place. Escape is no way out past the delay check: only the
+  // close box is, through closeEvent.
+  FixedDialogRules rules;
+  rules.client = {259, 99};
+  rules.opensAt = QPoint(204, 214);
+  rules.help = [this] { emit HelpRequested(kHelpContext); };
+  MakeFixedDialog(this, std::move(rules));
 }
 
 TConfigGame::~TConfigGame() = default;
@@ -148,14 +148,6 @@ void TConfigGame::closeEvent(QCloseEvent* event) {
     return;
   }
   QDialog::closeEvent(event);
-}
-
-void TConfigGame::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace vistra

@@ -28,8 +28,6 @@ class TConfigGame : public QDialog, public PacingSource {
  protected:
   // The close box (and the window manager's Close) goes through the delay check.
   void closeEvent(QCloseEvent* event) override;
-  // Escape is no way out past the delay check: it does nothing here.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The box rules, run after a box was toggled by the mouse or by the keyboard.

@@ -8,15 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The help text lives in a static library: nothing would pull it into the program unless it is
-// asked for by name. Q_INIT_RESOURCE must sit outside namespaces.
-static void InitHelpResources() {
-  static const bool done = [] {
-    Q_INIT_RESOURCE(help);
-    return true;
-  }();
-  (void)done;
-}
+#include "ui/resources.h"
 
 namespace vistra {
 
@@ -54,7 +46,7 @@ QString InlineHtml(const HelpFile& help, const std::string& text) {
 
 const HelpFile& LoadedHelp() {
   static const HelpFile help = [] {
-    InitHelpResources();
+    InitResources();
     QFile file(kHelpResource);
     if (!file.open(QIODevice::ReadOnly)) return HelpFile{};
     const QByteArray bytes = file.readAll();

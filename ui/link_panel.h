@@ -13,8 +13,6 @@ class TLinkPanel : public QLabel {
  public:
   TLinkPanel(const QString& caption, const QUrl& target, QWidget* parent = nullptr);
 
-  QUrl Target() const { return target_; }
-
  signals:
   void Clicked(const QUrl& target);
 

@@ -3,8 +3,10 @@
 #include <QTimer>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
+#include <array>
 #include <exception>
 #include <thread>
 
@@ -30,13 +32,15 @@ void RouteHelp(Dialog& dialog) {
 
 int RunGame(vistra::VistraApplication& app) {
   using namespace vistra;
-  // The idle table's four portraits are rendered while the windows are being built, so that
-  // the first frame finds them ready. Nothing else touches the pictures before the join.
+  // The idle table's four portraits are rendered while the windows are being built, and handed
+  // to the picture cache here on the GUI thread before the first frame. The worker makes plain
+  // images only; pixmaps and the cache belong to this thread.
   const qreal ratio = QGuiApplication::primaryScreen() != nullptr
                           ? QGuiApplication::primaryScreen()->devicePixelRatio()
                           : 1.0;
-  std::jthread portraits([ratio] {
-    for (int k = 0; k < 4; ++k) PicturePixmap(kFirstPortrait + 2 * k, ratio);
+  std::array<QImage, 4> portraits;
+  std::jthread portraitRenderer([ratio, &portraits] {
+    for (int k = 0; k < 4; ++k) portraits[k] = RenderPictureImage(kFirstPortrait + 2 * k, ratio);
   });
   // Opened by the selection dialog and held, locked, until the main window goes.
   TableFile table;
@@ -56,9 +60,9 @@ int RunGame(vistra::VistraApplication& app) {
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
-  RouteHelp(passCheck);
 
-  portraits.join();
+  portraitRenderer.join();
+  for (int k = 0; k < 4; ++k) AdoptPictureImage(kFirstPortrait + 2 * k, ratio, portraits[k]);
   form1.show();
   if (notice.kind == TableNotice::Kind::Information) {
     // Once the window is up, so that the player sees what it is about.
@@ -73,6 +77,8 @@ int RunGame(vistra::VistraApplication& app) {
 
 int main(int argc, char** argv) {
   vistra::VistraApplication app(argc, argv);
+  // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
   try {
     return RunGame(app);
   } catch (...) {

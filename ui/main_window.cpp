@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -17,6 +16,7 @@
 #include "engine/table_input.h"
 #include "engine/table_geometry.h"
 #include "players/core/cp1251.h"
+#include "players/dialog_support.h"
 #include "players/player_selection.h"
 #include "ui/help_viewer.h"
 #include "ui/pacing_source.h"
@@ -47,11 +47,7 @@ TForm1::TForm1(TableFile& table, QWidget* parent)
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  PlaceAtShowing(this);
   turnTimer_ = new QTimer(this);
   turnTimer_->setObjectName("TurnTimer");
   connect(turnTimer_, &QTimer::timeout, this, &TForm1::TurnTimerTick);

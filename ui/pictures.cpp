@@ -8,16 +8,7 @@
 #include <QSvgRenderer>
 
 #include "engine/table_geometry.h"
-
-// The resources live in a static library: nothing would pull them into the program unless
-// someone asks for them by name, so the loader does. Q_INIT_RESOURCE must sit outside namespaces.
-static void InitPictureResources() {
-  static const bool done = [] {
-    Q_INIT_RESOURCE(pictures);
-    return true;
-  }();
-  (void)done;
-}
+#include "ui/resources.h"
 
 namespace vistra {
 
@@ -53,7 +44,23 @@ QHash<qint64, QPixmap>& Cache() {
   return cache;
 }
 
-QPixmap RenderPicture(int id, qreal ratio) {
+qreal UsableRatio(qreal ratio) { return ratio > 0 ? ratio : 1; }
+
+// The first picture kept also arranges for the cache to go in time.
+QHash<qint64, QPixmap>& CacheToFill() {
+  auto& cache = Cache();
+  if (cache.isEmpty()) {
+    // Pixmaps must go before the application object does, not with the other statics.
+    qRemovePostRoutine(ClearPictureCache);
+    qAddPostRoutine(ClearPictureCache);
+  }
+  return cache;
+}
+
+}  // namespace
+
+QImage RenderPictureImage(int id, qreal ratio) {
+  ratio = UsableRatio(ratio);
   const QSize logical = PictureSize(id);
   QImage image(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
                QImage::Format_ARGB32_Premultiplied);
@@ -63,17 +70,22 @@ QPixmap RenderPicture(int id, qreal ratio) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   QSvgRenderer renderer;
-  if (IsKnownPicture(id) && (InitPictureResources(), renderer.load(ResourcePath(id))) &&
+  if (IsKnownPicture(id) && (InitResources(), renderer.load(ResourcePath(id))) &&
       renderer.isValid()) {
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
   } else {
     DrawPlaceholder(painter, QRect(QPoint(0, 0), logical));
   }
   painter.end();
-  return QPixmap::fromImage(std::move(image));
+  return image;
 }
 
-}  // namespace
+void AdoptPictureImage(int id, qreal ratio, QImage image) {
+  ratio = UsableRatio(ratio);
+  auto& cache = CacheToFill();
+  const qint64 key = CacheKey(id, ratio);
+  if (!cache.contains(key)) cache.insert(key, QPixmap::fromImage(std::move(image)));
+}
 
 QSize PictureSize(int id) {
   if (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) {
@@ -105,28 +117,20 @@ void DrawPlaceholder(QPainter& painter, QRect rect) {
 }
 
 QPixmap PicturePixmap(int id, qreal ratio) {
-  if (!(ratio > 0)) {
-    ratio = 1;
-  }
-  auto& cache = Cache();
+  ratio = UsableRatio(ratio);
   const qint64 key = CacheKey(id, ratio);
-  auto found = cache.constFind(key);
-  if (found != cache.constEnd()) {
+  auto found = Cache().constFind(key);
+  if (found != Cache().constEnd()) {
     return *found;
   }
-  if (cache.isEmpty()) {
-    // Pixmaps must go before the application object does, not with the other statics.
-    qRemovePostRoutine(ClearPictureCache);
-    qAddPostRoutine(ClearPictureCache);
-  }
-  return *cache.insert(key, RenderPicture(id, ratio));
+  return *CacheToFill().insert(key, QPixmap::fromImage(RenderPictureImage(id, ratio)));
 }
 
 bool PictureLoads(int id) {
   if (!IsKnownPicture(id)) {
     return false;
   }
-  InitPictureResources();
+  InitResources();
   QSvgRenderer renderer;
   return renderer.load(ResourcePath(id)) && renderer.isValid();
 }
@@ -150,7 +154,7 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft) {
 void ClearPictureCache() { Cache().clear(); }
 
 QIcon ApplicationIcon() {
-  InitPictureResources();
+  InitResources();
   QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
   QIcon icon;
   if (!renderer.isValid()) {

@@ -33,7 +33,14 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft);
 void DrawPlaceholder(QPainter& painter, QRect rect);
 
 // The picture as drawn at one device pixel ratio: rendered on first use and kept for the run.
+// GUI thread only, like every QPixmap.
 QPixmap PicturePixmap(int id, qreal ratio);
+
+// The picture rendered at one device pixel ratio, touching no cache: safe on any thread.
+QImage RenderPictureImage(int id, qreal ratio);
+// Keeps an image that RenderPictureImage made (on whatever thread) as the picture at that
+// ratio, unless one is kept already. GUI thread only.
+void AdoptPictureImage(int id, qreal ratio, QImage image);
 
 // Whether the picture's source exists and renders (false draws the placeholder).
 bool PictureLoads(int id);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a prefix whose name needs quoting, checks the installed tree, and runs
 # the launcher (over a stand-in for the game) the ways a desktop session starts it.
-# usage: check_install.sh BUILD_DIR PREFIX APP_ID WITH_BINARY(0|1) ICON_SIZES...
+# usage: check_install.sh BUILD_DIR PREFIX APP_ID BINDIR DOCDIR ICON_SIZES...
+# (BINDIR and DOCDIR relative to the prefix, as the install rules have them)
 set -euo pipefail
 
-build=$1 prefix=$2 app_id=$3 with_binary=$4
-shift 4
+build=$1 prefix=$2 app_id=$3 bindir=$4 docdir=$5
+shift 5
 sizes=("$@")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -14,16 +15,49 @@ rm -rf -- "$prefix"
 mkdir -p -- "$(dirname -- "$prefix")"
 cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; exit 1; }
 
-bin=$prefix/bin
+bin=$prefix/$bindir
+doc=$prefix/$docdir
+man=$prefix/share/man/man6/vistra.6.gz
 desktop=$prefix/share/applications/$app_id.desktop
 for f in "$bin/vistra-launch" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml" \
-         "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+         "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "$man" "$doc/copyright" \
+         "$doc/LICENSE"; do
   [ -f "$f" ] || fail "missing $f"
 done
 [ -x "$bin/vistra-launch" ] || fail "the launcher is not executable"
-if [ "$with_binary" = 1 ]; then
-  [ -x "$bin/vistra" ] || fail "missing $bin/vistra"
+[ -x "$bin/vistra" ] || fail "missing $bin/vistra"
+
+# The manual page: gzip with no name or time stamp in its header (byte 3 flags, 4..7 the time),
+# a page of section 6 with the sections a reader looks for.
+if [ -f "$man" ]; then
+  gzip -t -- "$man" || fail "$man is not a sound gzip file"
+  [ "$(od -An -tu1 -j3 -N5 "$man" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+    fail "$man keeps a file name or a time stamp"
+  page=$(gzip -dc -- "$man")
+  grep -q '^\.TH VISTRA 6 ' <<<"$page" || fail "$man is not vistra(6)"
+  for section in NAME SYNOPSIS DESCRIPTION FILES; do
+    grep -qx "\.SH $section" <<<"$page" || fail "$man has no $section"
+  done
+  grep -q 'Table\.Vistra' <<<"$page" || fail "$man does not name Table.Vistra"
+  grep -q 'vistra-launch' <<<"$page" || fail "$man does not name the launcher"
 fi
+
+# The copyright file in Debian's machine-readable format: its header, and a licence paragraph
+# for every licence a Files block names.
+if [ -f "$doc/copyright" ]; then
+  head -1 "$doc/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright lacks the format line"
+  grep -qx 'Upstream-Name: Vistra' "$doc/copyright" || fail "copyright lacks Upstream-Name"
+  grep -qx 'Files: \*' "$doc/copyright" || fail "copyright has no Files block for the tree"
+  while read -r licence; do
+    [ "$(grep -cx "License: $licence" "$doc/copyright")" -ge 2 ] ||
+      fail "copyright names $licence without its licence paragraph"
+  done < <(awk '/^Files:/ {f = 1} /^License:/ && f {print $2; f = 0}' "$doc/copyright" | sort -u)
+fi
+for id in GPL-3.0-or-later CC-BY-SA-4.0; do
+  grep -q "SPDX-License-Identifier: $id" "$doc/LICENSE" 2>/dev/null || fail "LICENSE lacks $id"
+done
 
 # Each PNG has the size its folder names (width and height are bytes 16..23 of the header).
 for side in "${sizes[@]}"; do

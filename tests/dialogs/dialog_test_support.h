@@ -23,6 +23,7 @@
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"
+#include "tests/support/modal_answerer.h"
 
 namespace vistra::test {
 
@@ -65,9 +66,7 @@ class ModalScript {
     return On<QMessageBox>([text, button](QMessageBox* box) {
       EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
       EXPECT_EQ(box->text(), text);
-      QAbstractButton* b = box->button(button);
-      ASSERT_NE(b, nullptr);
-      b->click();
+      AnswerMessageBox(box, button);
     });
   }
   void Start() { Arm(steps_, 0); }

@@ -50,7 +50,7 @@ std::function<void(QMessageBox*)> Warning(const char* what, std::string why, int
     EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
     EXPECT_TRUE(box->text().startsWith(U(what))) << box->text().toStdString();
     EXPECT_TRUE(box->text().contains(QString::fromStdString(why))) << box->text().toStdString();
-    box->button(QMessageBox::Ok)->click();
+    AnswerMessageBox(box, QMessageBox::Ok);
   };
 }
 

@@ -216,40 +216,6 @@ void XSession::RequestClose(unsigned long window) const {
   XFlush(x_);
 }
 
-QString XSession::ClipboardText() const {
-  const Window me = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
-  const Atom clipboard = XInternAtom(x_, "CLIPBOARD", False);
-  const Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
-  const Atom target = XInternAtom(x_, "VISTRA_E2E_CLIP", False);
-  XConvertSelection(x_, clipboard, utf8, target, me, CurrentTime);
-  XFlush(x_);
-  QString text;
-  const QDeadlineTimer deadline(3000);
-  bool answered = false;
-  while (!answered && !deadline.hasExpired()) {
-    XEvent event{};
-    if (XCheckTypedWindowEvent(x_, me, SelectionNotify, &event)) {
-      answered = true;
-      if (event.xselection.property == None) break;
-      Atom type = 0;
-      int format = 0;
-      unsigned long count = 0, after = 0;
-      unsigned char* data = nullptr;
-      if (XGetWindowProperty(x_, me, target, 0, 1 << 20, True, AnyPropertyType, &type, &format,
-                             &count, &after, &data) == Success &&
-          data != nullptr) {
-        text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(count));
-      }
-      if (data != nullptr) XFree(data);
-    } else {
-      QThread::msleep(20);
-    }
-  }
-  XDestroyWindow(x_, me);
-  XFlush(x_);
-  return text;
-}
-
 QString XSession::Xdotool(const QStringList& args, int timeoutMs) const {
   QProcess tool;
   tool.setProcessEnvironment(Environment({}));

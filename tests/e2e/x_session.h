@@ -46,8 +46,6 @@ class XSession {
   std::vector<XWindowInfo> TopLevelWindows() const;
   // Asks a window to close, as its title bar's close button would (WM_DELETE_WINDOW).
   void RequestClose(unsigned long window) const;
-  // The text that the CLIPBOARD selection holds now ("" when none), as UTF-8.
-  QString ClipboardText() const;
 
   // Runs xdotool with args on this display; its standard output, or a null string on failure.
   QString Xdotool(const QStringList& args, int timeoutMs = 10000) const;

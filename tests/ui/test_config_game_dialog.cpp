@@ -12,7 +12,7 @@
 #include <climits>
 #include <string>
 
-#include "tests/support/message_box_answerer.h"
+#include "tests/support/modal_answerer.h"
 #include "ui/leading_integer.h"
 
 namespace vistra {
@@ -257,17 +257,17 @@ TEST_P(CloseValidationTest, CloseRequestChecksTheDelay) {
   c.automat->setChecked(k.automat);
   c.delay->setText(QString::fromUtf8(k.text));
 
-  MessageBoxAnswerer answerer(k.answer == kNoMessage ? QMessageBox::Yes : k.answer);
+  ModalAnswerer answerer(k.answer == kNoMessage ? QMessageBox::Yes : k.answer);
   dialog.close();  // the close box's request
 
   if (k.answer == kNoMessage) {
-    EXPECT_EQ(answerer.shown, 0);
+    EXPECT_TRUE(answerer.boxes.empty());
   } else {
-    EXPECT_EQ(answerer.shown, 1);
-    EXPECT_EQ(answerer.text,
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text,
               "Значение не находиться в пределах 500..5000 и будет заменено на 2000");
-    EXPECT_EQ(answerer.title, "Ошибка при вводе значения задержки хода");
-    EXPECT_EQ(answerer.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answerer.boxes[0].title, "Ошибка при вводе значения задержки хода");
+    EXPECT_EQ(answerer.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
   }
   EXPECT_EQ(!dialog.isVisible(), k.closes);
   EXPECT_EQ(c.delay->text(), QString::fromUtf8(k.textAfter));
@@ -300,7 +300,7 @@ TEST(ConfigGameTest, ModalCallReturnsOnlyThroughTheCheck) {
   c.automat->setChecked(true);
   c.delay->setText("10");
   bool stayedAfterNo = false;
-  MessageBoxAnswerer answerer(QMessageBox::No);
+  ModalAnswerer answerer(QMessageBox::No);
   QTimer::singleShot(50, &dialog, [&] {
     dialog.close();  // answered No: stays
     stayedAfterNo = dialog.isVisible();
@@ -308,7 +308,7 @@ TEST(ConfigGameTest, ModalCallReturnsOnlyThroughTheCheck) {
     dialog.close();
   });
   dialog.exec();
-  EXPECT_EQ(answerer.shown, 1);
+  EXPECT_EQ(answerer.boxes.size(), 1u);
   EXPECT_TRUE(stayedAfterNo);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(c.delay->text(), "1200");
@@ -320,14 +320,14 @@ TEST(ConfigGameTest, EscapeDoesNotClose) {
   const Controls c(dialog);
   c.automat->setChecked(true);
   c.delay->setText("1");
-  MessageBoxAnswerer answerer(QMessageBox::No);
+  ModalAnswerer answerer(QMessageBox::No);
   for (QWidget* target : {static_cast<QWidget*>(c.delay), static_cast<QWidget*>(c.automat),
                           static_cast<QWidget*>(&dialog)}) {
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible()) << target->objectName().toStdString();
   }
-  EXPECT_EQ(answerer.shown, 0);
+  EXPECT_TRUE(answerer.boxes.empty());
   EXPECT_EQ(c.delay->text(), "1");
 }
 

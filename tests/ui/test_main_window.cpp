@@ -10,12 +10,15 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/move_text.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
@@ -35,7 +38,7 @@ class Window : public ::testing::Test {
   void TearDown() override {
     form.reset();
     // Nothing here should have needed a message box.
-    for (const ModalCloser::Box& box : closer.boxes) ADD_FAILURE() << box.text.toStdString();
+    for (const ModalAnswerer::Box& box : closer.boxes) ADD_FAILURE() << box.text.toStdString();
   }
 
   void StartGame() {
@@ -50,7 +53,7 @@ class Window : public ::testing::Test {
   TableInTempDir file;
   ScriptedSelection selection;
   FixedPacing pacing;
-  ModalCloser closer;
+  ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
 
@@ -58,6 +61,14 @@ QStringList ActionTexts(const QMenu* menu) {
   QStringList texts;
   for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
   return texts;
+}
+
+TEST_F(Window, OpensCentredOnTheDesktop) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const QPoint off = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+  EXPECT_LE(std::abs(off.x()), 1) << form->frameGeometry().x();  // rounding of two centres
+  EXPECT_LE(std::abs(off.y()), 1) << form->frameGeometry().y();
 }
 
 TEST_F(Window, FrameIsFixedCaptionedAndHoldsTheTableBelowTheMenu) {

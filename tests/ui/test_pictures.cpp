@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace vistra {
@@ -157,6 +158,38 @@ TEST(Pictures, AreRenderedOncePerRatioAndKept) {
   EXPECT_NE(PicturePixmap(5, 1).cacheKey(), first);
   ClearPictureCache();
   EXPECT_NE(PicturePixmap(5, 2).cacheKey(), first);
+}
+
+// Rendered on another thread, as at start-up, a picture is the one the cache would make itself;
+// handed over, it is what the cache keeps from then on, and a later hand-over changes nothing.
+TEST(Pictures, ImagesRenderedOnAWorkerAreAdoptedByTheCache) {
+  struct Case {
+    int id;
+    qreal ratio;
+  };
+  const std::vector<Case> cases = {{1000, 1}, {1002, 2}, {1006, 1.5}, {37, 1}, {4242, 1}};
+  for (const Case& k : cases) {
+    QImage fromWorker;
+    std::thread worker([&] { fromWorker = RenderPictureImage(k.id, k.ratio); });
+    worker.join();
+    ClearPictureCache();
+    const QImage own = PicturePixmap(k.id, k.ratio).toImage().convertToFormat(fromWorker.format());
+    EXPECT_EQ(fromWorker, own) << k.id << " at " << k.ratio;
+    EXPECT_EQ(fromWorker.devicePixelRatio(), k.ratio) << k.id;
+
+    // A plain red image of the right size tells the adopted picture from a rendered one.
+    ClearPictureCache();
+    QImage red(fromWorker.size(), QImage::Format_ARGB32_Premultiplied);
+    red.setDevicePixelRatio(k.ratio);
+    red.fill(Qt::red);
+    AdoptPictureImage(k.id, k.ratio, red);
+    EXPECT_EQ(PicturePixmap(k.id, k.ratio).toImage().pixelColor(0, 0), QColor(Qt::red)) << k.id;
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    AdoptPictureImage(k.id, k.ratio, blue);
+    EXPECT_EQ(PicturePixmap(k.id, k.ratio).toImage().pixelColor(0, 0), QColor(Qt::red)) << k.id;
+  }
+  ClearPictureCache();
 }
 
 // At 1.5x the pixel size rounds, and the picture still fills its logical box and no more.

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/endless_game.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -121,7 +122,7 @@ class RatingWrites : public ::testing::Test {
   TableIo io{};
   ScriptedSelection selection;
   FixedPacing pacing;
-  ModalCloser closer;
+  ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
 

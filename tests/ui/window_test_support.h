@@ -1,16 +1,12 @@
 // Helpers of the window tests: a player table in a private folder, a scripted player selection
-// and pacing, a closer for modal boxes, rendering the table into an image, and a player who
-// clicks sensibly.
+// and pacing, rendering the table into an image, and a player who clicks sensibly. Modal boxes
+// are answered by tests/support/modal_answerer.h.
 #pragma once
 
-#include <QApplication>
-#include <QDialog>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -70,29 +66,6 @@ class FixedPacing : public PacingSource {
  public:
   PacingSettings settings{};
   PacingSettings Pacing() const override { return settings; }
-};
-
-// Closes every modal window as soon as it shows, and keeps what message boxes said.
-class ModalCloser {
- public:
-  struct Box {
-    QString title;
-    QString text;
-  };
-  ModalCloser() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w == nullptr) return;
-      if (auto* box = qobject_cast<QMessageBox*>(w)) boxes.push_back({box->windowTitle(), box->text()});
-      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-    });
-    timer_.start();
-  }
-  std::vector<Box> boxes;
-
- private:
-  QTimer timer_;
 };
 
 inline QImage RenderTable(const GameState& g, bool sheetVisible, qreal ratio) {
