@@ -218,7 +218,7 @@ class TableChangedOutside : public ::testing::TestWithParam<OutsideAction> {
   TableInTempDir file;
   ScriptedSelection selection;
   FixedPacing pacing;
-  ModalCloser closer;
+  ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
 
