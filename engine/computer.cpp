@@ -23,7 +23,7 @@ void ComputerTurn(GameTable& t) {
   if (!coveringOwnSix) g.HasDrawn[s] = 1;
   if (taken == 0) g.DrewNothing[s] = 1;
   if (taken == 0 || !HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
-    t.seam.LogMove(s, -1, -1);
+    t.view.LogMove(s, -1, -1);
     PassTurn(t);
   }
 }
@@ -80,7 +80,7 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
 
 void OnTurnTimer(GameTable& t) {
   if (t.state.TurnMarker[1] || !t.state.RoundActive) {
-    t.seam.StopTurnTimer();
+    t.pacing.StopTurnTimer();
     WatchComputerRun(t, false);
     return;
   }
@@ -89,8 +89,15 @@ void OnTurnTimer(GameTable& t) {
 }
 
 void ArmTurnTimer(GameTable& t) {
-  const PacingSettings pacing = t.seam.Pacing();
-  if (pacing.automatic) t.seam.StartTurnTimer(pacing.delayMs);
+  const PacingSettings pacing = t.pacing.Pacing();
+  if (pacing.automatic) t.pacing.StartTurnTimer(pacing.delayMs);
+}
+
+void OnConfigGameClosed(GameTable& t) {
+  const GameState& g = t.state;
+  if (g.RoundActive && CurrentSeat(g.TurnMarker) > 1 && t.pacing.Pacing().automatic) {
+    ArmTurnTimer(t);
+  }
 }
 
 }  // namespace vistra

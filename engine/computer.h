@@ -19,5 +19,8 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount);
 void OnTurnTimer(GameTable& t);
 // Starts the turn timer when automatic pacing is on.
 void ArmTurnTimer(GameTable& t);
+// The Configure Game dialog has closed: switching to automatic pacing in a computer's turn goes
+// on by itself, since no click could.
+void OnConfigGameClosed(GameTable& t);
 
 }  // namespace vistra

@@ -43,7 +43,7 @@ void HumanTurnClick(GameTable& t, int x, int y) {
   }
 
   if (MayPass(g, topRank) && InsideExcludingTopLeft(TurnMarkerSpot(1), x, y)) {
-    if (PassIsMissedTurn(g)) t.seam.LogMove(1, -1, -1);
+    if (PassIsMissedTurn(g)) t.view.LogMove(1, -1, -1);
     PassTurn(t);
     ArmTurnTimer(t);
   }
@@ -51,7 +51,7 @@ void HumanTurnClick(GameTable& t, int x, int y) {
   if (MayChangeSuit(g, topRank) &&
       InsideExcludingTopLeft(AreaRect(g, kAreaOrderedSuit, true), x, y)) {
     g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
-    t.seam.InvalidateArea(kAreaOrderedSuit, false);
+    t.view.InvalidateArea(kAreaOrderedSuit, false);
   }
 }
 
@@ -69,14 +69,14 @@ bool ClickOutsideHumanTurn(GameTable& t) {
   if (!g.RoundActive && t.sheet.Visible && !g.GameOver) {
     DealRound(t, SeatThatWentOut(g));
   } else if (g.GameOver) {
-    t.seam.SetGameMenuEnabled(true);
+    AllowNewGame(t, true);
     g.RoundActive = 0;
     g.GameOver = 0;
     t.sheet.Visible = false;
-    t.seam.SetControlVisible(GameControl::StringGrid1, false);
-    t.seam.InvalidateTable();
+    t.view.SetControlVisible(GameControl::StringGrid1, false);
+    t.view.InvalidateTable();
   }
-  if (g.RoundActive && t.seam.Pacing().manual && !g.TurnMarker[1]) {
+  if (g.RoundActive && t.pacing.Pacing().manual && !g.TurnMarker[1]) {
     ComputerTurn(t);
     ArmTurnTimer(t);
     return true;
@@ -107,49 +107,22 @@ void OnTableClick(GameTable& t, int x, int y) {
   WatchComputerRun(t, computerStepped);
 }
 
-namespace {
-
-// What the player selection may hand back: two to four seats, opponents from the three computer
-// players, and the human on a record that the table holds.
-bool SelectionWithinRules(GameTable& t) {
-  const GameState& g = t.state;
-  if (g.PlayerCount < 2 || g.PlayerCount > kMaxSeats) return false;
-  for (int s = 2; s <= g.PlayerCount; ++s) {
-    if (g.SeatRecord[s] < kOpponentEgor || g.SeatRecord[s] > kOpponentNina) return false;
-  }
-  const int records = t.seam.PlayerRecordCount();
-  return g.SeatRecord[1] >= 0 && (records < 0 || g.SeatRecord[1] < records);
-}
-
-}  // namespace
-
 void Game1Click(GameTable& t) {
+  if (!t.newGameAllowed) return;
   GameState& g = t.state;
-  const int playerCountBefore = g.PlayerCount;
-  const auto seatRecordBefore = g.SeatRecord;
   g.RoundActive = 0;
   g.SelectedRow = 0;
-  t.seam.ShowPlayerSelection(g);
-  if (!g.RoundActive || g.SelectedRow == 0) {
-    WatchComputerRun(t, false);
-    return;
-  }
-  // A result outside the rules is refused as a cancelled choice would be, and the seats are
-  // left as they were: no game is started on it.
-  if (!SelectionWithinRules(t)) {
-    g.RoundActive = 0;
-    g.SelectedRow = 0;
-    g.PlayerCount = playerCountBefore;
-    g.SeatRecord = seatRecordBefore;
+  const PlayerChoice choice = t.players.ChoosePlayers(ChoiceOf(g));
+  if (!TakePlayerChoice(g, choice, t.players.PlayerRecordCount())) {
     WatchComputerRun(t, false);
     return;
   }
   // A new game: nothing of an earlier run carries over.
   t.run.Clear();
-  t.seam.SetGameMenuEnabled(false);
+  AllowNewGame(t, false);
   InitScoreSheet(t);
-  t.seam.SetControlVisible(GameControl::StringTurn, true);
-  t.seam.SetControlVisible(GameControl::Info, true);
+  t.view.SetControlVisible(GameControl::StringTurn, true);
+  t.view.SetControlVisible(GameControl::Info, true);
   DealRound(t, 0);
   WatchComputerRun(t, false);
 }

@@ -9,9 +9,10 @@ namespace vistra {
 void OnTableClick(GameTable& t, int x, int y);
 // Card i (1..n) of the human's fan under x, or 0 when x hits none.
 int FanCardAt(const GameState& g, int x);
-// The "Game" menu command: player selection, then the first deal. A selection outside the rules
-// (PlayerCount not 2..4, an opponent's record not 0..2, the human's record outside the table) is
-// refused: no game starts, and PlayerCount and SeatRecord are put back as they were.
+// The "Game" menu command: player selection, then the first deal. Nothing while a game is under
+// way (newGameAllowed clear). A selection outside the rules (PlayerCount not 2..4, an opponent's
+// record not 0..2, the human's record outside the table) is refused: no game starts, and
+// PlayerCount and SeatRecord stay as they were (TakePlayerChoice).
 void Game1Click(GameTable& t);
 
 }  // namespace vistra

@@ -16,7 +16,7 @@ using namespace ::vistra::testing;
 
 struct CancelCase {
   const char* what;
-  std::function<void(GameState&)> dialog;
+  std::function<void(PlayerChoice&)> dialog;
 };
 
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.what; }
@@ -31,31 +31,36 @@ TEST_P(CancelledSelection, LeavesTheTableAndTheMenuAsTheyWere) {
   t.sheet.Visible = false;
   seam.selection = GetParam().dialog;
   GameState expected = g;
-  expected.RoundActive = 0;
-  expected.SelectedRow = 0;
-  GetParam().dialog(expected);
+  PlayerChoice handedBack = ChoiceOf(g);
+  handedBack.RoundActive = 0;
+  handedBack.SelectedRow = 0;
+  GetParam().dialog(handedBack);
+  expected.PlayerCount = handedBack.PlayerCount;
+  expected.SeatRecord = handedBack.SeatRecord;
+  expected.RoundActive = handedBack.RoundActive;
+  expected.SelectedRow = handedBack.SelectedRow;
   const ScoreSheet sheetBefore = t.sheet;
   Game1Click(t);
-  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
-                         ::testing::Values(CancelCase{"closed without a choice", [](GameState&) {}},
+                         ::testing::Values(CancelCase{"closed without a choice", [](PlayerChoice&) {}},
                                            CancelCase{"a profile confirmed but no row handed back",
-                                                      [](GameState& s) {
+                                                      [](PlayerChoice& s) {
                                                         s.PlayerCount = 3;
                                                         s.SeatRecord = {0, 3, 0, 2, 0};
                                                         s.RoundActive = 1;
                                                       }},
                                            CancelCase{"a row handed back without the confirmation",
-                                                      [](GameState& s) { s.SelectedRow = 2; }}));
+                                                      [](PlayerChoice& s) { s.SelectedRow = 2; }}));
 
 TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWithARandomLeader) {
   t.sheet = ScoreSheet{{"Old", "Game", "Of", "Four"}, {{0, 0, 0, 0}, {5, 6, 7, 8}}, false};
   seam.pacing.automatic = false;
-  seam.selection = [](GameState& s) {
+  seam.selection = [](PlayerChoice& s) {
     s.PlayerCount = 3;
     s.SeatRecord = {0, 3, 0, 2, 0};
     s.SelectedRow = 4;
@@ -67,9 +72,9 @@ TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWit
   Game1Click(t);
   // Everything but the repaints of single areas, which the round tests look at.
   EXPECT_EQ(
-      seam.TakeOnly({"ShowPlayerSelection", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
+      seam.TakeOnly({"ChoosePlayers", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
                      "Seed", "LogMove", "ShowTurnCaption", "InvalidateTable"}),
-      (Calls{"ShowPlayerSelection", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
+      (Calls{"ChoosePlayers", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
              "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)", "Seed(1000)",
              "LogMove(2,0,2)", "ShowTurnCaption(3)", "ShowTurnCaption(3)", "InvalidateTable"}))
       << "the shuffle and the leader both reseed; the pass and the deal's end both show seat 3";
@@ -97,7 +102,7 @@ TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
   g.PlayerCount = 3;
   g.SeatRecord = {0, 3, 1, 2, 3};
   seam.recordCount = c.recordCount;
-  seam.selection = [&c](GameState& s) {
+  seam.selection = [&c](PlayerChoice& s) {
     s.PlayerCount = c.playerCount;
     s.SeatRecord = c.seatRecord;
     s.SelectedRow = 2;  // a confirmed row, whatever the record says
@@ -106,7 +111,7 @@ TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
   GameState expected = g;
   const ScoreSheet sheetBefore = t.sheet;
   Game1Click(t);
-  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
 }
@@ -127,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableClicks, AHumanRecordIsTakenAsItIsWhenTheSeamCannotCountTheTable) {
   seam.recordCount = -1;
   seam.names[40] = "Zoe";
-  seam.selection = [](GameState& s) {
+  seam.selection = [](PlayerChoice& s) {
     s.PlayerCount = 2;
     s.SeatRecord = {0, 40, 2, 3, 3};
     s.SelectedRow = 41;
