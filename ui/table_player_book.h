@@ -1,0 +1,34 @@
+// The program's player book: names as the player list shows them, the record count and the
+// rating writes through the table core, and the player selection dialog for a new game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/seam.h"
+#include "players/core/player_table.h"
+#include "players/player_selection.h"
+
+namespace vistra {
+
+class TablePlayerBook : public PlayerBook {
+ public:
+  explicit TablePlayerBook(TableFile& table) : table_(table) {}
+
+  // The selection dialog, set once at start-up (it is created after the main window). Until
+  // then nothing is chosen and names come from the records themselves.
+  void SelectWith(PlayerSelection& selection) { selection_ = &selection; }
+  // A rating write failed, with the system's reason; wired once at start-up to the window.
+  std::function<void(RatingChange kind, const std::string& reason)> onWriteFailed;
+
+  std::string PlayerName(int record) override;
+  int PlayerRecordCount() override;
+  void AdjustPlayerScore(int record, int delta, RatingChange kind) override;
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
+
+ private:
+  TableFile& table_;
+  PlayerSelection* selection_ = nullptr;
+};
+
+}  // namespace vistra
