@@ -16,6 +16,18 @@ using namespace ::vistra::testing;
 
 // The "Game" command: the player selection, then the game's set-up and first deal.
 
+// A selection that confirms this row with these seats.
+std::function<void(PlayerChoice&)> Confirms(int playerCount,
+                                            std::array<int, kMaxSeats + 1> seats,
+                                            std::int16_t row) {
+  return [=](PlayerChoice& s) {
+    s.PlayerCount = playerCount;
+    s.SeatRecord = seats;
+    s.SelectedRow = row;
+    s.RoundActive = 1;
+  };
+}
+
 struct CancelCase {
   const char* what;
   std::function<void(PlayerChoice&)> dialog;
@@ -62,12 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
 TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWithARandomLeader) {
   t.sheet = ScoreSheet{{"Old", "Game", "Of", "Four"}, {{0, 0, 0, 0}, {5, 6, 7, 8}}, false};
   seam.pacing.automatic = false;
-  seam.selection = [](PlayerChoice& s) {
-    s.PlayerCount = 3;
-    s.SeatRecord = {0, 3, 0, 2, 0};
-    s.SelectedRow = 4;
-    s.RoundActive = 1;
-  };
+  seam.selection = Confirms(3, {0, 3, 0, 2, 0}, 4);
   seam.randomScript =
       ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
   seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
@@ -190,12 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TableClicks, GameDoesNothingWhileAGameIsUnderWayAndAgainAfterTheClickThatEndsIt) {
   seam.pacing.automatic = false;
-  seam.selection = [](PlayerChoice& s) {
-    s.PlayerCount = 2;
-    s.SeatRecord = {0, 3, 1, 3, 3};
-    s.SelectedRow = 4;
-    s.RoundActive = 1;
-  };
+  seam.selection = Confirms(2, {0, 3, 1, 3, 3}, 4);
   Game1Click(t);
   ASSERT_EQ(g.RoundActive, 1);
   EXPECT_FALSE(t.newGameAllowed);
@@ -232,12 +234,7 @@ TEST_F(TableClicks, AnEndlessGameStoppedOpensGameAgain) {
 TEST_F(TableClicks, AHumanRecordIsTakenAsItIsWhenTheSeamCannotCountTheTable) {
   seam.recordCount = -1;
   seam.names[40] = "Zoe";
-  seam.selection = [](PlayerChoice& s) {
-    s.PlayerCount = 2;
-    s.SeatRecord = {0, 40, 2, 3, 3};
-    s.SelectedRow = 41;
-    s.RoundActive = 1;
-  };
+  seam.selection = Confirms(2, {0, 40, 2, 3, 3}, 41);
   Game1Click(t);
   EXPECT_EQ(g.RoundActive, 1);
   EXPECT_EQ(t.sheet.Names, (std::vector<std::string>{"Zoe", "Nina"}));
