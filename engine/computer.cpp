@@ -24,7 +24,7 @@ void ComputerTurn(GameTable& t) {
   if (!coveringOwnSix) g.HasDrawn[s] = 1;
   if (taken == 0) g.DrewNothing[s] = 1;
   if (taken == 0 || !HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
-    t.seam.LogMove(s, -1, -1);
+    t.view.LogMove(s, -1, -1);
     PassTurn(t);
   }
 }
@@ -81,7 +81,7 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
 
 bool OnTurnTimer(GameTable& t) {
   if (!ComputerHoldsTurn(t.state)) {
-    t.seam.StopTurnTimer();
+    t.pacing.StopTurnTimer();
     return false;
   }
   ComputerTurn(t);
@@ -89,8 +89,8 @@ bool OnTurnTimer(GameTable& t) {
 }
 
 void ArmTurnTimer(GameTable& t) {
-  const PacingSettings pacing = t.seam.Pacing();
-  if (pacing.automatic) t.seam.StartTurnTimer(pacing.delayMs);
+  const PacingSettings pacing = t.pacing.Pacing();
+  if (pacing.automatic) t.pacing.StartTurnTimer(pacing.delayMs);
 }
 
 }  // namespace vistra

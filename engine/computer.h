@@ -20,5 +20,4 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount);
 bool OnTurnTimer(GameTable& t);
 // Starts the turn timer when automatic pacing is on.
 void ArmTurnTimer(GameTable& t);
-
 }  // namespace vistra

@@ -73,17 +73,17 @@ bool WatchComputerRun(GameTable& t, bool computerStepped) {
 
 void EndEndlessGame(GameTable& t) {
   GameState& g = t.state;
-  t.seam.StopTurnTimer();
+  t.pacing.StopTurnTimer();
   g.RoundActive = 0;
   g.GameOver = 0;
   t.sheet.Visible = false;
-  t.seam.SetControlVisible(GameControl::StringGrid1, false);
-  t.seam.SetControlVisible(GameControl::StringTurn, false);
-  t.seam.SetControlVisible(GameControl::Info, false);
-  t.seam.SetGameMenuEnabled(true);
-  t.seam.InvalidateTable();
+  t.view.SetControlVisible(GameControl::StringGrid1, false);
+  t.view.SetControlVisible(GameControl::StringTurn, false);
+  t.view.SetControlVisible(GameControl::Info, false);
+  AllowNewGame(t, true);
+  t.view.InvalidateTable();
   t.run.Clear();
-  t.seam.ReportEndlessGame();
+  t.view.ReportEndlessGame();
 }
 
 }  // namespace vistra

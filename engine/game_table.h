@@ -1,5 +1,5 @@
-// What one running game acts on: the state record, the score sheet, the seam to the window, and
-// the watch over the computer's steps.
+// What one running game acts on: the state record, the score sheet, the four parts of the world
+// around it, and the watch over the computer's steps.
 #pragma once
 
 #include "engine/endless_game.h"
@@ -10,12 +10,26 @@
 namespace vistra {
 
 struct GameTable {
-  explicit GameTable(EngineSeam& s) : seam(s) {}
+  GameTable(TableNotifications& v, ClockAndRandom& c, TurnPacing& p, PlayerBook& b)
+      : view(v), clock(c), pacing(p), players(b) {}
+  explicit GameTable(EngineSeam& all) : GameTable(all, all, all, all) {}
+
   GameState state{};
   ScoreSheet sheet{};
-  EngineSeam& seam;
+  TableNotifications& view;
+  ClockAndRandom& clock;
+  TurnPacing& pacing;
+  PlayerBook& players;
   // The states of the present run of computer steps.
   EndlessGameDetector run{};
+  // Whether the "Game" command may start a new game now: not while one is under way.
+  bool newGameAllowed = true;
 };
+
+// Opens or closes the "Game" command, and shows it so.
+inline void AllowNewGame(GameTable& t, bool allowed) {
+  t.newGameAllowed = allowed;
+  t.view.SetGameMenuEnabled(allowed);
+}
 
 }  // namespace vistra

@@ -34,7 +34,7 @@ constexpr Point kFeltPoint{300, 150};
 }  // namespace
 
 TableSituation SituationOf(const GameTable& t) {
-  return TableSituation{t.state, t.sheet.Visible, t.seam.Pacing().manual};
+  return TableSituation{t.state, t.sheet.Visible, t.pacing.Pacing().manual};
 }
 
 HitArea HandHitArea(const GameState& g) {

@@ -1,4 +1,4 @@
-// A seam that does nothing: a stopped clock, a generator that always gives 0, no window, no
+// All four parts doing nothing: a stopped clock, a generator that always gives 0, no window, no
 // player table, pacing by clicks. Tests, benchmarks and tools override what they need.
 #pragma once
 
@@ -26,12 +26,13 @@ class NullSeam : public EngineSeam {
   void StartTurnTimer(int) override {}
   void StopTurnTimer() override {}
 
-  std::string PlayerName(int) override { return {}; }
-  void AdjustPlayerScore(int, int) override {}
-
-  // Nothing chosen: the new-game command stops as after a cancelled dialog.
-  void ShowPlayerSelection(GameState&) override {}
   void ReportEndlessGame() override {}
+
+  std::string PlayerName(int) override { return {}; }
+  int PlayerRecordCount() override { return -1; }
+  void AdjustPlayerScore(int, int, RatingChange) override {}
+  // Nothing chosen: the new-game command stops as after a cancelled dialog.
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override { return now; }
 };
 
 }  // namespace vistra

@@ -9,7 +9,7 @@ bool IsOpponent(int entry) { return entry >= kOpponentEgor && entry <= kOpponent
 
 }  // namespace
 
-void CollectOpponents(std::array<int, 3>& boxes, GameState& g) {
+void CollectOpponents(std::array<int, 3>& boxes, PlayerChoice& g) {
   std::array<bool, kOpponentNina + 1> taken{};
   int count = 0;
   for (const int entry : boxes) {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/game_state.h"
+#include "engine/player_choice.h"
 
 namespace vistra {
 
@@ -14,6 +14,6 @@ inline constexpr int kOpponentEmpty = 3;
 
 // Drops "Empty" and repeats, packs the rest into seats 2.. in box order (Vadim when none is
 // left), sets PlayerCount and SeatRecord[2..4], and writes the packed entries back to boxes.
-void CollectOpponents(std::array<int, 3>& boxes, GameState& g);
+void CollectOpponents(std::array<int, 3>& boxes, PlayerChoice& g);
 
 }  // namespace vistra

@@ -21,9 +21,9 @@ void Restock(GameTable& t) {
     g.Discard[1] = g.Discard[g.DiscardCount];
     g.DiscardCount = 1;
   }
-  ShuffleCards(g.Deck, g.DeckCount, t.seam);
-  t.seam.InvalidateArea(kAreaStock, false);
-  t.seam.InvalidateArea(kAreaDiscard, false);
+  ShuffleCards(g.Deck, g.DeckCount, t.clock);
+  t.view.InvalidateArea(kAreaStock, false);
+  t.view.InvalidateArea(kAreaDiscard, false);
 }
 
 void ClearTurnFlags(GameState& g, int seat) {
@@ -38,12 +38,12 @@ bool DealRound(GameTable& t, int firstSeat) {
   GameState& g = t.state;
   if (g.PlayerCount < 2 || g.PlayerCount > kMaxSeats) return false;
   if (firstSeat < 0 || firstSeat > g.PlayerCount) return false;
-  t.seam.ClearLog();
+  t.view.ClearLog();
   for (int i = 1; i <= kDeckSize; ++i) g.Deck[i] = i;
   g.DeckCount = kDeckSize;
   g.DiscardCount = 0;
   g.OrderedSuit = 0;
-  ShuffleCards(g.Deck, g.DeckCount, t.seam);
+  ShuffleCards(g.Deck, g.DeckCount, t.clock);
   // All four seats, not only the occupied ones, so nothing of an earlier, larger game lingers.
   for (int seat = 1; seat <= kMaxSeats; ++seat) {
     g.HandCount[seat] = 0;
@@ -53,13 +53,13 @@ bool DealRound(GameTable& t, int firstSeat) {
   for (int pass = 0; pass < kCardsDealt; ++pass) {
     for (int seat = 1; seat <= g.PlayerCount; ++seat) DrawCards(t, seat, 1);
   }
-  const int first = firstSeat != 0 ? firstSeat : PickRandomSeat(g.PlayerCount, t.seam);
+  const int first = firstSeat != 0 ? firstSeat : PickRandomSeat(g.PlayerCount, t.clock);
   g.TurnMarker[first] = 1;
   PlayCard(t);
   SortHand(g.Hands[1], g.HandCount[1]);
   g.RoundActive = 1;
-  t.seam.ShowTurnCaption(CurrentSeat(g.TurnMarker));
-  t.seam.InvalidateTable();
+  t.view.ShowTurnCaption(CurrentSeat(g.TurnMarker));
+  t.view.InvalidateTable();
   ArmTurnTimer(t);
   return true;
 }
@@ -77,9 +77,9 @@ int DrawCards(GameTable& t, int seat, int n) {
     ++taken;
     if (g.DeckCount == 0) Restock(t);
   }
-  t.seam.InvalidateArea(kAreaStock, false);
+  t.view.InvalidateArea(kAreaStock, false);
   const int onTurn = CurrentSeat(g.TurnMarker);
-  if (onTurn != 0) t.seam.InvalidateArea(onTurn, false);
+  if (onTurn != 0) t.view.InvalidateArea(onTurn, false);
   return taken;
 }
 
@@ -95,16 +95,16 @@ void PlayCard(GameTable& t) {
   const CardCode card = g.Hands[s][g.HandCount[s]--];
   g.Discard[++g.DiscardCount] = card;
   const DecodedCard d = DecodeCard(card);
-  t.seam.LogMove(s, d.rank, d.suit);
+  t.view.LogMove(s, d.rank, d.suit);
 
   const bool queen = d.rank == kRankQueen;
   const bool cardsLeft = g.HandCount[s] > 0;
   if (queen && cardsLeft) {
     g.OrderedSuit = s == 1 ? kSpades : ChooseOrderedSuit(g.Hands[s], g.HandCount[s]);
   }
-  t.seam.InvalidateArea(kAreaOrderedSuit, false);
-  t.seam.InvalidateArea(kAreaDiscard, false);
-  t.seam.InvalidateArea(s, false);
+  t.view.InvalidateArea(kAreaOrderedSuit, false);
+  t.view.InvalidateArea(kAreaDiscard, false);
+  t.view.InvalidateArea(s, false);
 
   const bool humanKeepsTurn = s == 1 && queen && cardsLeft;
   if (d.rank != kRankSix && !humanKeepsTurn) PassTurn(t);
@@ -113,15 +113,15 @@ void PlayCard(GameTable& t) {
     const int penalty = d.suit == kSpades ? kSevenOfSpadesPenalty : kSevenPenalty;
     // The log tells what was really taken: less than the penalty only when no card is left.
     const int taken = DrawCards(t, victim, penalty);
-    t.seam.LogMove(victim, -1, taken);
+    t.view.LogMove(victim, -1, taken);
     PassTurn(t);
   }
   if (d.rank == kRankAce) {
-    t.seam.LogMove(CurrentSeat(g.TurnMarker), -1, -1);
+    t.view.LogMove(CurrentSeat(g.TurnMarker), -1, -1);
     PassTurn(t);
   }
   if (!queen) g.OrderedSuit = 0;
-  if (CheckRoundEnd(t, s)) t.seam.ShowTurnCaption(-1);
+  if (CheckRoundEnd(t, s)) t.view.ShowTurnCaption(-1);
 }
 
 void PassTurn(GameTable& t) {
@@ -132,10 +132,10 @@ void PassTurn(GameTable& t) {
   g.TurnMarker[s] = 0;
   const int next = s >= g.PlayerCount ? 1 : s + 1;
   g.TurnMarker[next] = 1;
-  t.seam.InvalidateArea(kAreaTurnMarker, true);
-  t.seam.InvalidateArea(kAreaTurnMarker, false);
-  t.seam.InvalidateArea(kAreaPortrait, false);
-  t.seam.ShowTurnCaption(next);
+  t.view.InvalidateArea(kAreaTurnMarker, true);
+  t.view.InvalidateArea(kAreaTurnMarker, false);
+  t.view.InvalidateArea(kAreaPortrait, false);
+  t.view.ShowTurnCaption(next);
 }
 
 }  // namespace vistra

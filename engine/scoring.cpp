@@ -55,13 +55,13 @@ bool CheckRoundEnd(GameTable& t, int seat) {
     }
     row[s - 1] = total;
     if (total > kGameOverTotal) gameOver = true;
-    t.seam.AdjustPlayerScore(g.SeatRecord[s], -points);
+    t.players.AdjustPlayerScore(g.SeatRecord[s], -points, RatingChange::RoundPoints);
   }
   t.sheet.Totals.push_back(row);
   if (t.sheet.RowCount() > kScoreSheetMaxRows) t.sheet.Totals = {row};
-  t.seam.ScoreSheetChanged(t.sheet);
+  t.view.ScoreSheetChanged(t.sheet);
   if (gameOver) SettleGame(t);
-  t.seam.InvalidateTable();
+  t.view.InvalidateTable();
   return true;
 }
 
@@ -83,21 +83,21 @@ void SettleGame(GameTable& t) {
     } else if (total > kKeepTotalLimit) {
       amount = 0;
     }
-    t.seam.AdjustPlayerScore(g.SeatRecord[s], amount);
+    t.players.AdjustPlayerScore(g.SeatRecord[s], amount, RatingChange::Settlement);
   }
-  t.seam.SetControlVisible(GameControl::Info, false);
-  t.seam.SetControlVisible(GameControl::StringTurn, false);
+  t.view.SetControlVisible(GameControl::Info, false);
+  t.view.SetControlVisible(GameControl::StringTurn, false);
 }
 
 void InitScoreSheet(GameTable& t) {
   const GameState& g = t.state;
   t.sheet.Names.clear();
   for (int s = 1; s <= g.PlayerCount; ++s)
-    t.sheet.Names.push_back(t.seam.PlayerName(g.SeatRecord[s]));
+    t.sheet.Names.push_back(t.players.PlayerName(g.SeatRecord[s]));
   t.sheet.Totals = {std::vector<int>(static_cast<std::size_t>(g.PlayerCount), 0)};
   t.sheet.Visible = true;
-  t.seam.ScoreSheetChanged(t.sheet);
-  t.seam.SetControlVisible(GameControl::StringGrid1, true);
+  t.view.ScoreSheetChanged(t.sheet);
+  t.view.SetControlVisible(GameControl::StringGrid1, true);
 }
 
 }  // namespace vistra

@@ -21,7 +21,7 @@ int SeatThatWentOut(const GameState& g) {
 // Under click pacing the click that deals a round led by a computer seat also makes its first
 // step. True when it did.
 bool StepUnderClickPacing(GameTable& t) {
-  if (!ComputerHoldsTurn(t.state) || !t.seam.Pacing().manual) return false;
+  if (!ComputerHoldsTurn(t.state) || !t.pacing.Pacing().manual) return false;
   ComputerTurn(t);
   ArmTurnTimer(t);
   return true;
@@ -29,12 +29,12 @@ bool StepUnderClickPacing(GameTable& t) {
 
 void ClearTableAfterGame(GameTable& t) {
   GameState& g = t.state;
-  t.seam.SetGameMenuEnabled(true);
+  AllowNewGame(t, true);
   g.RoundActive = 0;
   g.GameOver = 0;
   t.sheet.Visible = false;
-  t.seam.SetControlVisible(GameControl::StringGrid1, false);
-  t.seam.InvalidateTable();
+  t.view.SetControlVisible(GameControl::StringGrid1, false);
+  t.view.InvalidateTable();
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ bool ApplyMove(GameTable& t, Move m) {
       return false;
     }
     case MoveKind::Pass:
-      if (PassIsMissedTurn(g)) t.seam.LogMove(1, -1, -1);
+      if (PassIsMissedTurn(g)) t.view.LogMove(1, -1, -1);
       PassTurn(t);
       ArmTurnTimer(t);
       return false;
     case MoveKind::NextSuit:
       g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
-      t.seam.InvalidateArea(kAreaOrderedSuit, false);
+      t.view.InvalidateArea(kAreaOrderedSuit, false);
       return false;
     case MoveKind::Deal: DealRound(t, SeatThatWentOut(g)); return StepUnderClickPacing(t);
     case MoveKind::ClearTable: ClearTableAfterGame(t); return false;
@@ -81,45 +81,21 @@ bool OnTableClick(GameTable& t, int x, int y) {
   return m && ApplyMove(t, *m);
 }
 
-namespace {
-
-// What the player selection may hand back: two to four seats, opponents from the three computer
-// players, and the human on a record that the table holds.
-bool SelectionWithinRules(GameTable& t) {
-  const GameState& g = t.state;
-  if (g.PlayerCount < 2 || g.PlayerCount > kMaxSeats) return false;
-  for (int s = 2; s <= g.PlayerCount; ++s) {
-    if (g.SeatRecord[s] < kOpponentEgor || g.SeatRecord[s] > kOpponentNina) return false;
-  }
-  const int records = t.seam.PlayerRecordCount();
-  return g.SeatRecord[1] >= 0 && (records < 0 || g.SeatRecord[1] < records);
-}
-
-}  // namespace
-
 void Game1Click(GameTable& t) {
+  if (!t.newGameAllowed) return;
   GameState& g = t.state;
-  const int playerCountBefore = g.PlayerCount;
-  const auto seatRecordBefore = g.SeatRecord;
   g.RoundActive = 0;
   g.SelectedRow = 0;
-  t.seam.ShowPlayerSelection(g);
-  if (!g.RoundActive || g.SelectedRow == 0) return;
-  // A result outside the rules is refused as a cancelled choice would be, and the seats are
-  // left as they were: no game is started on it.
-  if (!SelectionWithinRules(t)) {
-    g.RoundActive = 0;
-    g.SelectedRow = 0;
-    g.PlayerCount = playerCountBefore;
-    g.SeatRecord = seatRecordBefore;
+  const PlayerChoice choice = t.players.ChoosePlayers(ChoiceOf(g));
+  if (!TakePlayerChoice(g, choice, t.players.PlayerRecordCount())) {
     return;
   }
   // A new game: nothing of an earlier run carries over.
   t.run.Clear();
-  t.seam.SetGameMenuEnabled(false);
+  AllowNewGame(t, false);
   InitScoreSheet(t);
-  t.seam.SetControlVisible(GameControl::StringTurn, true);
-  t.seam.SetControlVisible(GameControl::Info, true);
+  t.view.SetControlVisible(GameControl::StringTurn, true);
+  t.view.SetControlVisible(GameControl::Info, true);
   DealRound(t, 0);
 }
 

@@ -13,9 +13,10 @@ bool ApplyMove(GameTable& t, Move m);
 // One left-button click at (x, y) of the client area: HumanMoveAt, then that move. Returns true
 // when it made a computer step.
 bool OnTableClick(GameTable& t, int x, int y);
-// The "Game" menu command: player selection, then the first deal. A selection outside the rules
-// (PlayerCount not 2..4, an opponent's record not 0..2, the human's record outside the table) is
-// refused: no game starts, and PlayerCount and SeatRecord are put back as they were.
+// The "Game" menu command: player selection, then the first deal. Nothing while a game is under
+// way (newGameAllowed clear). A selection outside the rules (PlayerCount not 2..4, an opponent's
+// record not 0..2, the human's record outside the table) is refused: no game starts, and
+// PlayerCount and SeatRecord stay as they were (TakePlayerChoice).
 void Game1Click(GameTable& t);
 
 }  // namespace vistra

@@ -9,7 +9,7 @@ namespace vistra {
 
 void OnPacingChanged(GameTable& t) {
   const GameState& g = t.state;
-  if (t.seam.Pacing().automatic && g.RoundActive && CurrentSeat(g.TurnMarker) > 1) {
+  if (t.pacing.Pacing().automatic && g.RoundActive && CurrentSeat(g.TurnMarker) > 1) {
     ArmTurnTimer(t);
   }
 }

@@ -4,16 +4,17 @@
 
 #include <string>
 
-#include "engine/game_state.h"
+#include "engine/player_choice.h"
 
 namespace vistra {
 
 class PlayerSelection {
  public:
   virtual ~PlayerSelection() = default;
-  // Shown modally. Fills PlayerCount and SeatRecord; on success sets SelectedRow to the chosen
-  // row and RoundActive to 1.
-  virtual void ShowPlayerSelection(GameState& state) = 0;
+  // Shown modally, starting from the shared values as they are now; hands back what it left in
+  // them: PlayerCount and SeatRecord packed at every "Далее>>", and on success SelectedRow the
+  // chosen row, SeatRecord[1] its record and RoundActive 1.
+  virtual PlayerChoice ChoosePlayers(const PlayerChoice& now) = 0;
   // The name (UTF-8) in column 0 of list row record + 1; empty for a row the list does not have.
   virtual std::string ListedName(int record) const = 0;
 };

@@ -100,15 +100,17 @@ void TForm2::AttachDialogs(TNewPlayerForm* newPlayer, TPassCheck* passCheck) {
   passCheck_ = passCheck;
 }
 
-void TForm2::ShowPlayerSelection(GameState& state) {
+PlayerChoice TForm2::ChoosePlayers(const PlayerChoice& now) {
+  choice_ = now;
   // SeatRecord[2..4] start as the boxes' first entries, Egor, Vadim and Nina.
   if (!seatsSet_) {
-    for (int seat = 2; seat <= 4; ++seat) state.SeatRecord[seat] = seat - 2;
+    for (int seat = 2; seat <= 4; ++seat) choice_.SeatRecord[seat] = seat - 2;
     seatsSet_ = true;
   }
-  state_ = &state;
+  choosing_ = true;
   exec();
-  state_ = nullptr;
+  choosing_ = false;
+  return choice_;
 }
 
 std::string TForm2::ListedName(int record) const { return NameScore->NameOf(record).toStdString(); }
@@ -160,21 +162,21 @@ void TForm2::Cancel_ButtonClick() { reject(); }
 void TForm2::CollectOpponents() {
   std::array<int, 3> boxes{};
   for (int box = 0; box < 3; ++box) boxes[box] = Oponents[box]->currentIndex();
-  vistra::CollectOpponents(boxes, *state_);
+  vistra::CollectOpponents(boxes, choice_);
   for (int box = 0; box < 3; ++box) Oponents[box]->setCurrentIndex(boxes[box]);
 }
 
 void TForm2::Forward_ButtonClick() {
-  if (!state_) return;
+  if (!choosing_) return;
   CollectOpponents();
-  state_->SelectedRow = static_cast<std::int16_t>(NameScore->SelectedListRow());
+  choice_.SelectedRow = static_cast<std::int16_t>(NameScore->SelectedListRow());
   // An unreadable table leaves the list without rows: there is nothing to confirm.
-  if (state_->SelectedRow == 0 || !passCheck_) return;
-  passCheck_->CheckPassword(state_->SelectedRow);
+  if (choice_.SelectedRow == 0 || !passCheck_) return;
+  passCheck_->CheckPassword(choice_.SelectedRow);
   FormActivate();
-  if (state_->SelectedRow != 0) {
-    state_->SeatRecord[1] = state_->SelectedRow - 1;
-    state_->RoundActive = 1;
+  if (choice_.SelectedRow != 0) {
+    choice_.SeatRecord[1] = choice_.SelectedRow - 1;
+    choice_.RoundActive = 1;
     accept();
   }
 }

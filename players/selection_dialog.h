@@ -32,7 +32,7 @@ class TForm2 : public QDialog, public PlayerSelection {
   // The two dialogs it opens, created after it at start-up.
   void AttachDialogs(TNewPlayerForm* newPlayer, TPassCheck* passCheck);
 
-  void ShowPlayerSelection(GameState& state) override;
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
   std::string ListedName(int record) const override;
 
   // Lists the table in NameScore; a failed read is reported once until a read succeeds again.
@@ -58,8 +58,9 @@ class TForm2 : public QDialog, public PlayerSelection {
   TableOpenResult openResult_;
   TNewPlayerForm* newPlayer_ = nullptr;
   TPassCheck* passCheck_ = nullptr;
-  GameState* state_ = nullptr;  // the game being chosen for, while the dialog is shown
-  bool seatsSet_ = false;       // SeatRecord[2..4] given the boxes' first entries
+  PlayerChoice choice_{};  // what the present showing hands back
+  bool choosing_ = false;  // the dialog is shown for a choice
+  bool seatsSet_ = false;  // SeatRecord[2..4] given the boxes' first entries
   bool listFailureShown_ = false;
 
   NameScoreGrid* NameScore = nullptr;

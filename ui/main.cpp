@@ -20,6 +20,8 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
+#include "ui/system_clock.h"
+#include "ui/wire_parts.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ int RunGame(vistra::VistraApplication& app) {
   });
   // Opened by the selection dialog and held, locked, until the main window goes.
   TableFile table;
-  TForm1 form1(table);
+  // The parts of the world the game plays on; each is wired once below, before the loop runs.
+  SystemClock clock;
+  WindowPacing pacing;
+  TablePlayerBook players(table);
+  TForm1 form1(table, clock, pacing, players);
   TForm2 form2(table, &form1);
   const TableNotice notice = TableOpenNotice(form2.OpenResult());
   if (notice.kind == TableNotice::Kind::Fatal) {
@@ -56,7 +62,8 @@ int RunGame(vistra::VistraApplication& app) {
   TNewPlayerForm newPlayer(table, &form1);
   TPassCheck passCheck(table, &form1);
   form2.AttachDialogs(&newPlayer, &passCheck);
-  form1.AttachDialogs(&form2, &config, &config, &form3);
+  form1.AttachDialogs(&config, &form3);
+  WireParts(form1, pacing, players, form2, config);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);

@@ -10,16 +10,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <ctime>
-
+#include "engine/computer.h"
 #include "engine/move_text.h"
 #include "engine/table_input.h"
 #include "engine/table_geometry.h"
-#include "players/core/cp1251.h"
 #include "players/dialog_support.h"
-#include "players/player_selection.h"
 #include "ui/help_viewer.h"
-#include "ui/pacing_source.h"
 #include "ui/pictures.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
@@ -33,8 +29,9 @@ constexpr int kHelpInRound = 2;
 
 }  // namespace
 
-TForm1::TForm1(TableFile& table, QWidget* parent)
-    : QMainWindow(parent), table_(table), game_(*this) {
+TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, PlayerBook& players,
+               QWidget* parent)
+    : QMainWindow(parent), table_(table), game_(*this, clock, pacing, players) {
   setObjectName("Form1");
   setWindowTitle("Vistra");
   // A fixed border: minimise and close, no maximise.
@@ -48,14 +45,11 @@ TForm1::TForm1(TableFile& table, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   PlaceAtShowing(this);
-  turnTimer_ = new QTimer(this);
-  turnTimer_->setObjectName("TurnTimer");
-  connect(turnTimer_, &QTimer::timeout, this, &TForm1::TurnTimerTick);
 }
 
 // FormDestroy: the loop ends and the table file is let go.
 TForm1::~TForm1() {
-  turnTimer_->stop();
+  game_.pacing.StopTurnTimer();
   QCoreApplication::quit();
   if (table_.fd >= 0) ClosePlayerTable(table_);
 }
@@ -63,7 +57,6 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
   game_.state.RoundActive = 0;
   game_.state.GameOver = 0;
-  random_.seed(static_cast<std::uint32_t>(ClockSeconds()));
 }
 
 void TForm1::BuildMenu() {
@@ -118,10 +111,7 @@ void TForm1::BuildControls() {
   tableView_->setFocus();
 }
 
-void TForm1::AttachDialogs(PlayerSelection* selection, PacingSource* pacing, QDialog* configGame,
-                           QDialog* about) {
-  selection_ = selection;
-  pacing_ = pacing;
+void TForm1::AttachDialogs(QDialog* configGame, QDialog* about) {
   configGame_ = configGame;
   about_ = about;
 }
@@ -148,7 +138,6 @@ void TForm1::EngineCall(F&& call) {
 }
 
 void TForm1::Game1Click() {
-  if (!game1_->isEnabled()) return;
   EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
 }
 
@@ -205,17 +194,11 @@ void TForm1::FormKeyDown(int key) {
 void TForm1::InfoKeyDown(int key) { FormKeyDown(key); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  turnTimer_->stop();
+  game_.pacing.StopTurnTimer();
   event->accept();
   // The help window may still be open; closing the table window ends the game all the same.
   QCoreApplication::quit();
 }
-
-std::int64_t TForm1::ClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-void TForm1::SeedRandom(std::uint32_t seed) { random_.seed(seed); }
-
-std::uint32_t TForm1::NextRandom() { return static_cast<std::uint32_t>(random_()); }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
   const Rect r = AreaRect(game_.state, area, forPaint);
@@ -252,40 +235,13 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
 
-PacingSettings TForm1::Pacing() {
-  return pacing_ != nullptr ? pacing_->Pacing() : PacingSettings{};
-}
-
-void TForm1::StartTurnTimer(int periodMs) { turnTimer_->start(periodMs); }
-
-void TForm1::StopTurnTimer() { turnTimer_->stop(); }
-
-std::string TForm1::PlayerName(int record) {
-  if (selection_ != nullptr) return selection_->ListedName(record);
-  // No list to take it from: the record's own name, as the list would show it.
-  PlayerRecord bytes{};
-  if (!ReadPlayerRecord(table_, record, bytes).ok) return {};
-  return Cp1251ToUtf8(ListingOf(bytes).name);
-}
-
-void TForm1::AdjustPlayerScore(int record, int delta) {
-  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
-  // Settlement writes come after the game is marked over; every other one scores a round.
-  const RatingWrite kind = game_.state.GameOver ? RatingWrite::Settlement : RatingWrite::Round;
+void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
+  const RatingWrite write =
+      kind == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
   // One warning per kind of write and cause, however many seats and rounds it hits.
-  for (const std::string& text : tableReports_.After(kind, result)) {
+  for (const std::string& text : tableReports_.After(write, result)) {
     QueueMessage(true, QString::fromStdString(text));
   }
-}
-
-int TForm1::PlayerRecordCount() {
-  std::vector<PlayerListing> players;
-  if (!ReadPlayerListing(table_, players).ok) return -1;
-  return static_cast<int>(players.size());
-}
-
-void TForm1::ShowPlayerSelection(GameState& state) {
-  if (selection_ != nullptr) selection_->ShowPlayerSelection(state);
 }
 
 void TForm1::ReportEndlessGame() {

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <deque>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -24,25 +23,22 @@ class QPlainTextEdit;
 
 namespace vistra {
 
-class PacingSource;
-class PlayerSelection;
 class ScoreGrid;
 class TurnPanel;
 class TableView;
 
-class TForm1 : public QMainWindow, public EngineSeam {
+class TForm1 : public QMainWindow, public TableNotifications {
   Q_OBJECT
 
  public:
-  // The table is the one opened at start-up; the window writes ratings to it and closes it when
-  // it goes (FormDestroy).
-  explicit TForm1(TableFile& table, QWidget* parent = nullptr);
+  // The window shows the game that it plays on these parts; the table is the one opened at
+  // start-up, which it closes when it goes (FormDestroy).
+  TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, PlayerBook& players,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The dialogs, created after the window. Until they are attached (or with nulls) the window
-  // runs on the default pacing and "Game" shows nothing.
-  void AttachDialogs(PlayerSelection* selection, PacingSource* pacing, QDialog* configGame,
-                     QDialog* about);
+  // The two dialogs its menu opens, created after the window.
+  void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
@@ -54,11 +50,13 @@ class TForm1 : public QMainWindow, public EngineSeam {
   void ConfigClick();
   void Help2Click();
   void About1Click();
+  // The turn timer's tick.
+  void TurnTimerTick();
+  // A rating write was made: what the player must know of it (a failure, a table put back under
+  // its name or replaced), each text once per run.
+  void RatingWritten(RatingChange kind, const TableIoResult& result);
 
-  // EngineSeam.
-  std::int64_t ClockSeconds() override;
-  void SeedRandom(std::uint32_t seed) override;
-  std::uint32_t NextRandom() override;
+  // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
   void InvalidateTable() override;
   void LogMove(int seat, int rank, int extra) override;
@@ -67,13 +65,6 @@ class TForm1 : public QMainWindow, public EngineSeam {
   void ScoreSheetChanged(const ScoreSheet& sheet) override;
   void SetControlVisible(GameControl control, bool visible) override;
   void SetGameMenuEnabled(bool enabled) override;
-  PacingSettings Pacing() override;
-  void StartTurnTimer(int periodMs) override;
-  void StopTurnTimer() override;
-  std::string PlayerName(int record) override;
-  void AdjustPlayerScore(int record, int delta) override;
-  int PlayerRecordCount() override;
-  void ShowPlayerSelection(GameState& state) override;
   void ReportEndlessGame() override;
 
  signals:
@@ -98,7 +89,6 @@ class TForm1 : public QMainWindow, public EngineSeam {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
-  void TurnTimerTick();
   // Every entry into the engine goes through here, so that messages raised inside it wait
   // until it has returned.
   template <class F>
@@ -109,17 +99,13 @@ class TForm1 : public QMainWindow, public EngineSeam {
 
   TableFile& table_;
   GameTable game_;
-  std::mt19937 random_;
 
   TableView* tableView_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   QPlainTextEdit* info_ = nullptr;
   QAction* game1_ = nullptr;
-  QTimer* turnTimer_ = nullptr;
 
-  PlayerSelection* selection_ = nullptr;
-  PacingSource* pacing_ = nullptr;
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
 

@@ -152,7 +152,7 @@ class PlayerDialogsTest : public ::testing::Test {
   // Shows the selection dialog and runs the script against it and what it opens.
   void RunSelection(ModalScript& script) {
     script.Start();
-    form->ShowPlayerSelection(state);
+    state = form->ChoosePlayers(state);
     EXPECT_TRUE(script.Done()) << script.Left() << " scripted steps did not run";
   }
 
@@ -172,7 +172,7 @@ class PlayerDialogsTest : public ::testing::Test {
   }
 
   TableFile table;
-  GameState state;
+  PlayerChoice state;  // the shared values, as the last showing handed them back
   std::unique_ptr<TForm2> form;
   std::unique_ptr<TNewPlayerForm> newPlayer;
   std::unique_ptr<TPassCheck> passCheck;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/computer.h"
+#include "engine/table_input.h"
 #include "engine/round.h"
 #include "engine/scoring.h"
 #include "tests/support/call_texts.h"
@@ -227,6 +228,44 @@ TEST_F(ComputerTest, ArmTurnTimerStartsOnlyUnderAutomaticPacingAndNeverStops) {
   ArmTurnTimer(t);
   EXPECT_EQ(seam.Take(), (Calls{"StartTimer(3500)"}));
 }
+
+struct ConfigClosedCase {
+  const char* what;
+  PacingSettings pacing;
+  bool roundActive;
+  int seatOnTurn;
+  Calls expected;
+};
+
+void PrintTo(const ConfigClosedCase& c, std::ostream* os) { *os << c.what; }
+
+class ConfigGameClosed : public ComputerTest,
+                         public ::testing::WithParamInterface<ConfigClosedCase> {};
+
+// Closing Configure Game arms the timer only where nothing else could move the game on.
+TEST_P(ConfigGameClosed, ArmsTheTimerOnlyForAComputerOnTurnUnderAutomaticPacing) {
+  const ConfigClosedCase& c = GetParam();
+  Lay({S(Nine), H(Ace)}, {H(Ten)}, {S(Eight)});
+  seam.pacing = c.pacing;
+  g.RoundActive = c.roundActive ? 1 : 0;
+  g.TurnMarker = {};
+  g.TurnMarker[c.seatOnTurn] = 1;
+  const GameState before = g;
+  OnPacingChanged(t);
+  EXPECT_EQ(seam.Take(), c.expected);
+  EXPECT_TRUE(g == before) << "closing the dialog makes no step itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigGameClosed,
+    ::testing::Values(
+        ConfigClosedCase{"automatic, a computer on turn", {true, 700, false}, true, 2,
+                         {"StartTimer(700)"}},
+        ConfigClosedCase{"automatic and by clicks, a computer on turn", {true, 500, true}, true, 2,
+                         {"StartTimer(500)"}},
+        ConfigClosedCase{"by clicks only", {false, 700, true}, true, 2, {}},
+        ConfigClosedCase{"automatic, the human on turn", {true, 700, false}, true, 1, {}},
+        ConfigClosedCase{"automatic, between rounds", {true, 700, false}, false, 2, {}}));
 
 TEST_F(ComputerTest, NoStepInTheHumansTurnOrOutsideARound) {
   Lay({S(Nine), H(Ace)}, {H(Ten)}, {S(Eight)});

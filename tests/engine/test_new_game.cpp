@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/endless_game.h"
+#include "engine/player_choice.h"
 #include "engine/table_clicks.h"
 #include "tests/engine/table_click_fixture.h"
 
@@ -14,9 +16,21 @@ using namespace ::vistra::testing;
 
 // The "Game" command: the player selection, then the game's set-up and first deal.
 
+// A selection that confirms this row with these seats.
+std::function<void(PlayerChoice&)> Confirms(int playerCount,
+                                            std::array<int, kMaxSeats + 1> seats,
+                                            std::int16_t row) {
+  return [=](PlayerChoice& s) {
+    s.PlayerCount = playerCount;
+    s.SeatRecord = seats;
+    s.SelectedRow = row;
+    s.RoundActive = 1;
+  };
+}
+
 struct CancelCase {
   const char* what;
-  std::function<void(GameState&)> dialog;
+  std::function<void(PlayerChoice&)> dialog;
 };
 
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.what; }
@@ -31,45 +45,45 @@ TEST_P(CancelledSelection, LeavesTheTableAndTheMenuAsTheyWere) {
   t.sheet.Visible = false;
   seam.selection = GetParam().dialog;
   GameState expected = g;
-  expected.RoundActive = 0;
-  expected.SelectedRow = 0;
-  GetParam().dialog(expected);
+  PlayerChoice handedBack = ChoiceOf(g);
+  handedBack.RoundActive = 0;
+  handedBack.SelectedRow = 0;
+  GetParam().dialog(handedBack);
+  expected.PlayerCount = handedBack.PlayerCount;
+  expected.SeatRecord = handedBack.SeatRecord;
+  expected.RoundActive = handedBack.RoundActive;
+  expected.SelectedRow = handedBack.SelectedRow;
   const ScoreSheet sheetBefore = t.sheet;
   Game1Click(t);
-  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
-                         ::testing::Values(CancelCase{"closed without a choice", [](GameState&) {}},
+                         ::testing::Values(CancelCase{"closed without a choice", [](PlayerChoice&) {}},
                                            CancelCase{"a profile confirmed but no row handed back",
-                                                      [](GameState& s) {
+                                                      [](PlayerChoice& s) {
                                                         s.PlayerCount = 3;
                                                         s.SeatRecord = {0, 3, 0, 2, 0};
                                                         s.RoundActive = 1;
                                                       }},
                                            CancelCase{"a row handed back without the confirmation",
-                                                      [](GameState& s) { s.SelectedRow = 2; }}));
+                                                      [](PlayerChoice& s) { s.SelectedRow = 2; }}));
 
 TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWithARandomLeader) {
   t.sheet = ScoreSheet{{"Old", "Game", "Of", "Four"}, {{0, 0, 0, 0}, {5, 6, 7, 8}}, false};
   seam.pacing.automatic = false;
-  seam.selection = [](GameState& s) {
-    s.PlayerCount = 3;
-    s.SeatRecord = {0, 3, 0, 2, 0};
-    s.SelectedRow = 4;
-    s.RoundActive = 1;
-  };
+  seam.selection = Confirms(3, {0, 3, 0, 2, 0}, 4);
   seam.randomScript =
       ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
   seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
   Game1Click(t);
   // Everything but the repaints of single areas, which the round tests look at.
   EXPECT_EQ(
-      seam.TakeOnly({"ShowPlayerSelection", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
+      seam.TakeOnly({"ChoosePlayers", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
                      "Seed", "LogMove", "ShowTurnCaption", "InvalidateTable"}),
-      (Calls{"ShowPlayerSelection", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
+      (Calls{"ChoosePlayers", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
              "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)", "Seed(1000)",
              "LogMove(2,0,2)", "ShowTurnCaption(3)", "ShowTurnCaption(3)", "InvalidateTable"}))
       << "the shuffle and the leader both reseed; the pass and the deal's end both show seat 3";
@@ -97,7 +111,7 @@ TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
   g.PlayerCount = 3;
   g.SeatRecord = {0, 3, 1, 2, 3};
   seam.recordCount = c.recordCount;
-  seam.selection = [&c](GameState& s) {
+  seam.selection = [&c](PlayerChoice& s) {
     s.PlayerCount = c.playerCount;
     s.SeatRecord = c.seatRecord;
     s.SelectedRow = 2;  // a confirmed row, whatever the record says
@@ -106,7 +120,7 @@ TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
   GameState expected = g;
   const ScoreSheet sheetBefore = t.sheet;
   Game1Click(t);
-  EXPECT_EQ(seam.Take(), Calls{"ShowPlayerSelection"});
+  EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
 }
@@ -124,15 +138,103 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{
                           "a negative record, table size unknown", 2, {0, -1, 1, 3, 3}, -1}));
 
+// --- TakePlayerChoice: the one way the selection's result enters the state ----------------
+
+struct TakeCase {
+  const char* what;
+  PlayerChoice choice;
+  int recordCount;
+  bool starts;
+  // What the state holds afterwards; the seats before were 3 seats on {0, 3, 1, 2, 3}.
+  PlayerChoice after;
+};
+
+void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.what; }
+
+class TakeChoice : public ::testing::TestWithParam<TakeCase> {};
+
+TEST_P(TakeChoice, WritesTheSharedValuesAndSaysWhetherAGameStarts) {
+  const TakeCase& c = GetParam();
+  GameState g;
+  g.PlayerCount = 3;
+  g.SeatRecord = {0, 3, 1, 2, 3};
+  g.HandCount = {0, 4, 4, 4, 0};  // not the choice's business
+  GameState untouched = g;
+  EXPECT_EQ(TakePlayerChoice(g, c.choice, c.recordCount), c.starts);
+  EXPECT_EQ(ChoiceOf(g), c.after);
+  untouched.PlayerCount = g.PlayerCount;
+  untouched.SeatRecord = g.SeatRecord;
+  untouched.RoundActive = g.RoundActive;
+  untouched.SelectedRow = g.SelectedRow;
+  EXPECT_TRUE(g == untouched) << "nothing but the four shared values changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TakeChoice,
+    ::testing::Values(
+        TakeCase{"confirmed, two seats", {2, {0, 3, 2, 3, 3}, 4, 1}, 4, true,
+                 {2, {0, 3, 2, 3, 3}, 4, 1}},
+        TakeCase{"confirmed, four seats, the last record", {4, {0, 4, 0, 1, 2}, 5, 1}, 5, true,
+                 {4, {0, 4, 0, 1, 2}, 5, 1}},
+        TakeCase{"confirmed on a table that cannot be counted", {2, {0, 40, 1, 3, 3}, 41, 1}, -1,
+                 true, {2, {0, 40, 1, 3, 3}, 41, 1}},
+        TakeCase{"cancelled after the opponents were packed", {2, {0, 3, 2, 3, 3}, 0, 0}, 4,
+                 false, {2, {0, 3, 2, 3, 3}, 0, 0}},
+        TakeCase{"a row handed back without the confirmation", {3, {0, 3, 1, 2, 3}, 2, 0}, 4,
+                 false, {3, {0, 3, 1, 2, 3}, 2, 0}},
+        TakeCase{"confirmed without a row", {3, {0, 3, 1, 2, 3}, 0, 1}, 4, false,
+                 {3, {0, 3, 1, 2, 3}, 0, 1}},
+        TakeCase{"confirmed, the human past the table", {2, {0, 4, 1, 3, 3}, 5, 1}, 4, false,
+                 {3, {0, 3, 1, 2, 3}, 0, 0}},
+        TakeCase{"confirmed, five seats", {5, {0, 3, 0, 1, 2}, 4, 1}, 4, false,
+                 {3, {0, 3, 1, 2, 3}, 0, 0}},
+        TakeCase{"confirmed, an opponent on the empty entry", {2, {0, 3, 3, 3, 3}, 4, 1}, 4,
+                 false, {3, {0, 3, 1, 2, 3}, 0, 0}},
+        TakeCase{"cancelled with seats outside the rules", {1, {0, 3, 3, 3, 3}, 0, 0}, 4, false,
+                 {3, {0, 3, 1, 2, 3}, 0, 0}}));
+
+// --- The "Game" command while a game is under way ----------------------------------------
+
+TEST_F(TableClicks, GameDoesNothingWhileAGameIsUnderWayAndAgainAfterTheClickThatEndsIt) {
+  seam.pacing.automatic = false;
+  seam.selection = Confirms(2, {0, 3, 1, 3, 3}, 4);
+  Game1Click(t);
+  ASSERT_EQ(g.RoundActive, 1);
+  EXPECT_FALSE(t.newGameAllowed);
+  seam.Take();
+  // In a round and between rounds: no selection is shown and nothing changes.
+  for (const std::uint8_t roundActive : {1, 0}) {
+    g.RoundActive = roundActive;
+    const GameState before = g;
+    const ScoreSheet sheetBefore = t.sheet;
+    Game1Click(t);
+    EXPECT_TRUE(seam.Take().empty()) << "RoundActive " << int{roundActive};
+    EXPECT_TRUE(g == before);
+    EXPECT_EQ(t.sheet, sheetBefore);
+  }
+  // The game is settled; the click that follows clears the table and opens "Game" again.
+  g.RoundActive = 0;
+  g.GameOver = 1;
+  OnTableClick(t, kOffTable.x, kOffTable.y);
+  EXPECT_TRUE(t.newGameAllowed);
+  EXPECT_EQ(seam.TakeOnly({"Game1"}), Calls{"Game1(1)"});
+  Game1Click(t);
+  EXPECT_EQ(seam.TakeOnly({"ChoosePlayers"}), Calls{"ChoosePlayers"});
+  EXPECT_EQ(g.RoundActive, 1);
+}
+
+TEST_F(TableClicks, AnEndlessGameStoppedOpensGameAgain) {
+  t.newGameAllowed = false;
+  g.RoundActive = 1;
+  EndEndlessGame(t);
+  EXPECT_TRUE(t.newGameAllowed);
+  EXPECT_EQ(seam.TakeOnly({"Game1"}), Calls{"Game1(1)"});
+}
+
 TEST_F(TableClicks, AHumanRecordIsTakenAsItIsWhenTheSeamCannotCountTheTable) {
   seam.recordCount = -1;
   seam.names[40] = "Zoe";
-  seam.selection = [](GameState& s) {
-    s.PlayerCount = 2;
-    s.SeatRecord = {0, 40, 2, 3, 3};
-    s.SelectedRow = 41;
-    s.RoundActive = 1;
-  };
+  seam.selection = Confirms(2, {0, 40, 2, 3, 3}, 41);
   Game1Click(t);
   EXPECT_EQ(g.RoundActive, 1);
   EXPECT_EQ(t.sheet.Names, (std::vector<std::string>{"Zoe", "Nina"}));

@@ -28,7 +28,7 @@ class CollectOpponentsTest : public testing::TestWithParam<OpponentsCase> {};
 
 TEST_P(CollectOpponentsTest, PacksTheChoiceIntoSeats) {
   const OpponentsCase& c = GetParam();
-  GameState g;
+  PlayerChoice g;
   // Left over from an earlier game: everything from seat 2 on must be rewritten.
   g.PlayerCount = 4;
   g.SeatRecord = {0, 7, 2, 1, 0};

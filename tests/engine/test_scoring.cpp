@@ -38,6 +38,9 @@ int RecordOf(int seat) { return 10 + seat; }
 std::string Adjust(int record, int delta) {
   return "Adjust(" + std::to_string(record) + "," + std::to_string(delta) + ")";
 }
+std::string Settle(int record, int delta) {
+  return "Settle(" + std::to_string(record) + "," + std::to_string(delta) + ")";
+}
 
 // --- HandPoints ---------------------------------------------------------------------------
 
@@ -162,7 +165,7 @@ TEST_P(ScoredRound, WritesTheRowAdjustsTheRecordsAndSettlesWhenATotalPassesOneHu
   for (int s = 1; s <= players; ++s) expected.push_back(Adjust(RecordOf(s), c.roundDeltas[s - 1]));
   expected.push_back("ScoreSheetChanged");
   for (int s = 1; s <= static_cast<int>(c.settlement.size()); ++s) {
-    expected.push_back(Adjust(RecordOf(s), c.settlement[s - 1]));
+    expected.push_back(Settle(RecordOf(s), c.settlement[s - 1]));
   }
   if (!c.settlement.empty()) {
     expected.push_back("Visible(Info,0)");
@@ -265,7 +268,7 @@ TEST_F(Scoring, APlayThatEndsTheGameNotifiesInOrderAndAsksForTheNextDeal) {
             (Calls{"LogMove(1,0,4)", "InvalidateArea(100,0)", "InvalidateArea(11,0)",
                    "InvalidateArea(1,0)", "InvalidateArea(500,1)", "InvalidateArea(500,0)",
                    "InvalidateArea(1000,0)", "ShowTurnCaption(2)", Adjust(11, 0), Adjust(12, -15),
-                   "ScoreSheetChanged", Adjust(11, 95 + 10), Adjust(12, 0), "Visible(Info,0)",
+                   "ScoreSheetChanged", Settle(11, 95 + 10), Settle(12, 0), "Visible(Info,0)",
                    "Visible(StringTurn,0)", "InvalidateTable", "ShowTurnCaption(-1)"}));
   EXPECT_EQ(t.sheet.Totals.back(), (Row{95, 105}));
   EXPECT_EQ(g.RoundActive, 0);
@@ -289,13 +292,16 @@ TEST_F(Scoring, ALastSevenWithTooFewCardsLeftLogsAndScoresOnlyTheCardsTaken) {
 
 // --- The whole game ------------------------------------------------------------------------
 
-// The sum of the recorded rating changes for every record.
+// The sum of the recorded rating changes for every record, a round's points and settlements.
 std::map<int, int> AdjustSums(const Calls& calls) {
   std::map<int, int> sums;
   for (const std::string& c : calls) {
     int record = 0;
     int delta = 0;
-    if (std::sscanf(c.c_str(), "Adjust(%d,%d)", &record, &delta) == 2) sums[record] += delta;
+    if (std::sscanf(c.c_str(), "Adjust(%d,%d)", &record, &delta) == 2 ||
+        std::sscanf(c.c_str(), "Settle(%d,%d)", &record, &delta) == 2) {
+      sums[record] += delta;
+    }
   }
   return sums;
 }

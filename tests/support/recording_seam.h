@@ -1,5 +1,6 @@
-// A seam for tests: keeps every outgoing call in order as a short text, serves scripted random
-// numbers (0 once the script is used up) and a settable clock.
+// The four parts in one for tests: keeps every outgoing call of all of them in one list, in
+// order, as a short text, serves scripted random numbers (0 once the script is used up) and a
+// settable clock.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,8 @@ class RecordingSeam : public EngineSeam {
   PacingSettings pacing{};
   std::map<int, std::string> names = {{0, "Egor"}, {1, "Vadim"}, {2, "Nina"}, {3, "Ann"}};
   int recordCount = 4;  // what PlayerRecordCount answers
-  // What the player selection does when shown: fills the state as the dialog would.
-  std::function<void(GameState&)> selection;
+  // What the player selection does when shown: fills the shared values as the dialog would.
+  std::function<void(PlayerChoice&)> selection;
   bool recordRandom = false;  // random draws are noise in most call lists
 
   std::int64_t ClockSeconds() override { return clock; }
@@ -62,13 +63,17 @@ class RecordingSeam : public EngineSeam {
   }
   void StopTurnTimer() override { Add("StopTimer"); }
   std::string PlayerName(int record) override { return names[record]; }
-  void AdjustPlayerScore(int record, int delta) override {
-    Add("Adjust(" + std::to_string(record) + "," + std::to_string(delta) + ")");
+  // A round's points show as Adjust, a game's settlement as Settle.
+  void AdjustPlayerScore(int record, int delta, RatingChange kind) override {
+    Add(std::string(kind == RatingChange::Settlement ? "Settle(" : "Adjust(") +
+        std::to_string(record) + "," + std::to_string(delta) + ")");
   }
   int PlayerRecordCount() override { return recordCount; }
-  void ShowPlayerSelection(GameState& state) override {
-    Add("ShowPlayerSelection");
-    if (selection) selection(state);
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override {
+    Add("ChoosePlayers");
+    PlayerChoice choice = now;
+    if (selection) selection(choice);
+    return choice;
   }
   void ReportEndlessGame() override { Add("ReportEndlessGame"); }
 

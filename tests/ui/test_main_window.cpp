@@ -1,4 +1,5 @@
-// TForm1: its frame and menu, the three controls, the seam it carries out, keys and help.
+// TForm1: its frame and menu, the three controls, the notifications it carries out, keys and
+// help, and the parts it plays on as start-up wires them.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -23,17 +24,21 @@
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
+#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
 
 using namespace vistra::testing;
 
+// The second every window test's clock starts at, unless the test chooses another.
+constexpr std::int64_t kFirstSecond = 1798105250;
+
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(file.table);
-    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
+    WireParts(*form, turnPacing, book, selection, pacing);
   }
   void TearDown() override {
     form.reset();
@@ -46,13 +51,16 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(form->Game().state.RoundActive);
   }
   QWidget* Control(const char* name) { return form->findChild<QWidget*>(name); }
-  QTimer* TurnTimer() { return form->findChild<QTimer*>("TurnTimer"); }
+  QTimer* TurnTimer() { return &turnPacing.Timer(); }
   TableView* Table() { return form->findChild<TableView*>(); }
   void Click(QPoint at) { QTest::mouseClick(Table(), Qt::LeftButton, {}, at); }
 
   TableInTempDir file;
+  ChosenClock clock{kFirstSecond};
   ScriptedSelection selection;
   FixedPacing pacing;
+  WindowPacing turnPacing;
+  TablePlayerBook book{file.table};
   ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
@@ -334,8 +342,8 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
   StartGame();
   GameState& g = form->Game().state;
   int humanInputs = 0;
-  // The deal follows the real clock, and sevens and aces can end a round before the human's
-  // first turn: such a round is followed by the next until the human has moved a few times.
+  // The deals follow the test's clock, so this is always the same game; sevens and aces may
+  // still end one of its rounds before the human's first turn, and the next round is dealt.
   for (int step = 0; step < 5000 && humanInputs < 3; ++step) {
     if (!g.RoundActive) {
       if (g.GameOver || !form->Game().sheet.Visible) break;
@@ -356,7 +364,25 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
     Click(HumanClick(g));
     ++humanInputs;
   }
-  EXPECT_GT(humanInputs, 0);
+  EXPECT_EQ(humanInputs, 3) << "the game of the chosen second ended before Ann moved three times";
+}
+
+// The deal comes from the clock the window is given: the same second, the same game.
+TEST_F(Window, DealsFollowTheClockTheWindowIsGiven) {
+  const auto firstDeal = [&](std::int64_t second) {
+    TableInTempDir otherFile;
+    ChosenClock chosen(second);
+    WindowPacing otherPacing;
+    TablePlayerBook otherBook(otherFile.table);
+    TForm1 other(otherFile.table, chosen, otherPacing, otherBook);
+    WireParts(other, otherPacing, otherBook, selection, pacing);
+    other.Game1Click();
+    EXPECT_TRUE(other.Game().state.RoundActive);
+    return other.Game().state.Hands;
+  };
+  StartGame();
+  EXPECT_EQ(firstDeal(kFirstSecond), form->Game().state.Hands);
+  EXPECT_NE(firstDeal(kFirstSecond + 1), form->Game().state.Hands);
 }
 
 TEST_F(Window, ConfigureGameArmsTheTimerWhenAComputerIsToMove) {
@@ -371,7 +397,7 @@ TEST_F(Window, ConfigureGameArmsTheTimerWhenAComputerIsToMove) {
   form->ConfigClick();
   EXPECT_TRUE(TurnTimer()->isActive());
   EXPECT_EQ(TurnTimer()->interval(), 500);
-  form->StopTurnTimer();
+  turnPacing.StopTurnTimer();
   g.TurnMarker = {};
   g.TurnMarker[1] = 1;
   form->ConfigClick();
@@ -415,10 +441,12 @@ TEST_F(Window, EscapeMinimisesAndLeavesTheGameAsItWas) {
 }
 
 TEST_F(Window, PlayerNamesAndRecordsComeFromTheTablesList) {
-  EXPECT_EQ(form->PlayerRecordCount(), 4);
-  EXPECT_EQ(form->PlayerName(1), "Vadim");
+  EXPECT_EQ(book.PlayerRecordCount(), 4);
+  selection.names[1] = "Vadim as listed";
+  EXPECT_EQ(book.PlayerName(1), "Vadim as listed");
   // Without a selection dialog, the record's own name.
-  TForm1 bare(file.table);
+  TablePlayerBook bare(file.table);
+  EXPECT_EQ(bare.PlayerName(1), "Vadim");
   EXPECT_EQ(bare.PlayerName(3), "Ann");
   EXPECT_EQ(bare.PlayerName(7), "");
 }

@@ -15,6 +15,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
+#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
@@ -115,13 +116,16 @@ class RatingWrites : public ::testing::Test {
     io = SystemTableIo();
     io.pwrite = WriteOnReadOnlyDisk;
     file.table.io = &io;
-    form = std::make_unique<TForm1>(file.table);
-    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
+    WireParts(*form, turnPacing, book, selection, pacing);
   }
   TableInTempDir file;
   TableIo io{};
+  ChosenClock clock{1798105254};
   ScriptedSelection selection;
   FixedPacing pacing;
+  WindowPacing turnPacing;
+  TablePlayerBook book{file.table};
   ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
@@ -130,19 +134,24 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   const QByteArray before = FileBytes(file.path);
   // Three seats of one round, then another round: one warning.
   for (int round = 0; round < 2; ++round) {
-    for (int record : {3, 0, 1}) form->AdjustPlayerScore(record, -7);
+    for (int record : {3, 0, 1}) book.AdjustPlayerScore(record, -7, RatingChange::RoundPoints);
   }
+  // The kind of the write says what it is, not the state of the game.
+  form->Game().state.GameOver = 1;
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromStdString(SystemErrorText(EROFS))))
       << closer.boxes[0].text.toStdString();
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("очки раунда")));
   // The settlement is another operation: warned once more, and then no more.
-  form->Game().state.GameOver = 1;
-  form->AdjustPlayerScore(3, 40);
-  form->AdjustPlayerScore(0, 12);
+  form->Game().state.GameOver = 0;
+  book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
+  book.AdjustPlayerScore(0, 12, RatingChange::Settlement);
   QTest::qWait(100);
-  EXPECT_EQ(closer.boxes.size(), 2u);
+  ASSERT_EQ(closer.boxes.size(), 2u);
+  EXPECT_TRUE(closer.boxes[1].text.contains(QString::fromUtf8("расчет за игру")));
   EXPECT_EQ(FileBytes(file.path), before);
 }
 
@@ -168,7 +177,7 @@ TEST_F(RatingWrites, MessagesRaisedInsideAnEngineCallWaitUntilItReturns) {
   selection.whileShown = [&] {
     // Inside Game1Click, as a modal dialog would be: its nested loop runs.
     form->ReportEndlessGame();
-    form->AdjustPlayerScore(0, -5);
+    book.AdjustPlayerScore(0, -5, RatingChange::RoundPoints);
     QTest::qWait(100);
     boxesWhileInside = closer.boxes.size();
   };
@@ -195,7 +204,7 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   }
   EXPECT_FALSE(form->Game().sheet.Visible);
   EXPECT_FALSE(form->Game().state.GameOver);
-  EXPECT_FALSE(form->findChild<QTimer*>("TurnTimer")->isActive());
+  EXPECT_FALSE(turnPacing.Timer().isActive());
 }
 
 // Another program deletes or replaces the table while the window holds it: one box says so,
@@ -212,12 +221,15 @@ void PrintTo(const OutsideAction& action, std::ostream* out) { *out << action.ta
 class TableChangedOutside : public ::testing::TestWithParam<OutsideAction> {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(file.table);
-    form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
+    WireParts(*form, turnPacing, book, selection, pacing);
   }
   TableInTempDir file;
+  ChosenClock clock{1798105254};
   ScriptedSelection selection;
   FixedPacing pacing;
+  WindowPacing turnPacing;
+  TablePlayerBook book{file.table};
   ModalAnswerer closer;
   std::unique_ptr<TForm1> form;
 };
@@ -226,10 +238,9 @@ TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
   GetParam().act(file.path);
   const QByteArray after = FileBytes(file.path);
   for (int round = 0; round < 3; ++round) {
-    for (int record : {3, 0}) form->AdjustPlayerScore(record, -7);
+    for (int record : {3, 0}) book.AdjustPlayerScore(record, -7, RatingChange::RoundPoints);
   }
-  form->Game().state.GameOver = 1;
-  form->AdjustPlayerScore(3, 40);
+  book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));

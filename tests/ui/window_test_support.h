@@ -1,6 +1,6 @@
-// Helpers of the window tests: a player table in a private folder, a scripted player selection
-// and pacing, rendering the table into an image, and a player who clicks sensibly. Modal boxes
-// are answered by tests/support/modal_answerer.h.
+// Helpers of the window tests: a player table in a private folder, a clock the test chooses, a
+// scripted player selection and pacing, rendering the table into an image, and a player who
+// clicks sensibly. Modal boxes are answered by tests/support/modal_answerer.h.
 #pragma once
 
 #include <QImage>
@@ -19,6 +19,7 @@
 #include "players/player_selection.h"
 #include "ui/pacing_source.h"
 #include "ui/pictures.h"
+#include "ui/system_clock.h"
 #include "ui/table_view.h"
 
 namespace vistra::testing {
@@ -38,6 +39,16 @@ class TableInTempDir {
   TableOpenResult result;
 };
 
+// The clock of a window test: whole seconds from the one the test chose, a second further at
+// every reading, so that a game's deals differ and yet every run plays the same game. The
+// generator is the program's.
+class ChosenClock : public TwisterRandom {
+ public:
+  explicit ChosenClock(std::int64_t firstSecond) : next(firstSecond) {}
+  std::int64_t ClockSeconds() override { return next++; }
+  std::int64_t next;
+};
+
 // Plays the part of the selection dialog: Ann against the first opponents, or a cancel.
 class ScriptedSelection : public PlayerSelection {
  public:
@@ -46,14 +57,16 @@ class ScriptedSelection : public PlayerSelection {
   std::vector<std::string> names = {"Egor", "Vadim", "Nina", "Ann"};
   std::function<void()> whileShown;
 
-  void ShowPlayerSelection(GameState& g) override {
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override {
     if (whileShown) whileShown();
-    if (!accept) return;
+    PlayerChoice g = now;
+    if (!accept) return g;
     g.PlayerCount = players;
     g.SeatRecord[1] = 3;
     for (int s = 2; s <= players; ++s) g.SeatRecord[s] = s - 2;
     g.SelectedRow = 4;
     g.RoundActive = 1;
+    return g;
   }
   std::string ListedName(int record) const override {
     return record >= 0 && record < static_cast<int>(names.size())

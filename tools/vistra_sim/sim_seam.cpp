@@ -110,13 +110,14 @@ std::string SimSeam::PlayerName(int record) {
   return Cp1251ToUtf8(ListingOf(bytes).name);
 }
 
-void SimSeam::AdjustPlayerScore(int record, int delta) {
+// The transcript does not tell a round's points from a settlement: the order of the lines does.
+void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
   const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
   // As the window does: each message once a run, in its words; every failed write counts.
-  const RatingWrite kind = state_ != nullptr && state_->GameOver != 0 ? RatingWrite::Settlement
-                                                                      : RatingWrite::Round;
+  const RatingWrite kind =
+      change == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
   for (const std::string& text : reports_.After(kind, written)) {
     std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(text).c_str());
   }
@@ -134,13 +135,15 @@ int SimSeam::PlayerRecordCount() {
 }
 
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.
-void SimSeam::ShowPlayerSelection(GameState& state) {
-  if (script_.cancel) return;
+PlayerChoice SimSeam::ChoosePlayers(const PlayerChoice& now) {
+  PlayerChoice choice = now;
+  if (script_.cancel) return choice;
   std::array<int, 3> boxes = script_.boxes;
-  CollectOpponents(boxes, state);
-  state.SeatRecord[1] = script_.row - 1;
-  state.SelectedRow = static_cast<std::int16_t>(script_.row);
-  state.RoundActive = 1;
+  CollectOpponents(boxes, choice);
+  choice.SeatRecord[1] = script_.row - 1;
+  choice.SelectedRow = static_cast<std::int16_t>(script_.row);
+  choice.RoundActive = 1;
+  return choice;
 }
 
 void SimSeam::ReportEndlessGame() {

@@ -57,10 +57,10 @@ class SimSeam : public EngineSeam {
   void StopTurnTimer() override;
 
   std::string PlayerName(int record) override;
-  void AdjustPlayerScore(int record, int delta) override;
+  void AdjustPlayerScore(int record, int delta, RatingChange kind) override;
   int PlayerRecordCount() override;
 
-  void ShowPlayerSelection(GameState& state) override;
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
   void ReportEndlessGame() override;
 
  private:

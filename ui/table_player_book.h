@@ -1,0 +1,35 @@
+// The program's player book: names as the player list shows them, the record count and the
+// rating writes through the table core, and the player selection dialog for a new game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/seam.h"
+#include "players/core/player_table.h"
+#include "players/player_selection.h"
+
+namespace vistra {
+
+class TablePlayerBook : public PlayerBook {
+ public:
+  explicit TablePlayerBook(TableFile& table) : table_(table) {}
+
+  // The selection dialog, set once at start-up (it is created after the main window). Until
+  // then nothing is chosen and names come from the records themselves.
+  void SelectWith(PlayerSelection& selection) { selection_ = &selection; }
+  // Every rating write's result, failed or not (a write may also have had to put the table back
+  // under its name); wired once at start-up to the window, which says what the player must know.
+  std::function<void(RatingChange kind, const TableIoResult& result)> onWritten;
+
+  std::string PlayerName(int record) override;
+  int PlayerRecordCount() override;
+  void AdjustPlayerScore(int record, int delta, RatingChange kind) override;
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
+
+ private:
+  TableFile& table_;
+  PlayerSelection* selection_ = nullptr;
+};
+
+}  // namespace vistra

@@ -1,0 +1,17 @@
+// Wiring the main window to the parts it plays on, once at start-up (the window tests build it
+// the same way): the timer's ticks and failed rating writes go to the window, names and the
+// choice of players to the selection dialog, the pacing settings to their source.
+#pragma once
+
+#include "players/player_selection.h"
+#include "ui/main_window.h"
+#include "ui/pacing_source.h"
+#include "ui/table_player_book.h"
+#include "ui/window_pacing.h"
+
+namespace vistra {
+
+void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
+               PlayerSelection& selection, const PacingSource& settings);
+
+}  // namespace vistra
