@@ -20,12 +20,12 @@
 class QAction;
 class QDialog;
 class QLabel;
-class QPlainTextEdit;
 
 namespace vistra {
 
 class PacingSource;
 class PlayerSelection;
+class MoveLog;
 class ScoreGrid;
 class TurnPanel;
 class TableView;
@@ -114,7 +114,7 @@ class TForm1 : public QMainWindow, public EngineSeam {
   TableView* tableView_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
-  QPlainTextEdit* info_ = nullptr;
+  MoveLog* info_ = nullptr;
   QAction* game1_ = nullptr;
   QTimer* turnTimer_ = nullptr;
 

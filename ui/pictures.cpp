@@ -53,6 +53,18 @@ QHash<qint64, QPixmap>& Cache() {
   return cache;
 }
 
+bool HasTransparentPixels(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return true;
+    }
+  }
+  return false;
+}
+
+// Pictures with transparent corners are kept premultiplied, the form in which they are blended;
+// wholly opaque ones as plain 32-bit pixels, which are copied.
 QPixmap RenderPicture(int id, qreal ratio) {
   const QSize logical = PictureSize(id);
   QImage image(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
@@ -70,7 +82,10 @@ QPixmap RenderPicture(int id, qreal ratio) {
     DrawPlaceholder(painter, QRect(QPoint(0, 0), logical));
   }
   painter.end();
-  return QPixmap::fromImage(std::move(image));
+  // Taken as it is: the window's backing store blends either format straight in, so a
+  // blit never has to convert.
+  if (!HasTransparentPixels(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft);
 // What a picture that cannot be loaded shows: a plain grey card-like box with a cross.
 void DrawPlaceholder(QPainter& painter, QRect rect);
 
-// The picture as drawn at one device pixel ratio: rendered on first use and kept for the run.
+// The picture as drawn at one device pixel ratio: rendered on first use and kept for the run,
+// premultiplied ARGB when it has transparent pixels and RGB32 when it has none.
 QPixmap PicturePixmap(int id, qreal ratio);
 
 // Whether the picture's source exists and renders (false draws the placeholder).
