@@ -165,6 +165,16 @@ void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const 
   // A settled game whose sheet is hidden shows the bare felt.
 }
 
+void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
+                       const QRegion& dirty) {
+  for (const QRect& r : dirty) {
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    PaintTable(painter, g, sheetVisible, QRegion(r));
+    painter.restore();
+  }
+}
+
 QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
   if (!sheet.Visible) {
     return g.GameOver ? QString()
@@ -236,7 +246,7 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintTable(painter, table_.state, table_.sheet.Visible, event->region());
+  PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });

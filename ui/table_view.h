@@ -18,6 +18,12 @@ namespace vistra {
 // picture that reaches into it. sheetVisible is whether the score sheet is on show.
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty);
 
+// PaintTable as the table widget runs it: one rectangle of dirty at a time, each under a clip of
+// that rectangle alone. Under a clip of several rectangles Qt draws pictures and fills span by
+// span, farmed out to its thread pool; under one rectangle it blits them straight in.
+void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
+                       const QRegion& dirty);
+
 // What assistive technology is told about the table: whose turn it is, the pile's top card, the
 // ordered suit and the human's cards, or what a click does when no round is under way.
 QString TableDescription(const GameState& g, const ScoreSheet& sheet);
