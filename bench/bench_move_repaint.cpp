@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "bench/busy_table.h"
 #include "engine/computer.h"
 #include "engine/null_seam.h"
 #include "engine/table_geometry.h"
@@ -23,15 +24,6 @@
 
 namespace vistra {
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_move_repaint";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 // Collects what the engine asks the window to repaint, as the window turns it into rectangles.
 class InvalidatedAreas : public NullSeam {
@@ -44,38 +36,17 @@ class InvalidatedAreas : public NullSeam {
   }
 };
 
-// Four seats of eight, seven, six and five cards, Vadim (seat 3) to move with a card to play on
-// the ten of hearts, a pile and a stock with strips, and an ordered suit.
-GameState BeforeTheMove() {
-  GameState g;
-  g.PlayerCount = 4;
-  g.SeatRecord = {0, 3, 0, 1, 2};
-  CardCode next = 1;
-  const int counts[] = {0, 8, 7, 6, 5};
-  for (int seat = 1; seat <= 4; ++seat) {
-    for (int j = 1; j <= counts[seat]; ++j) g.Hands[seat][j] = next++;
-    g.HandCount[seat] = counts[seat];
-  }
-  for (int i = 1; i <= 6; ++i) g.Discard[i] = next++;
-  g.DiscardCount = 6;
-  for (int i = 1; i <= 4; ++i) g.Deck[i] = next++;
-  g.DeckCount = 4;
-  g.TurnMarker[3] = 1;
-  g.RoundActive = 1;
-  return g;
-}
-
 enum class Store { Premultiplied, Rgb32 };
 
 void BM_ComputerMoveAreasRepaint(benchmark::State& state) {
-  EnsureApplication();
+  EnsureApplication<QApplication>("bench_move_repaint");
   const qreal ratio = static_cast<qreal>(state.range(0));
   const QImage::Format format = static_cast<Store>(state.range(1)) == Store::Premultiplied
                                     ? QImage::Format_ARGB32_Premultiplied
                                     : QImage::Format_RGB32;
   InvalidatedAreas seam;
   GameTable table(seam);
-  table.state = BeforeTheMove();
+  table.state = BusyTable();
   table.sheet.Visible = true;
   seam.state = &table.state;
   const int discardBefore = table.state.DiscardCount;
@@ -121,7 +92,7 @@ BENCHMARK(BM_ComputerMoveAreasRepaint)
 // a four-seat game under click pacing. Only the computer's moves are timed: the human's own
 // moves and the deals between rounds are made with the clock stopped.
 void BM_ComputerMoveInTheWindow(benchmark::State& state) {
-  EnsureApplication();
+  EnsureApplication<QApplication>("bench_move_repaint");
   using namespace vistra::testing;
   TableInTempDir file;
   ScriptedSelection selection;
