@@ -2,9 +2,8 @@
 // and what the screen then shows is what a full repaint of the log would show.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QBackingStore>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -64,12 +63,15 @@ class ShownLog : public ::testing::Test {
     return QRect(0, top, View()->width(), bottom - top + 1) & View()->rect();
   }
 
-  // The log's pixels as the screen holds them, and as a full repaint draws them.
+  // The log's pixels as the window's backing store holds them (what reaches the screen), and
+  // as a full repaint draws them.
   QImage OnScreen() const {
-    const QPoint at = View()->mapTo(&client, QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(client.winId(), at.x(), at.y(), View()->width(), View()->height())
-        .toImage()
+    QPaintDevice* device = client.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    const QImage& store = *static_cast<QImage*>(device);
+    const qreal ratio = store.devicePixelRatio();
+    const QRect view(View()->mapTo(&client, QPoint(0, 0)), View()->size());
+    return store.copy(QRect(view.topLeft() * ratio, view.size() * ratio))
         .convertToFormat(QImage::Format_RGB32);
   }
   QImage Repainted() const { return View()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -94,6 +96,7 @@ const char* const kLines[] = {
 };
 
 TEST_F(ShownLog, AddingALinePaintsNothingAboveItAndTheScreenMatchesAFullRepaint) {
+  ASSERT_FALSE(OnScreen().isNull());
   ASSERT_EQ(OnScreen(), Repainted());
   int scrolled = 0;
   for (const char* text : kLines) {
