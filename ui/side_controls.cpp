@@ -214,8 +214,7 @@ void MoveLog::AddLine(const QString& line) {
     return;
   }
   if (dy != 0) view->scroll(0, dy);
-  const QRectF added =
-      blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+  const QRectF added = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
   view->update(added.toAlignedRect() & view->rect());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -33,6 +34,10 @@ class PaintRecorder : public QObject {
 class ShownLog : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Under X the backing store scrolls on the server, so its image is not what the screen shows.
+    if (QGuiApplication::platformName() != "offscreen") {
+      GTEST_SKIP() << "needs the offscreen platform";
+    }
     client.setFixedSize(711, 431);
     log = MakeMoveLog(&client);
     log->show();
@@ -74,7 +79,9 @@ class ShownLog : public ::testing::Test {
     return store.copy(QRect(view.topLeft() * ratio, view.size() * ratio))
         .convertToFormat(QImage::Format_RGB32);
   }
-  QImage Repainted() const { return View()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Repainted() const {
+    return View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
   QWidget client;
   MoveLog* log = nullptr;

@@ -168,13 +168,13 @@ TEST_P(TablePainting, ByRectsPaintsWhatOneClipOfManyRectsPaints) {
   const GameState g = DealtRound();
   const qreal ratio = GetParam();
   QRegion dirty;
-  dirty += QRect(10, 136, 71, 170);   // Vadim's fan, one card more
-  dirty += QRect(259, 180, 77, 96);   // the discard pile, two columns wider
-  dirty += QRect(228, 149, 29, 29);   // the ordered suit
-  dirty += QRect(83, 204, 32, 32);    // a marker spot
-  dirty += QRect(560, 273, 64, 90);   // the portrait
-  dirty += QRect(160, 330, 40, 20);   // two slivers of the human's fan ...
-  dirty += QRect(190, 350, 60, 30);   // ... and a card across two rectangles
+  dirty += QRect(10, 136, 71, 170);  // Vadim's fan, one card more
+  dirty += QRect(259, 180, 77, 96);  // the discard pile, two columns wider
+  dirty += QRect(228, 149, 29, 29);  // the ordered suit
+  dirty += QRect(83, 204, 32, 32);   // a marker spot
+  dirty += QRect(560, 273, 64, 90);  // the portrait
+  dirty += QRect(160, 330, 40, 20);  // two slivers of the human's fan ...
+  dirty += QRect(190, 350, 60, 30);  // ... and a card across two rectangles
   ASSERT_GT(dirty.rectCount(), 5);
   auto paint = [&](auto how) {
     QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
