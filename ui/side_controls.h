@@ -64,8 +64,8 @@ class MoveLog : public QPlainTextEdit {
  public:
   explicit MoveLog(QWidget* parent);
 
-  // Adds a line at the end. Only the new line is painted: the lines above it keep their
-  // pixels, moved by the scroll that keeps the end in view.
+  // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
+  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
   void AddLine(const QString& line);
 };
 
