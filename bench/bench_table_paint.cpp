@@ -6,45 +6,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/busy_table.h"
 #include "engine/table_geometry.h"
 #include "ui/table_view.h"
 
 namespace vistra {
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_table_paint";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
-
-// A busy table: four seats of eight, seven, six and five cards, a pile and a stock with strips,
-// the marker, a turn frame and an ordered suit.
-GameState BusyTable() {
-  GameState g;
-  g.PlayerCount = 4;
-  g.SeatRecord = {0, 3, 0, 1, 2};
-  CardCode next = 1;
-  const int counts[] = {0, 8, 7, 6, 5};
-  for (int seat = 1; seat <= 4; ++seat) {
-    for (int j = 1; j <= counts[seat]; ++j) g.Hands[seat][j] = next++;
-    g.HandCount[seat] = counts[seat];
-  }
-  for (int i = 1; i <= 6; ++i) g.Discard[i] = next++;
-  g.DiscardCount = 6;
-  for (int i = 1; i <= 4; ++i) g.Deck[i] = next++;
-  g.DeckCount = 4;
-  g.TurnMarker[3] = 1;
-  g.OrderedSuit = kHearts;
-  g.RoundActive = 1;
-  return g;
-}
-
 void Repaint(benchmark::State& state, const QRegion& dirty) {
-  EnsureApplication();
+  EnsureApplication<QGuiApplication>("bench_table_paint");
   const qreal ratio = static_cast<qreal>(state.range(0));
   const GameState g = BusyTable();
   QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);

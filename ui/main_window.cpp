@@ -214,7 +214,7 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  info_->appendPlainText(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+  info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
 }
 
 void TForm1::ClearLog() { info_->clear(); }

@@ -19,10 +19,10 @@
 class QAction;
 class QDialog;
 class QLabel;
-class QPlainTextEdit;
 
 namespace vistra {
 
+class MoveLog;
 class ScoreGrid;
 class TurnPanel;
 class TableView;
@@ -103,7 +103,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TableView* tableView_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
-  QPlainTextEdit* info_ = nullptr;
+  MoveLog* info_ = nullptr;
   QAction* game1_ = nullptr;
 
   QDialog* configGame_ = nullptr;

@@ -57,8 +57,20 @@ QHash<qint64, QPixmap>& CacheToFill() {
   return cache;
 }
 
+bool HasTransparentPixels(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
+// Pictures with transparent corners are kept premultiplied, the form in which they are blended;
+// wholly opaque ones as plain 32-bit pixels, which are copied.
 QImage RenderPictureImage(int id, qreal ratio) {
   ratio = UsableRatio(ratio);
   const QSize logical = PictureSize(id);
@@ -77,6 +89,9 @@ QImage RenderPictureImage(int id, qreal ratio) {
     DrawPlaceholder(painter, QRect(QPoint(0, 0), logical));
   }
   painter.end();
+  // The window's backing store blends either format straight in, so a blit never has to
+  // convert.
+  if (!HasTransparentPixels(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 
@@ -84,7 +99,9 @@ void AdoptPictureImage(int id, qreal ratio, QImage image) {
   ratio = UsableRatio(ratio);
   auto& cache = CacheToFill();
   const qint64 key = CacheKey(id, ratio);
-  if (!cache.contains(key)) cache.insert(key, QPixmap::fromImage(std::move(image)));
+  if (!cache.contains(key)) {
+    cache.insert(key, QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+  }
 }
 
 QSize PictureSize(int id) {
@@ -123,7 +140,8 @@ QPixmap PicturePixmap(int id, qreal ratio) {
   if (found != Cache().constEnd()) {
     return *found;
   }
-  return *CacheToFill().insert(key, QPixmap::fromImage(RenderPictureImage(id, ratio)));
+  return *CacheToFill().insert(
+      key, QPixmap::fromImage(RenderPictureImage(id, ratio), Qt::NoFormatConversion));
 }
 
 bool PictureLoads(int id) {

@@ -32,8 +32,9 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft);
 // What a picture that cannot be loaded shows: a plain grey card-like box with a cross.
 void DrawPlaceholder(QPainter& painter, QRect rect);
 
-// The picture as drawn at one device pixel ratio: rendered on first use and kept for the run.
-// GUI thread only, like every QPixmap.
+// The picture as drawn at one device pixel ratio: rendered on first use and kept for the run,
+// premultiplied ARGB when it has transparent pixels and RGB32 when it has none. GUI thread
+// only, like every QPixmap.
 QPixmap PicturePixmap(int id, qreal ratio);
 
 // The picture rendered at one device pixel ratio, touching no cache: safe on any thread.

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
 #include "engine/score_sheet.h"
-
-class QPlainTextEdit;
 
 namespace vistra {
 
@@ -60,8 +59,18 @@ class ScoreGrid : public QWidget {
   std::vector<std::vector<QString>> cells_;
 };
 
+// The move log Info: read-only wrapped lines with a vertical scroll bar.
+class MoveLog : public QPlainTextEdit {
+ public:
+  explicit MoveLog(QWidget* parent);
+
+  // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
+  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
+  void AddLine(const QString& line);
+};
+
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
-QPlainTextEdit* MakeMoveLog(QWidget* parent);
+MoveLog* MakeMoveLog(QWidget* parent);
 
 }  // namespace vistra

@@ -1,6 +1,7 @@
 #include "ui/table_view.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/move_text.h"
 #include "engine/table_geometry.h"
@@ -25,11 +27,38 @@ int Clamped(int value, int low, int high) { return std::clamp(value, low, high);
 
 QString Spoken(const std::string& words) { return QString::fromStdString(words); }
 
+// The table as assistive technology sees it: its description is built when asked for, so
+// that a move costs nothing while no screen reader listens.
+class TableAccessible : public QAccessibleWidget {
+ public:
+  explicit TableAccessible(TableView* view) : QAccessibleWidget(view) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return static_cast<TableView*>(widget())->Description();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* TableAccessibleFactory(const QString& /*className*/, QObject* object) {
+  if (auto* view = qobject_cast<TableView*>(object)) return new TableAccessible(view);
+  return nullptr;
+}
+
 }  // namespace
 
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty) {
   for (const QRect& r : dirty) painter.fillRect(r, kTableColor);
   PaintLaidOutTable(painter, TableLayout(g, sheetVisible), dirty);
+}
+
+void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
+                       const QRegion& dirty) {
+  for (const QRect& r : dirty) {
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    PaintTable(painter, g, sheetVisible, QRegion(r));
+    painter.restore();
+  }
 }
 
 QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
@@ -66,25 +95,48 @@ QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
 }
 
 TableView::TableView(const GameTable& table, QWidget* parent) : QWidget(parent), table_(table) {
+  // Before anything asks for the table's interface (setting the name below does).
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(TableAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName("TableView");
   // Every pixel is painted here, so nothing beneath needs painting first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(kClientWidth, kClientHeight);
   setAccessibleName(QString::fromUtf8("Игровой стол"));
-  RefreshAccessibleText();
+  assistiveTechnologyActive = [] { return QAccessible::isActive(); };
 }
 
+QString TableView::Description() const { return TableDescription(table_.state, table_.sheet); }
+
 void TableView::RefreshAccessibleText() {
-  const QString description = TableDescription(table_.state, table_.sheet);
-  if (description == accessibleDescription()) return;
-  setAccessibleDescription(description);
+  if (!assistiveTechnologyActive || !assistiveTechnologyActive()) return;
+  QString description = Description();
+  if (description == toldDescription_) return;
+  toldDescription_ = std::move(description);
+  ++descriptionChanges_;
   QAccessibleEvent event(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
 
+bool TableView::event(QEvent* event) {
+  // QWidget repaints on activation when the palette's active and inactive groups differ; the
+  // table draws with its own colours, so a change of the active window leaves it as it is.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TableView::focusInEvent(QFocusEvent* /*event*/) {}
+
+void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
+
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintTable(painter, table_.state, table_.sheet.Visible, event->region());
+  PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });

@@ -18,6 +18,12 @@ namespace vistra {
 // picture that reaches into it. sheetVisible is whether the score sheet is on show.
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty);
 
+// PaintTable as the table widget runs it: one rectangle of dirty at a time, each under a clip of
+// that rectangle alone. Under a clip of several rectangles Qt draws pictures and fills span by
+// span, farmed out to its thread pool; under one rectangle it blits them straight in.
+void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
+                       const QRegion& dirty);
+
 // What assistive technology is told about the table: whose turn it is, the pile's top card, the
 // ordered suit and the human's cards, or what a click does when no round is under way.
 QString TableDescription(const GameState& g, const ScoreSheet& sheet);
@@ -33,16 +39,31 @@ class TableView : public QWidget {
   // Called once, from the event loop, after the first frame has been painted.
   std::function<void()> onFirstFrame;
 
-  // Tells assistive technology when the table's description has changed.
+  // Whether assistive technology listens; only then is the description built after a move.
+  std::function<bool()> assistiveTechnologyActive;
+
+  // The description as it stands, built on request (assistive technology asks through the
+  // table's accessible interface).
+  QString Description() const;
+  // Tells assistive technology when the table's description has changed; nothing when none
+  // listens.
   void RefreshAccessibleText();
+  // How many times assistive technology has been told that the description changed.
+  int DescriptionChanges() const { return descriptionChanges_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Nothing on the table depends on focus: gaining or losing it repaints nothing.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const GameTable& table_;
   bool painted_ = false;
+  QString toldDescription_;
+  int descriptionChanges_ = 0;
 };
 
 }  // namespace vistra

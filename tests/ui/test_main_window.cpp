@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "engine/move_text.h"
@@ -459,8 +461,12 @@ TEST_F(Window, ACancelledSelectionLeavesTheTableIdle) {
   EXPECT_FALSE(form->Game().sheet.Visible);
 }
 
+QString AccessibleDescription(QWidget* w) {
+  return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
 TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
-  EXPECT_TRUE(Table()->accessibleDescription().contains("Game"));
+  EXPECT_TRUE(AccessibleDescription(Table()).contains("Game"));
   StartGame();
   // What a screen reader is given as each control's name.
   for (QWidget* w : {static_cast<QWidget*>(Table()), Control("StringGrid1"), Control("StringTurn"),
@@ -471,9 +477,111 @@ TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Control("StringTurn"))->text(QAccessible::Name),
             qobject_cast<QLabel*>(Control("StringTurn"))->text());
-  const QString text = Table()->accessibleDescription();
+  const QString text = AccessibleDescription(Table());
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ходит"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Ваши карты"))) << text.toStdString();
+}
+
+// The description is built when assistive technology asks for it, and a change is announced
+// only while assistive technology listens, once per change.
+TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
+  bool listening = false;
+  Table()->assistiveTechnologyActive = [&listening] { return listening; };
+  StartGame();
+  const GameTable& game = form->Game();
+  auto step = [&] {
+    const GameState& g = game.state;
+    Click(g.RoundActive && g.TurnMarker[1] ? HumanClick(g) : QPoint(600, 300));
+  };
+  for (int input = 0; input < 12; ++input) {
+    step();
+    EXPECT_EQ(AccessibleDescription(Table()), TableDescription(game.state, game.sheet));
+  }
+  EXPECT_EQ(Table()->DescriptionChanges(), 0);
+
+  listening = true;
+  Table()->RefreshAccessibleText();
+  EXPECT_EQ(Table()->DescriptionChanges(), 1);
+  Table()->RefreshAccessibleText();
+  EXPECT_EQ(Table()->DescriptionChanges(), 1);  // nothing changed since
+  int changed = 0;
+  for (int input = 0; input < 12; ++input) {
+    const QString before = AccessibleDescription(Table());
+    const int told = Table()->DescriptionChanges();
+    step();
+    const bool differs = AccessibleDescription(Table()) != before;
+    changed += differs ? 1 : 0;
+    EXPECT_EQ(Table()->DescriptionChanges(), told + (differs ? 1 : 0)) << input;
+  }
+  EXPECT_GT(changed, 0);
+}
+
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The table draws nothing that depends on focus or on the window being active.
+TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
+  StartGame();
+  // As under a desktop theme whose inactive colours differ from the active ones.
+  QPalette themed = Table()->palette();
+  themed.setColor(QPalette::Inactive, QPalette::Window, Qt::gray);
+  themed.setColor(QPalette::Inactive, QPalette::Base, Qt::gray);
+  Table()->setPalette(themed);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::qWait(50);
+  PaintCounter counter(Table());
+
+  // The counter sees the repaints that are due.
+  Table()->update(QRect(10, 10, 20, 20));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  QWidget other;
+  other.resize(200, 100);
+  const Case cases[] = {
+      {"focus to the move log and back",
+       [&] {
+         Control("Info")->setFocus();
+         QTest::qWait(20);
+         Table()->setFocus();
+       }},
+      {"another window activated, then this one again",
+       [&] {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         form->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+       }},
+      {"a modal dialog over the window closes",
+       [&] {
+         QDialog dialog(form.get());
+         dialog.exec();  // the fixture's closer dismisses it
+         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+       }},
+  };
+  for (const Case& c : cases) {
+    QTest::qWait(20);
+    counter.paints = 0;
+    c.act();
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <set>
 #include <thread>
@@ -88,6 +89,47 @@ TEST_P(EveryPicture, RendersFromItsSourceAtItsLogicalSize) {
   const QRect expected(QPoint(kMargin, kMargin) * ratio, picture.size * ratio);
   EXPECT_EQ(PaintedBounds(image), expected);
   EXPECT_NE(image, PlaceholderDrawn(picture.size, ratio));
+}
+
+// Kept in a form the window's backing store blends straight in: premultiplied when anything
+// shows through (a card's rounded corners), plain RGB32 when nothing does. The pixels are those
+// the vectors render to, whatever form they are kept in.
+TEST_P(EveryPicture, IsKeptInAFormTheScreenBlitsWithoutConversion) {
+  const auto [picture, ratio] = GetParam();
+  const QImage kept = PicturePixmap(picture.id, ratio).toImage();
+  QImage rendered(picture.size * ratio, QImage::Format_ARGB32_Premultiplied);
+  rendered.setDevicePixelRatio(ratio);
+  rendered.fill(Qt::transparent);
+  {
+    QPainter painter(&rendered);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSvgRenderer source(picture.id == kLogoPicture
+                            ? QStringLiteral(":/pictures/LOG.svg")
+                            : QStringLiteral(":/pictures/%1.svg").arg(picture.id));
+    ASSERT_TRUE(source.isValid());
+    source.render(&painter, QRectF(QPointF(0, 0), QSizeF(picture.size)));
+  }
+  bool transparent = false;
+  for (int y = 0; y < rendered.height() && !transparent; ++y) {
+    for (int x = 0; x < rendered.width() && !transparent; ++x) {
+      transparent = qAlpha(rendered.pixel(x, y)) != 255;
+    }
+  }
+  EXPECT_EQ(kept.format(),
+            transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  EXPECT_EQ(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied), rendered);
+}
+
+// Every card has transparent corners; the portraits fill their frames.
+TEST(Pictures, CardsKeepTheirCornersAndPortraitsAreOpaque) {
+  for (int id : {1, 18, 19, 36, kCardBackPicture}) {
+    EXPECT_EQ(PicturePixmap(id, 1).toImage().format(), QImage::Format_ARGB32_Premultiplied) << id;
+    EXPECT_LT(qAlpha(PicturePixmap(id, 1).toImage().pixel(0, 0)), 255) << id;
+  }
+  for (int id = kFirstPortrait; id <= kLastPortrait; ++id) {
+    EXPECT_EQ(PicturePixmap(id, 2).toImage().format(), QImage::Format_RGB32) << id;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,

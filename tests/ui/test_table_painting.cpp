@@ -131,6 +131,37 @@ TEST_P(TablePainting, OnlyTheDirtyRegionIsPainted) {
   EXPECT_TRUE(AllOfColour(image, QRect(221, 180, 490, 96), Qt::black));
 }
 
+// A rectangle at a time draws the very pixels that one clip of many rectangles does, also where
+// a picture straddles two of them.
+TEST_P(TablePainting, ByRectsPaintsWhatOneClipOfManyRectsPaints) {
+  const GameState g = DealtRound();
+  const qreal ratio = GetParam();
+  QRegion dirty;
+  dirty += QRect(10, 136, 71, 170);  // Vadim's fan, one card more
+  dirty += QRect(259, 180, 77, 96);  // the discard pile, two columns wider
+  dirty += QRect(228, 149, 29, 29);  // the ordered suit
+  dirty += QRect(83, 204, 32, 32);   // a marker spot
+  dirty += QRect(560, 273, 64, 90);  // the portrait
+  dirty += QRect(160, 330, 40, 20);  // two slivers of the human's fan ...
+  dirty += QRect(190, 350, 60, 30);  // ... and a card across two rectangles
+  ASSERT_GT(dirty.rectCount(), 5);
+  auto paint = [&](auto how) {
+    QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setClipRegion(dirty);
+    how(painter);
+    painter.end();
+    return image;
+  };
+  const QImage byRects = paint([&](QPainter& p) { PaintTableByRects(p, g, true, dirty); });
+  const QImage oneClip = paint([&](QPainter& p) { PaintTable(p, g, true, dirty); });
+  EXPECT_EQ(byRects, oneClip);
+  EXPECT_TRUE(AllOfColour(byRects, QRect(0, 0, 711, 136), Qt::black));
+  EXPECT_TRUE(ShowsPicture(byRects, 1004, QPoint(560, 273)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, TablePainting, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1.0 ? "At1x" : "At2x"; });
 
