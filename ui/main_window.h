@@ -24,6 +24,7 @@ namespace vistra {
 
 class MoveLog;
 class ScoreGrid;
+class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -101,6 +102,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   GameTable game_;
 
   TableView* tableView_ = nullptr;
+  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;

@@ -136,7 +136,11 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
+  if (const LaidOutTable* moving = movingTable ? movingTable() : nullptr) {
+    PaintTableOnFeltByRects(painter, *moving, event->region());
+  } else {
+    PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
+  }
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });

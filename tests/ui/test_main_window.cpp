@@ -25,6 +25,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -133,9 +134,10 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   for (const QAction* a : bar->actions()) top << a->text();
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
-  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")), QStringList({"Configure Game"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
+            QStringList({"Configure Game", "Animation"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Animation", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
@@ -540,6 +542,8 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // The deal's cards have arrived: the table is still.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Table()->findChild<TableMotion*>()->Moving(); }));
   QTest::qWait(50);
   PaintCounter counter(Table());
 
