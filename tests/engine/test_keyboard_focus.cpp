@@ -9,6 +9,7 @@
 
 #include "engine/keyboard_focus.h"
 #include "engine/table_input.h"
+#include "tests/engine/move_names.h"
 #include "tests/engine/table_click_fixture.h"
 
 namespace vistra {
@@ -94,18 +95,11 @@ class Focus : public TableClicks {
         break;
       case Board::ComputerClick:
       case Board::ComputerTimer:
-        g.TurnMarker = {0, 0, 1, 0, 0};
-        seam.pacing.manual = b == Board::ComputerClick;
+        ComputerOnTurn(b == Board::ComputerClick);
         break;
       case Board::BetweenRounds:
       case Board::AfterTheGame:
-      case Board::Idle:
-        SetHand(g, 2, {});
-        g.TurnMarker = {};
-        g.RoundActive = 0;
-        g.GameOver = b == Board::AfterTheGame;
-        t.sheet.Visible = b != Board::Idle;
-        break;
+      case Board::Idle: RoundOver(b == Board::AfterTheGame, b != Board::Idle); break;
     }
     seam.Take();
   }
@@ -186,12 +180,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 TableFocus Fan(int j) { return TableFocus{FocusSpot::FanCard, j, 0}; }
 constexpr TableKey K(Kind kind) { return TableKey::Of(kind); }
-constexpr Move kDraw = Move::Of(MoveKind::Draw);
-constexpr Move kPass = Move::Of(MoveKind::Pass);
-constexpr Move kNextSuit = Move::Of(MoveKind::NextSuit);
-constexpr Move kDeal = Move::Of(MoveKind::Deal);
-constexpr Move kClear = Move::Of(MoveKind::ClearTable);
-constexpr Move kStep = Move::Of(MoveKind::ComputerStep);
+using namespace ::vistra::testing::moves;
 constexpr std::nullopt_t kNone = std::nullopt;
 
 class KeyOnTable : public Focus, public ::testing::WithParamInterface<KeyCase> {

@@ -436,16 +436,7 @@ TEST_F(KeyboardOn, MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick) {
 }
 
 TEST(KeyboardAt2x, MarkIsDrawnAtTwiceThePixels) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=KeyboardOn.MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  ExpectPassesAt2x("KeyboardOn.MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick");
 }
 
 QString AccessibleName(QWidget* w) {

@@ -116,17 +116,7 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
 }
 
 TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Window.ClientIsTheTableAtTheScreensPixelRatio"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  ExpectPassesAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio");
 }
 
 TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
