@@ -134,10 +134,13 @@ class Scenario {
   QString TablePath() const { return folder_ + "/Table.Vistra"; }
   void FirstStart();
   void StartFirstGame();
-  void ChoosePlayersAgain();
   void EnterPasswordWithOneMistake();
   void CheckDealtRound(const QImage& table);
-  void PlayGame(bool clickPacing, GameReport& report);
+  // byKeys: every input from the keyboard alone, the game started with keyboard play on.
+  void PlayGame(bool clickPacing, GameReport& report, bool byKeys = false);
+  void RestartWithKeyboard();
+  void ChoosePlayersByKeys();
+  void ExitByKeys();
   void SetAutomaticPacing();
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
@@ -171,11 +174,15 @@ void Scenario::Run() {
   GameReport first;
   PlayGame(/*clickPacing=*/true, first);
   CheckSecondCopyRefused();
-  SetAutomaticPacing();
-  ChoosePlayersAgain();
-  GameReport second;
-  PlayGame(/*clickPacing=*/false, second);
   ExitGame();
+  // The second game by the keyboard alone, in a copy started with keyboard play on: after the
+  // pacing is set, no mouse event reaches the game from its first key to Ctrl+Q.
+  RestartWithKeyboard();
+  SetAutomaticPacing();
+  ChoosePlayersByKeys();
+  GameReport second;
+  PlayGame(/*clickPacing=*/false, second, /*byKeys=*/true);
+  ExitByKeys();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -185,9 +192,9 @@ void Scenario::Run() {
                              "%2 click(s) on it")
                   .arg(r->queenChances)
                   .arg(r->suitClicks);
-    Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
+    Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
                        "%5 s; %6%7")
-            .arg(r == &first ? "1 (click pacing)" : "2 (automatic pacing, 500 ms)")
+            .arg(r == &first ? "1 (click pacing)" : "2 (keyboard alone, automatic pacing, 500 ms)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
@@ -354,13 +361,38 @@ void Scenario::EnterPasswordWithOneMistake() {
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::ChoosePlayersAgain() {
-  Log("Menu > Game again: the selection keeps the row and the opponents");
-  game_->ChooseMenu(0, 0);
+void Scenario::RestartWithKeyboard() {
+  Log("the game started again in the same folder with --keyboard");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--keyboard")}), "the game does not start again: " + error);
+  game_->FindWindow();
+  const QImage idle = game_->SettledTable("idle, keyboard play on");
+  Check(reader_.IdleFrames(idle, {}), "the idle screen does not show the four turn frames");
+}
+
+void Scenario::ChoosePlayersByKeys() {
+  Log("F2: the same row and opponents chosen by keys");
+  x_.Focus(game_->Window());
+  x_.Key("F2");
   const XWindowInfo selection = game_->WaitDialog(kSelection);
   x_.Focus(selection.id);
-  x_.Key("space");  // the focus stayed on "Далее>>"
+  x_.Key("Tab Tab Tab ctrl+End");  // from "Новый игрок": Cancel, Далее>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
   EnterPasswordWithOneMistake();
+}
+
+void Scenario::ExitByKeys() {
+  Log("Ctrl+Q");
+  x_.Key("ctrl+q");
+  const std::optional<int> status = game_->WaitExit(15000);
+  Check(status.has_value(), "the game did not end after Ctrl+Q");
+  Check(*status == 0, QStringLiteral("Ctrl+Q ended the game with status %1: %2")
+                          .arg(*status)
+                          .arg(game_->Output()));
+  CheckRatings("after Ctrl+Q");
+  Log("exit status 0; Table.Vistra valid");
 }
 
 void Scenario::CheckDealtRound(const QImage& table) {
@@ -447,7 +479,28 @@ void Scenario::ScoreRound(const TableRead& read, bool over, GameReport& report) 
   CheckRatings(QStringLiteral("after round %1").arg(report.rounds));
 }
 
-void Scenario::PlayGame(bool clickPacing, GameReport& report) {
+// The first card of a fan of n that a key reaches: in a very long fan the first cards lie left
+// of the table, and a card is reached when some of its strip lies on it.
+int FirstReachableCard(int n) {
+  GameState geometry;
+  geometry.HandCount[1] = n;
+  for (int i = 1; i < n; ++i) {
+    if (FanCardOrigin(geometry, 1, i + 1).x >= 0) return i;
+  }
+  return n;
+}
+
+// The keys that act on card j (1-based) of a fan of n, from the marker: its digit among the
+// first ten reachable cards (1 to 9, then 0), else Home, Right to it and Return.
+QString CardKeys(int n, int j) {
+  const int r = j - FirstReachableCard(n) + 1;
+  if (r <= 10) return QString::number(r % 10);
+  QString keys = "Home";
+  for (int i = 1; i < r; ++i) keys += " Right";
+  return keys + " Return";
+}
+
+void Scenario::PlayGame(bool clickPacing, GameReport& report, bool byKeys) {
   score_ = GameScore{};
   score_.seats = kPlayers;
   QElapsedTimer clock;
@@ -455,6 +508,15 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
   QImage table = game_->SettledTable("dealt");
   CheckDealtRound(table);
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  if (byKeys) {
+    // The first key takes the focus mark from the first card to the marker's spot, where it
+    // rests between the human's moves: clear of every picture the screen reader reads.
+    x_.Focus(game_->Window());
+    x_.Key("Up");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    Check(marked.has_value(), "the first key on the table shows no focus mark");
+    table = *marked;
+  }
 
   bool drawn = false, ownQueen = false, freshRound = true;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
@@ -468,6 +530,7 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
     const TableRead read = reader_.Read(table, kPlayers);
     QPoint click;
     QString what;
+    QString keys;  // the same move by the keyboard, from the focus on the marker's spot
     if (read.markerSeat == 1) {
       if (lastMarker != 1) {
         drawn = false;
@@ -518,6 +581,8 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
         int choice = -1;
         for (int j = 0; j < hand.count; ++j) {
           if (!Playable(hand.cards[j], read.top, read.orderedSuit)) continue;
+          // No key reaches a card off the table.
+          if (byKeys && j + 1 < FirstReachableCard(hand.count)) continue;
           // A queen first while other cards remain: it gives the suit icon its chance.
           if (choice < 0 || (IsQueen(hand.cards[j]) && hand.count > 1) ||
               (!IsQueen(hand.cards[choice]) &&
@@ -529,6 +594,8 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           const Point at = FanCardOrigin(geometry, 1, choice + 1);
           const int width = choice + 1 == hand.count ? kCardWidth : kFanStepAcross;
           click = QPoint(std::max(at.x + width / 2, 1), 368);
+          // The focus stays in the fan after the play, unless the fan is empty: back up.
+          keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
@@ -544,6 +611,9 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           what = QStringLiteral("marker: pass after the draw");
         }
       }
+      if (click == kStock) keys = "Up space Down";
+      if (click == kMarker) keys = "Return";
+      if (click == kSuitIcon) keys = "Up Up space Down Down";
       ++report.humanMoves;
     } else if (read.markerSeat >= 2) {
       freshRound = false;
@@ -570,7 +640,11 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
     } else if (read.gridVisible) {
       Check(!read.logVisible, "the move log still shows after the settlement");
       ScoreRound(read, /*over=*/true, report);
-      game_->ClickTable(kFelt.x(), kFelt.y());
+      if (byKeys) {
+        x_.Key("space");
+      } else {
+        game_->ClickTable(kFelt.x(), kFelt.y());
+      }
       const QImage idle = game_->SettledTable("after the game");
       Check(reader_.IdleFrames(idle, lastCounts_),
             "the click after the game does not bring back the idle screen");
@@ -581,7 +655,11 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
     }
     lastMarker = read.markerSeat;
     ++report.actions;
-    game_->ClickTable(click.x(), click.y());
+    if (byKeys) {
+      x_.Key(keys.isEmpty() ? QStringLiteral("space") : keys);  // the felt: Space
+    } else {
+      game_->ClickTable(click.x(), click.y());
+    }
     std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
