@@ -6,6 +6,8 @@
 #include <new>
 #include <system_error>
 
+#include "ui/readable_palette.h"
+
 namespace vistra {
 
 TableNotice TableOpenNotice(const TableOpenResult& result) {
@@ -62,6 +64,8 @@ QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::Transla
 
 VistraApplication::VistraApplication(int& argc, char** argv) : QApplication(argc, argv) {
   InstallQtRussian(*this, QtTranslationsFolder());
+  // The desktop's colours, with any text that would not stand out from its ground lifted.
+  setPalette(ReadablePalette(palette()));
 }
 
 bool VistraApplication::notify(QObject* receiver, QEvent* event) {

@@ -44,7 +44,7 @@ QTranslator* InstallQtRussian(QCoreApplication& app, const QString& folder);
 // Where Qt keeps its translations.
 QString QtTranslationsFolder();
 
-// Qt's Russian texts are in place before any window is built.
+// Qt's Russian texts and a palette whose texts all read are in place before any window is built.
 class VistraApplication : public QApplication {
  public:
   VistraApplication(int& argc, char** argv);
