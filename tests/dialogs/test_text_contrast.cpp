@@ -40,7 +40,10 @@ TEST(ContrastRatio, FollowsTheRelativeLuminance) {
   EXPECT_LT(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.5);
 }
 
-QPalette LightPalette() { return QStyleFactory::create("Fusion")->standardPalette(); }
+QPalette LightPalette() {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  return fusion->standardPalette();
+}
 
 // A dark desktop's colours, with a light highlight and a link of its own.
 QPalette DarkPalette() {
