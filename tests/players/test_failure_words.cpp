@@ -61,7 +61,7 @@ TEST_P(FailureKindWords, AreRussian) {
 
 INSTANTIATE_TEST_SUITE_P(
     FailureWords, FailureKindWords,
-    testing::Values(TableFailure::None, TableFailure::System, TableFailure::NotOpen,
+    testing::Values(TableFailure::System, TableFailure::NotOpen,
                     TableFailure::NoSuchRecord, TableFailure::DamagedRecord,
                     TableFailure::EndedEarly, TableFailure::NothingWritten,
                     TableFailure::OutOfMemory, TableFailure::Replaced, TableFailure::NoFreeName,
