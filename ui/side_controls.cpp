@@ -104,6 +104,18 @@ void TurnPanel::paintEvent(QPaintEvent* event) {
 
 ScoreGrid::ScoreGrid(QWidget* parent) : QWidget(parent) { Resize(2, 4); }
 
+QString ScoreGrid::ShownText(const QString& text, const QFont& type, int room) {
+  // Cut only what does not fit: the metrics' own elision trims some text that does.
+  const QFontMetrics metrics(type);
+  return metrics.horizontalAdvance(text) <= room ? text
+                                                 : metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+QString ScoreGrid::ShownCell(int row, int column) const {
+  const QString text = Cell(row, column);
+  return ShownText(text, row == 0 ? HeaderFont(text) : font(), NameRoom());
+}
+
 QFont ScoreGrid::HeaderFont(const QString& name) const {
   QFont bold = font();
   bold.setBold(true);
@@ -166,8 +178,7 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
       const QFont type = r == 0 ? HeaderFont(text) : font();
       painter.setFont(type);
       painter.setPen(kInkColor);
-      painter.drawText(cell, Qt::AlignCenter,
-                       QFontMetrics(type).elidedText(text, Qt::ElideRight, room));
+      painter.drawText(cell, Qt::AlignCenter, ShownText(text, type, room));
     }
   }
   // Beyond its cells the sheet leaves the felt showing.

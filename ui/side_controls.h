@@ -54,6 +54,10 @@ class ScoreGrid : public QWidget {
   // The type a name takes in the header, and the width it may take there.
   QFont HeaderFont(const QString& name) const;
   int NameRoom() const { return kColumnWidth - 2; }
+  // A cell's text as it is drawn: whole, or cut with an ellipsis when even the smallest type
+  // cannot hold it.
+  QString ShownCell(int row, int column) const;
+  static QString ShownText(const QString& text, const QFont& type, int room);
 
   // Shows the sheet: its columns, its rows, names in row 0, totals below. Only the cells whose
   // text changed are repainted.

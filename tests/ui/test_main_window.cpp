@@ -312,6 +312,7 @@ TEST_P(WidestName, ShowsWholeInTheCaptionAndTheSheetsHeader) {
   const QFont header = grid->HeaderFont(name);
   EXPECT_GE(header.pixelSize(), ScoreGrid::kSmallestNamePixelSize);
   EXPECT_LE(QFontMetrics(header).horizontalAdvance(name), grid->NameRoom());
+  EXPECT_EQ(grid->ShownCell(0, 0), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WidestName,
