@@ -715,6 +715,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "xcb");
   qunsetenv("DBUS_SESSION_BUS_ADDRESS");
   auto app = std::make_unique<QApplication>(argc, argv);
+  vistra::InstallQtRussian(*app, vistra::QtTranslationsFolder());  // as the game does
   auto book = std::make_unique<PictureBook>();
   QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
   if (!root.isValid()) {
