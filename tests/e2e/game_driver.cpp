@@ -21,6 +21,11 @@ namespace vistra::e2e {
 namespace {
 
 constexpr int kShotsKept = 12;
+// The table is looked at this often while the test waits for it...
+constexpr int kPollMs = 5;
+// ...and holds still once it has shown the same pixels this long. The game paints its answer to
+// an input in one go; the slack covers a paint that a busy machine splits.
+constexpr int kQuietMs = 30;
 
 QElapsedTimer& Clock() {
   static QElapsedTimer clock = [] {
@@ -137,37 +142,76 @@ QString GameDriver::Output() {
   return QString::fromUtf8(output_);
 }
 
+QRect GameDriver::TableRect() const {
+  return QRect(tableOrigin_, QSize(kClientWidth, kClientHeight));
+}
+
 QImage GameDriver::TableShot(const QString& label) {
-  QImage shot = x_.Grab(QRect(tableOrigin_, QSize(kClientWidth, kClientHeight)));
+  ++spent_.shots;
+  QImage shot = x_.Grab(TableRect());
   Check(shot.size() == QSize(kClientWidth, kClientHeight), "no screenshot of the table");
   if (!label.isEmpty()) Remember(label, shot);
   return shot;
 }
 
 QImage GameDriver::SettledTable(const QString& label, int timeoutMs) {
-  QImage last = TableShot();
+  return Settle(TableRect(), TableShot(), label, timeoutMs);
+}
+
+QImage GameDriver::Shot(const QRect& rect) {
+  if (rect == TableRect()) return TableShot();
+  return x_.Grab(rect);
+}
+
+QImage GameDriver::Settle(const QRect& rect, QImage last, const QString& label, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  QElapsedTimer still;
+  still.start();
+  qint64 lastChange = 0;
   const QDeadlineTimer deadline(timeoutMs);
-  while (!deadline.hasExpired()) {
-    QThread::msleep(60);
-    QImage next = TableShot();
-    if (next == last) break;
+  while (still.elapsed() < kQuietMs && !deadline.hasExpired()) {
+    QThread::msleep(kPollMs);
+    QImage next = Shot(rect);
+    if (next == last) continue;
     last = std::move(next);
+    still.restart();
+    lastChange = timer.elapsed();
   }
   if (!label.isEmpty()) Remember(label, last);
+  spent_.settleMs += timer.elapsed();
+  spent_.longestPaintMs = std::max(spent_.longestPaintMs, lastChange);
   return last;
 }
 
 std::optional<QImage> GameDriver::WaitTableChange(const QImage& before, int timeoutMs,
                                                   const QString& label) {
+  return WaitChange(TableRect(), before, timeoutMs, label);
+}
+
+std::optional<QImage> GameDriver::WaitChange(const QRect& rect, const QImage& before,
+                                             int timeoutMs, const QString& label) {
+  QElapsedTimer timer;
+  timer.start();
   const QDeadlineTimer deadline(timeoutMs);
   while (!deadline.hasExpired()) {
-    if (TableShot() != before) return SettledTable(label);
-    QThread::msleep(25);
+    QImage now = Shot(rect);
+    if (now != before) {
+      spent_.changeMs += timer.elapsed();
+      return Settle(rect, std::move(now), label);
+    }
+    QThread::msleep(kPollMs);
   }
+  spent_.changeMs += timer.elapsed();
   return std::nullopt;
 }
 
-void GameDriver::ClickTable(int x, int y) { x_.Click(tableOrigin_.x() + x, tableOrigin_.y() + y); }
+void GameDriver::ClickTable(int x, int y) {
+  QElapsedTimer timer;
+  timer.start();
+  x_.Click(tableOrigin_.x() + x, tableOrigin_.y() + y);
+  spent_.clickMs += timer.elapsed();
+}
 
 std::optional<XWindowInfo> GameDriver::FindDialog(const QString& name) const {
   for (const XWindowInfo& w : x_.TopLevelWindows()) {

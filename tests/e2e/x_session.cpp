@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -104,6 +105,12 @@ bool XSession::Start(QString& error) {
     QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
     if (lock.open(QIODevice::ReadOnly) &&
         lock.readAll().trimmed().toLongLong() == server_.processId()) {
+      int event = 0, xerror = 0, major = 0, minor = 0;
+      if (!XTestQueryExtension(x_, &event, &xerror, &major, &minor)) {
+        error = QStringLiteral("the X server on %1 has no XTEST extension for the mouse").arg(name);
+        Stop();
+        return false;
+      }
       display_ = name;
       return true;
     }
@@ -150,6 +157,15 @@ QProcessEnvironment XSession::Environment(const QString& home) const {
   // No desktop session's bus: the game under test talks to nothing outside the test.
   env.remove("DBUS_SESSION_BUS_ADDRESS");
   return env;
+}
+
+void UseEnvironment(const QProcessEnvironment& env) {
+  for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
+    if (!env.contains(key)) qunsetenv(key.toLocal8Bit().constData());
+  }
+  for (const QString& key : env.keys()) {
+    qputenv(key.toLocal8Bit().constData(), env.value(key).toLocal8Bit());
+  }
 }
 
 QImage XSession::Grab(const QRect& wanted) const {
@@ -265,9 +281,12 @@ QString XSession::Xdotool(const QStringList& args, int timeoutMs) const {
 }
 
 void XSession::Click(int x, int y) const {
-  // No --sync: it waits for a motion that never comes when the pointer is already there. The
-  // server takes the move and the press in order anyway.
-  Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+  // The same XTEST events a command-line tool would send, without starting one for every click;
+  // the round trip returns once the server has taken the move, the press and the release.
+  XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+  XTestFakeButtonEvent(x_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(x_, Button1, False, CurrentTime);
+  XSync(x_, False);
 }
 
 void XSession::Key(const QString& keys) const {

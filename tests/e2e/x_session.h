@@ -1,5 +1,6 @@
 // A private X server for the end-to-end test: Xvfb on a free display number, a connection to it
-// for screenshots and window lookups, and the xdotool calls that play the mouse and keyboard.
+// for screenshots, window lookups and the mouse's clicks, and the xdotool calls that play the
+// keyboard.
 #pragma once
 
 #include <QImage>
@@ -51,7 +52,7 @@ class XSession {
 
   // Runs xdotool with args on this display; its standard output, or a null string on failure.
   QString Xdotool(const QStringList& args, int timeoutMs = 10000) const;
-  void Click(int x, int y) const;  // left button, root coordinates
+  void Click(int x, int y) const;  // left button, root coordinates, through XTEST
   void Key(const QString& keys) const;  // xdotool key names, e.g. "Tab", "ctrl+a"
   void Type(const QString& text) const;
   void Focus(unsigned long window) const;
@@ -62,5 +63,9 @@ class XSession {
   Display* x_ = nullptr;
   QString home_;
 };
+
+// Makes this process's environment exactly env, so that what it starts and what it draws itself
+// see the same. Only while no other thread runs.
+void UseEnvironment(const QProcessEnvironment& env);
 
 }  // namespace vistra::e2e
