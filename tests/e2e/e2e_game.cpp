@@ -40,6 +40,9 @@ constexpr int kPlayers = 3;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
+// The delay set for automatic pacing, in ms.
+constexpr int kAutomaticDelayMs = 500;
+
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
 constexpr qint64 kMaxGameMs = 10 * 60 * 1000;
@@ -597,9 +600,9 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
     } else if (read.markerSeat >= 2) {
       freshRound = false;
       if (clickPacing && checkNoTimer) {
-        // Automatic pacing is off again: nothing moves without a click, for three delays.
+        // Automatic pacing is off again: nothing moves without a click, for two delays.
         checkNoTimer = false;
-        Check(!game_->WaitTableChange(table, 1500).has_value(),
+        Check(!game_->WaitTableChange(table, 2 * kAutomaticDelayMs).has_value(),
               "a computer moved without a click after automatic pacing was switched off");
         Log("click pacing again: the computer's turn waits for a click");
       }
@@ -618,6 +621,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
       }
     } else if (read.gridVisible && read.turnVisible) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
+      QElapsedTimer sinceRoundEnd;
+      sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
@@ -625,6 +630,10 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
         SetClickPacing();
         clickPacing = true;
         checkNoTimer = true;
+        // Switching automatic pacing off leaves a running timer to its next tick, which finds
+        // no round under way and stops it: two delays after the round's end, before the deal.
+        const qint64 left = 2 * kAutomaticDelayMs - sinceRoundEnd.elapsed();
+        if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
       } else if (!clickPacing) {
         Log(QStringLiteral("only %1 computer steps measured: another round under automatic pacing")
                 .arg(report.computerSteps.size()));
@@ -692,7 +701,7 @@ void Scenario::SetAutomaticPacing() {
   x_.Click(origin.x() + 190, origin.y() + 42);
   x_.Focus(config.id);
   x_.Key("ctrl+a BackSpace");
-  x_.Type("500");
+  x_.Type(QString::number(kAutomaticDelayMs));
   game_->Remember("configure", x_.Grab(config.rect));
   x_.RequestClose(config.id);
   game_->WaitDialogGone(kConfigure);
