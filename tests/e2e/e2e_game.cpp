@@ -141,6 +141,7 @@ class Scenario {
  private:
   QString TablePath() const { return folder_ + "/Table.Vistra"; }
   void FirstStart();
+  void CheckSharedEnvironment();
   void StartFirstGame();
   void ChoosePlayersAgain();
   void EnterPasswordWithOneMistake();
@@ -229,12 +230,34 @@ void Scenario::Run() {
   }
 }
 
+void Scenario::CheckSharedEnvironment() {
+  // The sanitizer's options for the game name its own suppressions; all else is shared.
+  QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment its = game_->StartedEnvironment();
+  mine.remove("LSAN_OPTIONS");
+  its.remove("LSAN_OPTIONS");
+  QStringList differing;
+  QStringList keys = mine.keys() + its.keys();
+  keys.removeDuplicates();
+  for (const QString& key : keys) {
+    if (mine.contains(key) != its.contains(key) || mine.value(key) != its.value(key)) {
+      differing << key;
+    }
+  }
+  Check(differing.isEmpty(), "the game runs in another environment than the test: " +
+                                 differing.join(", "));
+  Log(QStringLiteral("the game's environment is the test's: %1 variables, HOME %2, LC_ALL %3")
+          .arg(keys.size())
+          .arg(its.value("HOME"), its.value("LC_ALL")));
+}
+
 void Scenario::FirstStart() {
   Log("first start in an empty folder " + folder_);
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
   Check(game_->Start(error), "the game does not start: " + error);
   game_->FindWindow();
+  CheckSharedEnvironment();
   const QRect w = game_->WindowRect();
   Log(QStringLiteral("window \"Vistra\" %1x%2 at %3,%4; menu bar %5 px")
           .arg(w.width())

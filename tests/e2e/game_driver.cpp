@@ -142,6 +142,20 @@ QString GameDriver::Output() {
   return QString::fromUtf8(output_);
 }
 
+QProcessEnvironment GameDriver::StartedEnvironment() const {
+  QProcessEnvironment env;
+  QFile file(QStringLiteral("/proc/%1/environ").arg(Pid()));
+  if (!file.open(QIODevice::ReadOnly)) return env;
+  for (const QByteArray& entry : file.readAll().split('\0')) {
+    const qsizetype equals = entry.indexOf('=');
+    if (equals > 0) {
+      env.insert(QString::fromLocal8Bit(entry.left(equals)),
+                 QString::fromLocal8Bit(entry.mid(equals + 1)));
+    }
+  }
+  return env;
+}
+
 QRect GameDriver::TableRect() const {
   return QRect(tableOrigin_, QSize(kClientWidth, kClientHeight));
 }

@@ -44,6 +44,8 @@ class GameDriver {
   std::optional<int> WaitExit(int timeoutMs);
   void Stop();  // by its pid: terminate, then kill
   QString Output();  // what it wrote to stdout and stderr so far
+  // The environment the running program was started with, as the system keeps it.
+  QProcessEnvironment StartedEnvironment() const;
 
   unsigned long Window() const { return window_; }
   QRect WindowRect() const { return windowRect_; }
