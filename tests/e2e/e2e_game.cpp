@@ -149,8 +149,8 @@ class Scenario {
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing.
   void PlayGame(bool automaticFirstRound, GameReport& report);
-  void SetAutomaticPacing();
-  void SetClickPacing();
+  // "Configure Game": automatic pacing at kAutomaticDelayMs alone, or click pacing alone.
+  void SetPacing(bool automatic);
   // Clicks a check box of the Configure Game dialog at `at` (client pixels).
   void ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name);
   // Whether the computer's moves under automatic pacing came at the delay set, not the default.
@@ -191,7 +191,7 @@ void Scenario::Run() {
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first);
   CheckSecondCopyRefused();
-  SetAutomaticPacing();
+  SetPacing(/*automatic=*/true);
   ChoosePlayersAgain();
   GameReport second;
   PlayGame(/*automaticFirstRound=*/true, second);
@@ -650,7 +650,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
         CheckAutomaticSteps(report);
-        SetClickPacing();
+        SetPacing(/*automatic=*/false);
         clickPacing = true;
         checkNoTimer = true;
         // Switching automatic pacing off leaves a running timer to its next tick, which finds
@@ -712,19 +712,24 @@ void Scenario::CheckAutomaticSteps(const GameReport& report) {
   Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
 }
 
-void Scenario::SetAutomaticPacing() {
-  Log("Option > Configure Game: Automat on at 500 ms, Manual off");
+void Scenario::SetPacing(bool automatic) {
+  Log(automatic ? QStringLiteral("Option > Configure Game: Automat on at %1 ms, Manual off")
+                      .arg(kAutomaticDelayMs)
+                : QStringLiteral("Option > Configure Game: Manual on, Automat off"));
   game_->ChooseMenu(1, 0);
   const XWindowInfo config = game_->WaitDialog(kConfigure);
   // The dialog's controls stand where the form puts them: Automat at (16, 32), Manual at
-  // (16, 56), Delay at (168, 32), in client pixels.
-  ClickCheckBox(config, QPoint(24, 40), "Automat");
-  ClickCheckBox(config, QPoint(24, 64), "Manual");
-  const QPoint origin = config.rect.topLeft();
-  x_.Click(origin.x() + 190, origin.y() + 42);
-  x_.Focus(config.id);
-  x_.Key("ctrl+a BackSpace");
-  x_.Type(QString::number(kAutomaticDelayMs));
+  // (16, 56), Delay at (168, 32), in client pixels. The box to be checked comes first: with
+  // both clear, the dialog would check the other one again.
+  const QPoint automat(24, 40), manual(24, 64);
+  ClickCheckBox(config, automatic ? automat : manual, automatic ? "Automat" : "Manual");
+  ClickCheckBox(config, automatic ? manual : automat, automatic ? "Manual" : "Automat");
+  if (automatic) {
+    x_.Click(config.rect.x() + 190, config.rect.y() + 42);
+    x_.Focus(config.id);
+    x_.Key("ctrl+a BackSpace");
+    x_.Type(QString::number(kAutomaticDelayMs));
+  }
   game_->Remember("configure", x_.Grab(config.rect));
   x_.RequestClose(config.id);
   game_->WaitDialogGone(kConfigure);
@@ -738,18 +743,6 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
   x_.Click(dialog.rect.x() + at.x(), dialog.rect.y() + at.y());
   Check(game_->WaitChange(boxes, before, 5000).has_value(),
         "a click on " + name + " did not change the check boxes");
-}
-
-void Scenario::SetClickPacing() {
-  Log("Option > Configure Game: Manual on, Automat off");
-  game_->ChooseMenu(1, 0);
-  const XWindowInfo config = game_->WaitDialog(kConfigure);
-  // Manual first: with both boxes clear the dialog would check the other one again.
-  ClickCheckBox(config, QPoint(24, 64), "Manual");
-  ClickCheckBox(config, QPoint(24, 40), "Automat");
-  game_->Remember("configure", x_.Grab(config.rect));
-  x_.RequestClose(config.id);
-  game_->WaitDialogGone(kConfigure);
 }
 
 void Scenario::CheckSecondCopyRefused() {
