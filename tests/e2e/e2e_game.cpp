@@ -519,7 +519,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
   bool checkNoTimer = false;
   QElapsedTimer clock;
   clock.start();
-  const GameDriver::Timings spentBefore = game_->Spent();
+  game_->TakeSpent();
   // The deal replaces the idle screen.
   const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
   Check(dealt.has_value(), "the table still shows the idle screen after the password");
@@ -694,10 +694,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
     if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
   report.ms = clock.elapsed();
-  const GameDriver::Timings& spent = game_->Spent();
-  report.spent = {spent.clickMs - spentBefore.clickMs, spent.changeMs - spentBefore.changeMs,
-                  spent.settleMs - spentBefore.settleMs, spent.shots - spentBefore.shots,
-                  spent.longestPaintMs};
+  report.spent = game_->TakeSpent();
 }
 
 void Scenario::CheckAutomaticSteps(const GameReport& report) {

@@ -89,7 +89,8 @@ class GameDriver {
     int shots = 0;
     qint64 longestPaintMs = 0;  // the longest a table kept changing once it had begun to
   };
-  const Timings& Spent() const { return spent_; }
+  // The timings since the last call, which starts them again from zero.
+  Timings TakeSpent() { return std::exchange(spent_, Timings{}); }
 
  private:
   QImage Shot(const QRect& rect);  // of the table, counted, or of anything else
