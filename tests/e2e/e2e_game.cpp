@@ -550,8 +550,11 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
         suitClicksLeft = -1;
       }
       const FanRead& hand = read.fans[1];
-      // A round the human opened with a queen: three cards left and the queen on the pile.
-      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) {
+      // A round the human opened with a queen. The click that deals may also make a computer
+      // step, so a queen seen then can be an opponent's, laid after the human's ace.
+      std::array<int, 5> counts{};
+      for (int s = 1; s <= kPlayers; ++s) counts[s] = read.fans[s].count;
+      if (freshRound && !drawn && OwnQueenOpened(read.top, counts, kPlayers)) {
         ownQueen = true;
         ++report.queenChances;
         Log("queen chance: the human's queen opened the round");
