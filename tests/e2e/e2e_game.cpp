@@ -1,5 +1,5 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
-// on a private Xvfb, played by mouse and keyboard through xdotool and read from screenshots.
+// on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
 #include <QDateTime>
 #include <QDir>
@@ -218,14 +218,15 @@ void Scenario::Run() {
                                          .arg(r->handsFromTable)
                                    : QString()));
     Log(QStringLiteral("game %1's time: clicks %2 s, waiting for a change %3 s, for the table to "
-                       "hold still %4 s, reading %5 s; %6 pictures of the table, the longest "
-                       "paint %7 ms")
+                       "hold still %4 s, reading %5 s; %6 pictures of the table in %7 s, the "
+                       "longest paint %8 ms")
             .arg(r == &first ? 1 : 2)
             .arg(r->spent.clickMs / 1000.0, 0, 'f', 1)
             .arg(r->spent.changeMs / 1000.0, 0, 'f', 1)
             .arg(r->spent.settleMs / 1000.0, 0, 'f', 1)
             .arg(r->readMs / 1000.0, 0, 'f', 1)
             .arg(r->spent.shots)
+            .arg(r->spent.shotMs / 1000.0, 0, 'f', 1)
             .arg(r->spent.longestPaintMs));
   }
 }

@@ -21,11 +21,11 @@ namespace vistra::e2e {
 namespace {
 
 constexpr int kShotsKept = 12;
-// The table is looked at this often while the test waits for it...
+// The table is looked at this often while the test waits for it to change...
 constexpr int kPollMs = 5;
-// ...and holds still once it has shown the same pixels this long. The game paints its answer to
-// an input in one go; the slack covers a paint that a busy machine splits.
-constexpr int kQuietMs = 30;
+// ...and holds still once two looks this far apart agree. The game paints its answer to an
+// input in one go, at worst in pieces a few ms apart; the slack covers a busy machine.
+constexpr int kQuietMs = 25;
 
 QElapsedTimer& Clock() {
   static QElapsedTimer clock = [] {
@@ -161,8 +161,11 @@ QRect GameDriver::TableRect() const {
 }
 
 QImage GameDriver::TableShot(const QString& label) {
+  QElapsedTimer timer;
+  timer.start();
   ++spent_.shots;
   QImage shot = x_.Grab(TableRect());
+  spent_.shotMs += timer.elapsed();
   Check(shot.size() == QSize(kClientWidth, kClientHeight), "no screenshot of the table");
   if (!label.isEmpty()) Remember(label, shot);
   return shot;
@@ -180,16 +183,13 @@ QImage GameDriver::Shot(const QRect& rect) {
 QImage GameDriver::Settle(const QRect& rect, QImage last, const QString& label, int timeoutMs) {
   QElapsedTimer timer;
   timer.start();
-  QElapsedTimer still;
-  still.start();
   qint64 lastChange = 0;
   const QDeadlineTimer deadline(timeoutMs);
-  while (still.elapsed() < kQuietMs && !deadline.hasExpired()) {
-    QThread::msleep(kPollMs);
+  while (!deadline.hasExpired()) {
+    QThread::msleep(kQuietMs);
     QImage next = Shot(rect);
-    if (next == last) continue;
+    if (next == last) break;
     last = std::move(next);
-    still.restart();
     lastChange = timer.elapsed();
   }
   if (!label.isEmpty()) Remember(label, last);

@@ -87,7 +87,8 @@ class GameDriver {
     qint64 changeMs = 0;
     qint64 settleMs = 0;
     int shots = 0;
-    qint64 longestPaintMs = 0;  // the longest a table kept changing once it had begun to
+    qint64 shotMs = 0;  // of the time above, taking the pictures
+    qint64 longestPaintMs = 0;  // the longest a table kept changing, to the nearest look
   };
   // The timings since the last call, which starts them again from zero.
   Timings TakeSpent() { return std::exchange(spent_, Timings{}); }

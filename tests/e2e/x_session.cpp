@@ -3,9 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -13,6 +16,12 @@
 #include <QThread>
 
 namespace vistra::e2e {
+
+struct XSession::SharedImage {
+  XShmSegmentInfo segment{};
+  XImage* image = nullptr;
+  QSize size;
+};
 
 namespace {
 
@@ -69,6 +78,7 @@ long WindowPid(Display* x, Window w) {
 
 }  // namespace
 
+XSession::XSession() = default;
 XSession::~XSession() { Stop(); }
 
 bool XSession::Start(QString& error) {
@@ -111,6 +121,7 @@ bool XSession::Start(QString& error) {
         Stop();
         return false;
       }
+      shm_ = XShmQueryExtension(x_) == True;
       display_ = name;
       return true;
     }
@@ -123,8 +134,19 @@ bool XSession::Start(QString& error) {
   return false;
 }
 
+void XSession::ReleaseSharedImage() const {
+  if (!shared_) return;
+  XShmDetach(x_, &shared_->segment);
+  XSync(x_, False);
+  shmdt(shared_->segment.shmaddr);
+  shared_->image->data = nullptr;
+  XDestroyImage(shared_->image);
+  shared_.reset();
+}
+
 void XSession::Stop() {
   if (x_ != nullptr) {
+    ReleaseSharedImage();
     XCloseDisplay(x_);
     x_ = nullptr;
   }
@@ -168,32 +190,78 @@ void UseEnvironment(const QProcessEnvironment& env) {
   }
 }
 
-QImage XSession::Grab(const QRect& wanted) const {
-  const int screen = DefaultScreen(x_);
-  const QRect rect =
-      wanted.intersected(QRect(0, 0, DisplayWidth(x_, screen), DisplayHeight(x_, screen)));
-  if (rect.isEmpty()) return {};
-  XImage* shot = XGetImage(x_, RootWindow(x_, screen), rect.x(), rect.y(), rect.width(),
-                           rect.height(), AllPlanes, ZPixmap);
-  if (shot == nullptr) return {};
-  QImage image(rect.size(), QImage::Format_RGB32);
+namespace {
+
+QImage ToImage(const XImage* shot, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
   const bool direct = shot->bits_per_pixel == 32 && shot->red_mask == 0xff0000 &&
                       shot->green_mask == 0xff00 && shot->blue_mask == 0xff &&
                       shot->byte_order == LSBFirst;
-  for (int y = 0; y < rect.height(); ++y) {
+  for (int y = 0; y < size.height(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     if (direct) {
       const auto* in = reinterpret_cast<const quint32*>(shot->data + y * shot->bytes_per_line);
-      for (int x = 0; x < rect.width(); ++x) out[x] = 0xff000000u | in[x];
+      for (int x = 0; x < size.width(); ++x) out[x] = 0xff000000u | in[x];
     } else {
-      for (int x = 0; x < rect.width(); ++x) {
-        const unsigned long p = XGetPixel(shot, x, y);
+      for (int x = 0; x < size.width(); ++x) {
+        const unsigned long p = XGetPixel(const_cast<XImage*>(shot), x, y);
         out[x] = qRgb(static_cast<int>((p & shot->red_mask) >> 16),
                       static_cast<int>((p & shot->green_mask) >> 8),
                       static_cast<int>(p & shot->blue_mask));
       }
     }
   }
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<XSession::SharedImage> XSession::AttachSharedImage(QSize size) const {
+  const int screen = DefaultScreen(x_);
+  auto shared = std::make_unique<SharedImage>();
+  shared->image = XShmCreateImage(x_, DefaultVisual(x_, screen), DefaultDepth(x_, screen), ZPixmap,
+                                  nullptr, &shared->segment, size.width(), size.height());
+  if (shared->image == nullptr) return nullptr;
+  const size_t bytes = static_cast<size_t>(shared->image->bytes_per_line) *
+                       static_cast<size_t>(shared->image->height);
+  shared->segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  void* memory =
+      shared->segment.shmid < 0 ? nullptr : shmat(shared->segment.shmid, nullptr, 0);
+  if (memory == reinterpret_cast<void*>(-1)) memory = nullptr;
+  if (memory != nullptr) {
+    shared->segment.shmaddr = shared->image->data = static_cast<char*>(memory);
+    shared->segment.readOnly = False;
+    XShmAttach(x_, &shared->segment);
+    XSync(x_, False);
+  }
+  // The segment goes with its last detach, even when the test is killed.
+  if (shared->segment.shmid >= 0) shmctl(shared->segment.shmid, IPC_RMID, nullptr);
+  if (memory == nullptr) {
+    XDestroyImage(shared->image);
+    return nullptr;
+  }
+  shared->size = size;
+  return shared;
+}
+
+QImage XSession::Grab(const QRect& wanted) const {
+  const int screen = DefaultScreen(x_);
+  const QRect rect =
+      wanted.intersected(QRect(0, 0, DisplayWidth(x_, screen), DisplayHeight(x_, screen)));
+  if (rect.isEmpty()) return {};
+  if (shm_ && (!shared_ || shared_->size != rect.size())) {
+    ReleaseSharedImage();
+    shared_ = AttachSharedImage(rect.size());
+    shm_ = shared_ != nullptr;
+  }
+  if (shared_ && XShmGetImage(x_, RootWindow(x_, screen), shared_->image, rect.x(), rect.y(),
+                              AllPlanes)) {
+    return ToImage(shared_->image, rect.size());
+  }
+  XImage* shot = XGetImage(x_, RootWindow(x_, screen), rect.x(), rect.y(), rect.width(),
+                           rect.height(), AllPlanes, ZPixmap);
+  if (shot == nullptr) return {};
+  QImage image = ToImage(shot, rect.size());
   XDestroyImage(shot);
   return image;
 }

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -25,7 +27,7 @@ struct XWindowInfo {
 
 class XSession {
  public:
-  XSession() = default;
+  XSession();
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -41,7 +43,8 @@ class XSession {
   // An environment for a program that should talk to this server only.
   QProcessEnvironment Environment(const QString& home) const;
 
-  // The screen's pixels in rect (root coordinates), as RGB32.
+  // The screen's pixels in rect (root coordinates), as RGB32; through shared memory when the
+  // server offers it, as the test looks at the table every few milliseconds.
   QImage Grab(const QRect& rect) const;
   // Every top-level window mapped now, children of the root in stacking order (bottom first).
   std::vector<XWindowInfo> TopLevelWindows() const;
@@ -58,10 +61,16 @@ class XSession {
   void Focus(unsigned long window) const;
 
  private:
+  struct SharedImage;
+  std::unique_ptr<SharedImage> AttachSharedImage(QSize size) const;
+  void ReleaseSharedImage() const;
+
   QString display_;
   QProcess server_;
   Display* x_ = nullptr;
   QString home_;
+  mutable std::unique_ptr<SharedImage> shared_;  // the last size grabbed, reused
+  mutable bool shm_ = false;
 };
 
 // Makes this process's environment exactly env, so that what it starts and what it draws itself
