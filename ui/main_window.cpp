@@ -16,6 +16,7 @@
 #include "engine/table_geometry.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
+#include "ui/keyboard_play.h"
 #include "ui/pictures.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
@@ -41,6 +42,9 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   FormCreate();
   BuildMenu();
   BuildControls();
+  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
+    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
+  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -76,6 +80,8 @@ void TForm1::BuildMenu() {
   QMenu* option = bar->addMenu("Option");
   option->setObjectName("Option");
   option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+  keyboardItem_ = option->addAction("Keyboard");
+  keyboardItem_->setObjectName("Keyboard");
 
   QMenu* help1 = bar->addMenu("Help");
   help1->setObjectName("Help1");
@@ -133,6 +139,7 @@ void TForm1::EngineCall(F&& call) {
   }
   if (engineDepth_ == 0) {
     tableView_->RefreshAccessibleText();
+    keyboard_->TableChanged();
     ShowQueuedMessages();
   }
 }
@@ -160,6 +167,7 @@ void TForm1::OpenHelp(int context) {
 }
 
 void TForm1::TableMouseDown(int x, int y) {
+  keyboard_->Clicked(x, y);
   EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
 }
 

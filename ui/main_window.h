@@ -22,6 +22,7 @@ class QLabel;
 
 namespace vistra {
 
+class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
 class TurnPanel;
@@ -41,6 +42,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
+  KeyboardPlay& Keyboard() { return *keyboard_; }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -105,6 +107,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
   QAction* game1_ = nullptr;
+  QAction* keyboardItem_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;

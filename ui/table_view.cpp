@@ -34,7 +34,13 @@ class TableAccessible : public QAccessibleWidget {
   explicit TableAccessible(TableView* view) : QAccessibleWidget(view) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return static_cast<TableView*>(widget())->Description();
+    const auto* view = static_cast<TableView*>(widget());
+    if (t == QAccessible::Description) return view->Description();
+    if (t == QAccessible::Name && view->focusedPlace) {
+      if (const QString place = view->focusedPlace(); !place.isEmpty()) {
+        return QAccessibleWidget::text(t) + QStringLiteral(": ") + place;
+      }
+    }
     return QAccessibleWidget::text(t);
   }
 };
@@ -137,6 +143,7 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
+  if (paintOver) paintOver(painter);
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });

@@ -41,6 +41,10 @@ class TableView : public QWidget {
 
   // Whether assistive technology listens; only then is the description built after a move.
   std::function<bool()> assistiveTechnologyActive;
+  // Drawn over the table after it (the keyboard's focus mark), within what is being painted.
+  std::function<void(QPainter&)> paintOver;
+  // The keyboard's focused place, added to the table's accessible name when not empty.
+  std::function<QString()> focusedPlace;
 
   // The description as it stands, built on request (assistive technology asks through the
   // table's accessible interface).

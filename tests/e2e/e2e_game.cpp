@@ -143,16 +143,22 @@ class Scenario {
   void FirstStart();
   void CheckSharedEnvironment();
   void StartFirstGame();
-  void ChoosePlayersAgain();
   void EnterPasswordWithOneMistake();
   void CheckDealtRound(const QImage& table);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
-  // under automatic pacing and the rest under click pacing.
-  void PlayGame(bool automaticFirstRound, GameReport& report);
-  // "Configure Game": automatic pacing at kAutomaticDelayMs alone, or click pacing alone.
-  void SetPacing(bool automatic);
-  // Clicks a check box of the Configure Game dialog at `at` (client pixels).
-  void ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name);
+  // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
+  // alone, in a copy started with keyboard play on.
+  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
+  void RestartWithKeyboard();
+  void ChoosePlayersByKeys();
+  void ExitByKeys();
+  // "Configure Game": automatic pacing at kAutomaticDelayMs alone, or click pacing alone; by
+  // keys, from the focus the dialog kept on Delay.
+  void SetPacing(bool automatic, bool byKeys = false);
+  // Toggles a check box of the Configure Game dialog by a click at `at` (client pixels), or by
+  // the keys given.
+  void ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name,
+                     const QString& keys = {});
   // Whether the computer's moves under automatic pacing came at the delay set, not the default.
   void CheckAutomaticSteps(const GameReport& report);
   // The clock second before the input that deals; the game reseeds from the clock at a deal.
@@ -191,11 +197,15 @@ void Scenario::Run() {
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first);
   CheckSecondCopyRefused();
-  SetPacing(/*automatic=*/true);
-  ChoosePlayersAgain();
-  GameReport second;
-  PlayGame(/*automaticFirstRound=*/true, second);
   ExitGame();
+  // The second game by the keyboard alone, in a copy started with keyboard play on: after the
+  // pacing is set, no mouse event reaches the game from its first key to Ctrl+Q.
+  RestartWithKeyboard();
+  SetPacing(/*automatic=*/true);
+  ChoosePlayersByKeys();
+  GameReport second;
+  PlayGame(/*automaticFirstRound=*/true, second, /*byKeys=*/true);
+  ExitByKeys();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -205,10 +215,10 @@ void Scenario::Run() {
                              "%2 click(s) on it")
                   .arg(r->queenChances)
                   .arg(r->suitClicks);
-    Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
+    Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
                        "%5 s; %6%7")
             .arg(r == &first ? "1 (click pacing)"
-                             : "2 (automatic pacing at 500 ms, then click pacing)")
+                             : "2 (keyboard alone; automatic pacing at 500 ms, then click pacing)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
@@ -409,13 +419,38 @@ void Scenario::EnterPasswordWithOneMistake() {
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::ChoosePlayersAgain() {
-  Log("Menu > Game again: the selection keeps the row and the opponents");
-  game_->ChooseMenu(0, 0);
+void Scenario::RestartWithKeyboard() {
+  Log("the game started again in the same folder with --keyboard");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--keyboard")}), "the game does not start again: " + error);
+  game_->FindWindow();
+  idle_ = game_->SettledTable("idle, keyboard play on");
+  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+}
+
+void Scenario::ChoosePlayersByKeys() {
+  Log("F2: the same row and opponents chosen by keys");
+  x_.Focus(game_->Window());
+  x_.Key("F2");
   const XWindowInfo selection = game_->WaitDialog(kSelection);
   x_.Focus(selection.id);
-  x_.Key("space");  // the focus stayed on "Далее>>"
+  x_.Key("Tab Tab Tab ctrl+End");  // from "Новый игрок": Cancel, Далее>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
   EnterPasswordWithOneMistake();
+}
+
+void Scenario::ExitByKeys() {
+  Log("Ctrl+Q");
+  x_.Key("ctrl+q");
+  const std::optional<int> status = game_->WaitExit(15000);
+  Check(status.has_value(), "the game did not end after Ctrl+Q");
+  Check(*status == 0, QStringLiteral("Ctrl+Q ended the game with status %1: %2")
+                          .arg(*status)
+                          .arg(game_->Output()));
+  CheckRatings("after Ctrl+Q");
+  Log("exit status 0; Table.Vistra valid");
 }
 
 void Scenario::CheckDealtRound(const QImage& table) {
@@ -502,6 +537,27 @@ void Scenario::ScoreRound(const TableRead& read, bool over, GameReport& report) 
   CheckRatings(QStringLiteral("after round %1").arg(report.rounds));
 }
 
+// The first card of a fan of n that a key reaches: in a very long fan the first cards lie left
+// of the table, and a card is reached when some of its strip lies on it.
+int FirstReachableCard(int n) {
+  GameState geometry;
+  geometry.HandCount[1] = n;
+  for (int i = 1; i < n; ++i) {
+    if (FanCardOrigin(geometry, 1, i + 1).x >= 0) return i;
+  }
+  return n;
+}
+
+// The keys that act on card j (1-based) of a fan of n, from the marker: its digit among the
+// first ten reachable cards (1 to 9, then 0), else Home, Right to it and Return.
+QString CardKeys(int n, int j) {
+  const int r = j - FirstReachableCard(n) + 1;
+  if (r <= 10) return QString::number(r % 10);
+  QString keys = "Home";
+  for (int i = 1; i < r; ++i) keys += " Right";
+  return keys + " Return";
+}
+
 void Scenario::LogDeal(int game, int round) {
   Log(QStringLiteral("game %1 round %2 dealt within clock seconds %3..%4")
           .arg(game)
@@ -511,7 +567,7 @@ void Scenario::LogDeal(int game, int round) {
   dealInputSecond_ = 0;
 }
 
-void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys) {
   ++games_;
   score_ = GameScore{};
   score_.seats = kPlayers;
@@ -528,6 +584,15 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
   LogDeal(games_, 1);
   CheckDealtRound(table);
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  if (byKeys) {
+    // The first key takes the focus mark from the first card to the marker's spot, where it
+    // rests between the human's moves: clear of every picture the screen reader reads.
+    x_.Focus(game_->Window());
+    x_.Key("Up");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    Check(marked.has_value(), "the first key on the table shows no focus mark");
+    table = *marked;
+  }
 
   bool drawn = false, ownQueen = false, freshRound = true;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
@@ -544,6 +609,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
     report.readMs += reading.elapsed();
     QPoint click;
     QString what;
+    QString keys;  // the same move by the keyboard, from the focus on the marker's spot
     if (read.markerSeat == 1) {
       if (lastMarker != 1) {
         drawn = false;
@@ -597,6 +663,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
         int choice = -1;
         for (int j = 0; j < hand.count; ++j) {
           if (!Playable(hand.cards[j], read.top, read.orderedSuit)) continue;
+          // No key reaches a card off the table.
+          if (byKeys && j + 1 < FirstReachableCard(hand.count)) continue;
           // A queen first while other cards remain: it gives the suit icon its chance.
           if (choice < 0 || (IsQueen(hand.cards[j]) && hand.count > 1) ||
               (!IsQueen(hand.cards[choice]) &&
@@ -608,6 +676,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
           const Point at = FanCardOrigin(geometry, 1, choice + 1);
           const int width = choice + 1 == hand.count ? kCardWidth : kFanStepAcross;
           click = QPoint(std::max(at.x + width / 2, 1), 368);
+          // The focus stays in the fan after the play, unless the fan is empty: back up.
+          keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
@@ -623,6 +693,9 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
           what = QStringLiteral("marker: pass after the draw");
         }
       }
+      if (click == kStock) keys = "Up space Down";
+      if (click == kMarker) keys = "Return";
+      if (click == kSuitIcon) keys = "Up Up space Down Down";
       ++report.humanMoves;
     } else if (read.markerSeat >= 2) {
       freshRound = false;
@@ -654,7 +727,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
         CheckAutomaticSteps(report);
-        SetPacing(/*automatic=*/false);
+        SetPacing(/*automatic=*/false, byKeys);
         clickPacing = true;
         checkNoTimer = true;
         // Switching automatic pacing off leaves a running timer to its next tick, which finds
@@ -674,7 +747,11 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
       Check(!read.logVisible, "the move log still shows after the settlement");
       ScoreRound(read, /*over=*/true, report);
       if (!clickPacing) CheckAutomaticSteps(report);
-      game_->ClickTable(kFelt.x(), kFelt.y());
+      if (byKeys) {
+        x_.Key("space");
+      } else {
+        game_->ClickTable(kFelt.x(), kFelt.y());
+      }
       const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
@@ -687,7 +764,11 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
     }
     lastMarker = read.markerSeat;
     ++report.actions;
-    game_->ClickTable(click.x(), click.y());
+    if (byKeys) {
+      x_.Key(keys.isEmpty() ? QStringLiteral("space") : keys);  // the felt: Space
+    } else {
+      game_->ClickTable(click.x(), click.y());
+    }
     std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
@@ -713,18 +794,26 @@ void Scenario::CheckAutomaticSteps(const GameReport& report) {
   Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
 }
 
-void Scenario::SetPacing(bool automatic) {
+void Scenario::SetPacing(bool automatic, bool byKeys) {
   Log(automatic ? QStringLiteral("Option > Configure Game: Automat on at %1 ms, Manual off")
                       .arg(kAutomaticDelayMs)
                 : QStringLiteral("Option > Configure Game: Manual on, Automat off"));
-  game_->ChooseMenu(1, 0);
+  if (byKeys) {
+    x_.Key("alt+o c");
+  } else {
+    game_->ChooseMenu(1, 0);
+  }
   const XWindowInfo config = game_->WaitDialog(kConfigure);
   // The dialog's controls stand where the form puts them: Automat at (16, 32), Manual at
   // (16, 56), Delay at (168, 32), in client pixels. The box to be checked comes first: with
-  // both clear, the dialog would check the other one again.
+  // both clear, the dialog would check the other one again. By keys the dialog still holds the
+  // focus in Delay, where the mouse left it: Manual and Automat lie before it in its order.
   const QPoint automat(24, 40), manual(24, 64);
-  ClickCheckBox(config, automatic ? automat : manual, automatic ? "Automat" : "Manual");
-  ClickCheckBox(config, automatic ? manual : automat, automatic ? "Manual" : "Automat");
+  if (byKeys) x_.Focus(config.id);
+  ClickCheckBox(config, automatic ? automat : manual, automatic ? "Automat" : "Manual",
+                byKeys ? QStringLiteral("shift+Tab space") : QString());
+  ClickCheckBox(config, automatic ? manual : automat, automatic ? "Manual" : "Automat",
+                byKeys ? QStringLiteral("shift+Tab space") : QString());
   if (automatic) {
     x_.Click(config.rect.x() + 190, config.rect.y() + 42);
     x_.Focus(config.id);
@@ -734,16 +823,23 @@ void Scenario::SetPacing(bool automatic) {
   game_->Remember("configure", x_.Grab(config.rect));
   x_.RequestClose(config.id);
   game_->WaitDialogGone(kConfigure);
+  if (byKeys) x_.Focus(game_->Window());
 }
 
-void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name) {
+void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name,
+                             const QString& keys) {
   // The boxes' column of the dialog: a click toggles one of them for all to see. The dialog
   // must have taken the click before anything else is sent to it.
   const QRect boxes(dialog.rect.topLeft() + QPoint(14, 28), QSize(100, 48));
   const QImage before = x_.Grab(boxes);
-  x_.Click(dialog.rect.x() + at.x(), dialog.rect.y() + at.y());
+  if (keys.isEmpty()) {
+    x_.Click(dialog.rect.x() + at.x(), dialog.rect.y() + at.y());
+  } else {
+    x_.Key(keys);
+  }
   Check(game_->WaitChange(boxes, before, 5000).has_value(),
-        "a click on " + name + " did not change the check boxes");
+        (keys.isEmpty() ? "a click on " : "the keys to ") + name +
+            " did not change the check boxes");
 }
 
 void Scenario::CheckSecondCopyRefused() {

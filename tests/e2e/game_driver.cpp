@@ -72,8 +72,9 @@ GameDriver::GameDriver(XSession& x, QString binary, QString folder, QString home
 
 GameDriver::~GameDriver() { Stop(); }
 
-bool GameDriver::Start(QString& error) {
+bool GameDriver::Start(QString& error, const QStringList& arguments) {
   process_.setProgram(binary_);
+  process_.setArguments(arguments);
   process_.setWorkingDirectory(folder_);
   QProcessEnvironment env = x_.Environment(home_);
   // A sanitized build reports leaks at exit; the system's D-Bus library never frees a buffer to the

@@ -34,8 +34,8 @@ class GameDriver {
   GameDriver(XSession& x, QString binary, QString folder, QString home);
   ~GameDriver();
 
-  // Starts the game; false with the reason when it does not start at all.
-  bool Start(QString& error);
+  // Starts the game with these arguments; false with the reason when it does not start at all.
+  bool Start(QString& error, const QStringList& arguments = {});
   // Finds the main window "Vistra" of this copy and the table area below its menu bar.
   void FindWindow();
   qint64 Pid() const { return process_.processId(); }

@@ -10,6 +10,7 @@
 #include "engine/human_moves.h"
 #include "engine/round.h"
 #include "engine/table_input.h"
+#include "tests/engine/move_names.h"
 #include "tests/engine/table_click_fixture.h"
 
 namespace vistra {
@@ -91,18 +92,13 @@ class MovesAt : public TableClicks {
       case Situation::ComputerOnTurn:
       case Situation::ComputerOnTurnTimerOnly:
         HumanTurn(kHand, {H(Ten)});
-        g.TurnMarker = {0, 0, 1, 0, 0};
-        seam.pacing.manual = s == Situation::ComputerOnTurn;
+        ComputerOnTurn(s == Situation::ComputerOnTurn);
         break;
       case Situation::BetweenRounds:
       case Situation::AfterTheGame:
       case Situation::Idle:
         HumanTurn(kHand, {H(Ten)});
-        SetHand(g, 2, {});
-        g.TurnMarker = {};
-        g.RoundActive = 0;
-        g.GameOver = s == Situation::AfterTheGame;
-        t.sheet.Visible = s != Situation::Idle;
+        RoundOver(s == Situation::AfterTheGame, s != Situation::Idle);
         break;
     }
     seam.Take();
@@ -133,12 +129,7 @@ TEST_P(MoveAtTable, SaysWhatTheClickThereDoes) {
 
 Move Play(int j) { return Move::Play(j); }
 Move OnFan(int j) { return Move::OnFan(j); }
-constexpr Move kDraw = Move::Of(MoveKind::Draw);
-constexpr Move kPass = Move::Of(MoveKind::Pass);
-constexpr Move kNextSuit = Move::Of(MoveKind::NextSuit);
-constexpr Move kDeal = Move::Of(MoveKind::Deal);
-constexpr Move kClear = Move::Of(MoveKind::ClearTable);
-constexpr Move kStep = Move::Of(MoveKind::ComputerStep);
+using namespace ::vistra::testing::moves;
 constexpr std::nullopt_t kNothing = std::nullopt;
 
 using Sit = Situation;

@@ -23,6 +23,7 @@
 #include "engine/move_text.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
@@ -69,7 +70,9 @@ class Window : public ::testing::Test {
 
 QStringList ActionTexts(const QMenu* menu) {
   QStringList texts;
-  for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+  for (const QAction* a : menu->actions()) {
+    texts << (a->isSeparator() ? "-" : PlainCaption(a->text()));
+  }
   return texts;
 }
 
@@ -113,29 +116,20 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
 }
 
 TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Window.ClientIsTheTableAtTheScreensPixelRatio"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  ExpectPassesAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio");
 }
 
 TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QMenuBar* bar = form->findChild<QMenuBar*>("MainMenu1");
   ASSERT_NE(bar, nullptr);
   QStringList top;
-  for (const QAction* a : bar->actions()) top << a->text();
+  for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
-  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")), QStringList({"Configure Game"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
+            QStringList({"Configure Game", "Keyboard"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Keyboard", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }

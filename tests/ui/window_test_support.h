@@ -3,8 +3,12 @@
 // clicks sensibly. Modal boxes are answered by tests/support/modal_answerer.h.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -119,6 +123,21 @@ inline bool AllOfColour(const QImage& table, QRect logical, QColor colour) {
     }
   }
   return true;
+}
+
+// Runs one test of this program again in a child process at 2x (QT_SCALE_FACTOR 2, and
+// VISTRA_TEST_RATIO 2 for a test that reads it) and expects it to pass there.
+inline void ExpectPassesAt2x(const QString& test) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_SCALE_FACTOR", "2");
+  env.insert("VISTRA_TEST_RATIO", "2");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 // What a sensible human does now: lay a playable card, else draw, else pass (also after its own
