@@ -17,8 +17,10 @@ std::string Counted(int n, const char* one, const char* few, const char* many) {
   const int last = a % 10;
   const char* word = many;
   if (a < 11 || a > 14) {
-    if (last == 1) word = one;
-    else if (last >= 2 && last <= 4) word = few;
+    if (last == 1)
+      word = one;
+    else if (last >= 2 && last <= 4)
+      word = few;
   }
   return std::to_string(n) + " " + word;
 }
@@ -33,8 +35,7 @@ std::string NameOf(const ScoreSheet& sheet, int seat) {
 
 std::string ReasonText(const HandScore& hand) {
   switch (hand.reason) {
-    case HandReason::CardsInHand:
-      return Counted(hand.cards, "карта", "карты", "карт") + " на руке";
+    case HandReason::CardsInHand: return Counted(hand.cards, "карта", "карты", "карт") + " на руке";
     case HandReason::LoneQueen: return "одна дама на руке";
     case HandReason::LoneQueenOfSpades: return "одна дама пик на руке";
     case HandReason::WentOut: return "карт на руке не осталось";

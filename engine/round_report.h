@@ -42,8 +42,8 @@ struct SeatRoundScore {
 };
 
 struct RoundReport {
-  int round = 0;    // 1 for the game's first round
-  int wentOut = 0;  // the seat that laid its last card
+  int round = 0;                      // 1 for the game's first round
+  int wentOut = 0;                    // the seat that laid its last card
   std::vector<SeatRoundScore> seats;  // seats[s - 1] is seat s
   bool operator==(const RoundReport&) const = default;
 };
@@ -51,8 +51,8 @@ struct RoundReport {
 struct GameReport {
   std::vector<RoundReport> rounds;
   bool settled = false;
-  int winner = 0;                // the seat the settlement chose
-  std::vector<int> settlement;   // settlement[s - 1]: the amount seat s received
+  int winner = 0;               // the seat the settlement chose
+  std::vector<int> settlement;  // settlement[s - 1]: the amount seat s received
   bool operator==(const GameReport&) const = default;
 };
 

@@ -191,12 +191,15 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent) {}
+MoveLog::MoveLog(QWidget* parent)
+    : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
 
 void MoveLog::AddLine(const QString& line) {
+  const WholeEntryScroll::Place place = entries_->Current();
   QWidget* view = viewport();
   if (!view->isVisible() || !view->updatesEnabled()) {
     appendPlainText(line);
+    entries_->Restore(place);
     return;
   }
   // Appending relays the last line out and asks for both it and the new one to be painted,
@@ -206,6 +209,7 @@ void MoveLog::AddLine(const QString& line) {
   const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
   view->setAttribute(Qt::WA_UpdatesDisabled, true);
   appendPlainText(line);
+  entries_->Restore(place);
   view->setAttribute(Qt::WA_UpdatesDisabled, false);
   const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
   const int dy = static_cast<int>(std::lround(shift));

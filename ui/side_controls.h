@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/score_sheet.h"
+#include "ui/move_log.h"
 
 namespace vistra {
 
@@ -59,14 +60,19 @@ class ScoreGrid : public QWidget {
   std::vector<std::vector<QString>> cells_;
 };
 
-// The move log Info: read-only wrapped lines with a vertical scroll bar.
+// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
+// entries.
 class MoveLog : public QPlainTextEdit {
  public:
   explicit MoveLog(QWidget* parent);
 
   // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
   // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
+  // The view follows it while it stood at the end, and stays where it was otherwise.
   void AddLine(const QString& line);
+
+ private:
+  WholeEntryScroll* entries_;
 };
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);

@@ -44,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HandCase{"out on a card that is no queen", {}, S(Ace), {0, HandReason::WentOut, 0}},
         HandCase{"out on the queen of hearts", {}, H(Queen), {-20, HandReason::OutOnQueen, 0}},
-        HandCase{"out on the queen of spades",
-                 {},
-                 S(Queen),
-                 {-40, HandReason::OutOnQueenOfSpades, 0}},
+        HandCase{
+            "out on the queen of spades", {}, S(Queen), {-40, HandReason::OutOnQueenOfSpades, 0}},
         HandCase{"the queen of clubs alone", {C(Queen)}, H(Ten), {20, HandReason::LoneQueen, 1}},
         HandCase{"the queen of spades alone",
                  {S(Queen)},
@@ -95,8 +93,8 @@ class Reporting : public ::testing::Test {
     if (points == 0) return {H(Nine)};
     std::vector<CardCode> hand;
     for (; points >= 11; points -= 11) hand.push_back(C(Ace));
-    const std::vector<std::pair<int, CardCode>> rest = {
-        {2, S(Jack)}, {4, S(King)}, {6, S(Six)}, {7, S(Seven)}, {8, S(Eight)}, {10, S(Ten)}};
+    const std::vector<std::pair<int, CardCode>> rest = {{2, S(Jack)},  {4, S(King)},  {6, S(Six)},
+                                                        {7, S(Seven)}, {8, S(Eight)}, {10, S(Ten)}};
     if (points == 0) return hand;
     for (const auto& [worth, card] : rest) {
       if (worth == points) {
@@ -160,49 +158,48 @@ using R = HandReason;
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, ReportedRound,
-    ::testing::Values(
-        ReportCase{"cards in hand, and a total on exactly 100 set back to 0",
-                   {90, 70, 30},
-                   {{H(Ten)}, {S(King), C(Eight)}, {}},
-                   C(Nine),
-                   {{{10, R::CardsInHand, 1}, true, 0, 90},
-                    {{12, R::CardsInHand, 2}, false, 82, -12},
-                    {{0, R::WentOut, 0}, false, 30, 0}},
-                   3,
-                   0,
-                   {},
-                   {0, -82, -30}},
-        ReportCase{"a lone queen and going out on the queen of spades",
-                   {30, 40},
-                   {{D(Queen)}, {}},
-                   S(Queen),
-                   {{{20, R::LoneQueen, 1}, false, 50, -20},
-                    {{-40, R::OutOnQueenOfSpades, 0}, false, 0, 40}},
-                   2,
-                   0,
-                   {},
-                   {-50, 0}},
-        ReportCase{"the queen of spades alone ends the game",
-                   {70, 11},
-                   {{S(Queen)}, {}},
-                   H(Queen),
-                   {{{40, R::LoneQueenOfSpades, 1}, false, 110, -40},
-                    {{-20, R::OutOnQueen, 0}, false, -9, 20}},
-                   2,
-                   2,
-                   {0, -9 + 119},
-                   {-110, 9 + 110}},
-        ReportCase{"equal lowest totals: the lower seat wins",
-                   {50, 50, 99},
-                   {{}, {H(Nine)}, {D(Ten)}},
-                   S(Eight),
-                   {{{0, R::WentOut, 0}, false, 50, 0},
-                    {{0, R::CardsInHand, 1}, false, 50, 0},
-                    {{10, R::CardsInHand, 1}, false, 109, -10}},
-                   1,
-                   1,
-                   {50 + 0 + 59, 50, 0},
-                   {59, 0, -109}}));
+    ::testing::Values(ReportCase{"cards in hand, and a total on exactly 100 set back to 0",
+                                 {90, 70, 30},
+                                 {{H(Ten)}, {S(King), C(Eight)}, {}},
+                                 C(Nine),
+                                 {{{10, R::CardsInHand, 1}, true, 0, 90},
+                                  {{12, R::CardsInHand, 2}, false, 82, -12},
+                                  {{0, R::WentOut, 0}, false, 30, 0}},
+                                 3,
+                                 0,
+                                 {},
+                                 {0, -82, -30}},
+                      ReportCase{"a lone queen and going out on the queen of spades",
+                                 {30, 40},
+                                 {{D(Queen)}, {}},
+                                 S(Queen),
+                                 {{{20, R::LoneQueen, 1}, false, 50, -20},
+                                  {{-40, R::OutOnQueenOfSpades, 0}, false, 0, 40}},
+                                 2,
+                                 0,
+                                 {},
+                                 {-50, 0}},
+                      ReportCase{"the queen of spades alone ends the game",
+                                 {70, 11},
+                                 {{S(Queen)}, {}},
+                                 H(Queen),
+                                 {{{40, R::LoneQueenOfSpades, 1}, false, 110, -40},
+                                  {{-20, R::OutOnQueen, 0}, false, -9, 20}},
+                                 2,
+                                 2,
+                                 {0, -9 + 119},
+                                 {-110, 9 + 110}},
+                      ReportCase{"equal lowest totals: the lower seat wins",
+                                 {50, 50, 99},
+                                 {{}, {H(Nine)}, {D(Ten)}},
+                                 S(Eight),
+                                 {{{0, R::WentOut, 0}, false, 50, 0},
+                                  {{0, R::CardsInHand, 1}, false, 50, 0},
+                                  {{10, R::CardsInHand, 1}, false, 109, -10}},
+                                 1,
+                                 1,
+                                 {50 + 0 + 59, 50, 0},
+                                 {59, 0, -109}}));
 
 TEST_F(Reporting, ANewGameStartsAnEmptyReport) {
   StartGame(2);
@@ -320,15 +317,16 @@ TEST_F(Reporting, TheResultNamesTheWinnerAndEachSeatsTotalAndRatingChange) {
 
 TEST_F(Reporting, AWinnerWithoutATieIsNamedAlone) {
   StartGame(2);
-  ScoreRound({{H(Ace), C(Ace), D(Ace), S(Ace), H(Ten), C(Ten), D(Ten), S(Ten), H(Eight), C(Eight),
-               D(Six)},
-              {}},
-             H(Jack));
+  ScoreRound(
+      {{H(Ace), C(Ace), D(Ace), S(Ace), H(Ten), C(Ten), D(Ten), S(Ten), H(Eight), C(Eight), D(Six)},
+       {}},
+      H(Jack));
   ASSERT_TRUE(t.report.settled);
   EXPECT_EQ(WinnerLines(t.report, t.sheet), (std::vector<std::string>{"Победил Egor"}));
   EXPECT_EQ(WinnerSentence(t.report, t.sheet), "Победил Egor, 0 очков.");
-  EXPECT_EQ(ResultLines(t.report, t.sheet),
-            (std::vector<std::string>{"Ann: 106 очков, рейтинг -106", "Egor: 0 очков, рейтинг +106"}));
+  EXPECT_EQ(
+      ResultLines(t.report, t.sheet),
+      (std::vector<std::string>{"Ann: 106 очков, рейтинг -106", "Egor: 0 очков, рейтинг +106"}));
 }
 
 }  // namespace
