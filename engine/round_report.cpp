@@ -165,8 +165,8 @@ std::string DealNeededText(const GameReport& report, const ScoreSheet& sheet) {
 
 std::vector<std::string> WinnerLines(const GameReport& report, const ScoreSheet& sheet) {
   std::vector<std::string> lines{"Победил " + NameOf(sheet, report.winner)};
-  const std::vector<int> tied = TiedSeats(report, sheet);
-  if (!tied.empty()) lines.push_back("равный счет с " + NamesOf(sheet, tied));
+  // Who else had as few is told by the totals beside it and said whole by WinnerSentence.
+  if (!TiedSeats(report, sheet).empty()) lines.push_back("при равном счете");
   return lines;
 }
 

@@ -75,8 +75,8 @@ std::string SeatRoundText(const std::string& name, const SeatRoundScore& score);
 std::string SheetRowText(const GameReport& report, const ScoreSheet& sheet, int row);
 // The tooltip of "Нужна раздача карт": who went out, and that a click deals.
 std::string DealNeededText(const GameReport& report, const ScoreSheet& sheet);
-// The result panel in the turn caption's place: "Победил Ann", and on a second line the seats
-// that had as few points, when there were any.
+// The result panel in the turn caption's place: "Победил Ann", and "при равном счете" below
+// when another seat had as few points.
 std::vector<std::string> WinnerLines(const GameReport& report, const ScoreSheet& sheet);
 // The same said whole, for the screen reader and the tooltip, the tie rule included.
 std::string WinnerSentence(const GameReport& report, const ScoreSheet& sheet);

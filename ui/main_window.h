@@ -22,6 +22,7 @@ class QLabel;
 
 namespace vistra {
 
+class GameResultPanels;
 class MoveLog;
 class ScoreGrid;
 class TurnPanel;
@@ -104,6 +105,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
+  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
 
   QDialog* configGame_ = nullptr;

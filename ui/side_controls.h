@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -13,6 +15,10 @@
 #include "ui/move_log.h"
 
 namespace vistra {
+
+// The column's paper and ink, the same in every state, so that nothing greys when the window is
+// inactive.
+QPalette ColumnPalette(const QPalette& palette);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
@@ -48,8 +54,11 @@ class ScoreGrid : public QWidget {
   // Shows the sheet: its columns, its rows, names in row 0, totals below. Only the cells whose
   // text changed are repainted.
   void Mirror(const ScoreSheet& sheet);
+  // What hovering each row shows, by row (none for an empty text).
+  void SetRowToolTips(const QStringList& tips);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -58,6 +67,7 @@ class ScoreGrid : public QWidget {
 
   int columns_ = 0;
   std::vector<std::vector<QString>> cells_;
+  QStringList rowTips_;
 };
 
 // The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole

@@ -306,7 +306,7 @@ TEST_F(Reporting, TheResultNamesTheWinnerAndEachSeatsTotalAndRatingChange) {
   ASSERT_TRUE(t.report.settled);
   // Totals 101, 40, 40: seat 2 wins the tie with seat 3.
   EXPECT_EQ(WinnerLines(t.report, t.sheet),
-            (std::vector<std::string>{"Победил Egor", "равный счет с Vadim"}));
+            (std::vector<std::string>{"Победил Egor", "при равном счете"}));
   EXPECT_EQ(WinnerSentence(t.report, t.sheet),
             "Победил Egor, 40 очков. Столько же у Vadim: при равном счете побеждает тот, кто "
             "раньше по порядку мест.");
