@@ -17,14 +17,10 @@
 #include "engine/round_report.h"
 #include "engine/scoring.h"
 #include "engine/table_geometry.h"
-#include "tests/support/modal_answerer.h"
 #include "tests/support/table_setup.h"
-#include "tests/ui/window_test_support.h"
-#include "ui/main_window.h"
+#include "tests/ui/wired_window.h"
 #include "ui/qt_geometry.h"
-#include "ui/result_panel.h"
 #include "ui/side_controls.h"
-#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
@@ -44,17 +40,15 @@ std::vector<CardCode> With(std::vector<CardCode> cards, CardCode more) {
 
 class GameResult : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
-  }
   void TearDown() override {
-    form.reset();
-    for (const ModalAnswerer::Box& box : closer.boxes) ADD_FAILURE() << box.text.toStdString();
+    window.form.reset();
+    for (const ModalAnswerer::Box& box : window.closer.boxes) {
+      ADD_FAILURE() << box.text.toStdString();
+    }
   }
 
   void StartGame(int players, const std::vector<std::string>& names = {}) {
-    selection.players = players;
+    window.selection.players = players;
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->Game1Click();
@@ -102,14 +96,8 @@ class GameResult : public ::testing::Test {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
 
-  TableInTempDir file;
-  ChosenClock clock{1798105254};
-  ScriptedSelection selection;
-  FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  ModalAnswerer closer;
-  std::unique_ptr<TForm1> form;
+  WiredWindow window{1798105254};
+  std::unique_ptr<TForm1>& form = window.form;
 };
 
 // Every line of a label fits inside it in the label's own type.
