@@ -72,18 +72,22 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
 void GameResultPanels::Follow(const GameTable& game) {
   const bool shown = game.state.GameOver && game.report.settled && game.sheet.Visible;
   if (shown && !winner_->isVisible()) {
-    const QStringList winner = ToQt(WinnerLines(game.report, game.sheet));
-    ShowLines(*winner_, winner, TurnPanel::kLargestPixelSize, kWinnerSmallestPixelSize, kWinnerPad);
-    winner_->setAccessibleName(winner.join(' '));
-    winner_->setAccessibleDescription(
-        QString::fromStdString(WinnerSentence(game.report, game.sheet)));
-    const QStringList totals = ToQt(ResultLines(game.report, game.sheet));
-    ShowLines(*totals_, totals, kTotalsLargestPixelSize, kTotalsSmallestPixelSize, kTotalsPad);
-    totals_->setAccessibleName(QString::fromUtf8("Итоги игры"));
-    totals_->setAccessibleDescription(totals.join("; "));
+    SetTexts(ToQt(WinnerLines(game.report, game.sheet)),
+             QString::fromStdString(WinnerSentence(game.report, game.sheet)),
+             ToQt(ResultLines(game.report, game.sheet)));
   }
   winner_->setVisible(shown);
   totals_->setVisible(shown);
+}
+
+void GameResultPanels::SetTexts(const QStringList& winner, const QString& sentence,
+                                const QStringList& totals) {
+  ShowLines(*winner_, winner, TurnPanel::kLargestPixelSize, kWinnerSmallestPixelSize, kWinnerPad);
+  winner_->setAccessibleName(winner.join(' '));
+  winner_->setAccessibleDescription(sentence);
+  ShowLines(*totals_, totals, kTotalsLargestPixelSize, kTotalsSmallestPixelSize, kTotalsPad);
+  totals_->setAccessibleName(QString::fromUtf8("Итоги игры"));
+  totals_->setAccessibleDescription(totals.join("; "));
 }
 
 QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) {

@@ -21,6 +21,8 @@ class GameResultPanels : public QObject {
 
   // Shows the result while the game is settled and its sheet still up, and hides it otherwise.
   void Follow(const GameTable& game);
+  // Puts texts on the two panels, fitted to them; `sentence` is what the screen reader adds.
+  void SetTexts(const QStringList& winner, const QString& sentence, const QStringList& totals);
 
   TurnPanel* Winner() const { return winner_; }
   QLabel* Totals() const { return totals_; }
