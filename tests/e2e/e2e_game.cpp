@@ -567,8 +567,8 @@ void Scenario::CheckResult(const QImage& table, const std::map<int, int>& atStar
                   (change > 0 ? "+" : "") + QString::number(change);
   }
   Check(ShowsResult(table, winner, totals),
-        "the caption's and the log's places do not show the result: " + winner.join(' ') +
-            " / " + totals.join("; "));
+        "the caption's and the log's places do not show the result: " + winner.join(' ') + " / " +
+            totals.join("; "));
   Log("the result shows: " + winner.join(' ') + " / " + totals.join("; "));
 }
 
