@@ -33,8 +33,8 @@ void ShowLines(QLabel& label, const QStringList& lines, int largest, int smalles
 
 }  // namespace
 
-int FittingLinesPixelSize(const QLabel& label, const QStringList& lines, int largest,
-                          int smallest, int pad) {
+int FittingLinesPixelSize(const QLabel& label, const QStringList& lines, int largest, int smallest,
+                          int pad) {
   // Two pixels above and below: the bevels, or air between the lines and the edge.
   const int height = label.height() - 4;
   const int width = label.width() - 2 * pad;
