@@ -18,6 +18,7 @@
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
 #include "ui/pictures.h"
+#include "ui/result_panel.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
 
@@ -113,6 +114,7 @@ void TForm1::BuildControls() {
   turn_ = MakeTurnPanel(client);
   info_ = MakeMoveLog(client);
   info_->installEventFilter(this);
+  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -229,9 +231,13 @@ void TForm1::ClearLog() { info_->clear(); }
 
 void TForm1::ShowTurnCaption(int seat) {
   turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
 }
 
-void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { grid_->Mirror(sheet); }
+void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
+  grid_->Mirror(sheet);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, sheet));
+}
 
 void TForm1::SetControlVisible(GameControl control, bool visible) {
   switch (control) {
@@ -239,6 +245,9 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
     case GameControl::StringTurn: turn_->setVisible(visible); break;
     case GameControl::Info: info_->setVisible(visible); break;
   }
+  // The result stands in the caption's and the log's places from the settlement to the click
+  // that clears the table.
+  results_->Follow(game_);
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }

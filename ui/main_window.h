@@ -22,6 +22,7 @@ class QLabel;
 
 namespace vistra {
 
+class GameResultPanels;
 class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
@@ -106,6 +107,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
+  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
   QAction* keyboardItem_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;

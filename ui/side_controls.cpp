@@ -1,12 +1,14 @@
 #include "ui/side_controls.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -166,6 +168,24 @@ void ScoreGrid::Mirror(const ScoreSheet& sheet) {
   setAccessibleDescription(totals.join(QStringLiteral(", ")));
 }
 
+void ScoreGrid::SetRowToolTips(const QStringList& tips) { rowTips_ = tips; }
+
+bool ScoreGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int row = help->pos().y() / (kRowHeight + kLineWidth);
+  const QString tip = row < RowCount() ? rowTips_.value(row) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    // The row's band: the tip goes once the pointer leaves it.
+    QToolTip::showText(help->globalPos(), tip, this,
+                       QRect(0, row * (kRowHeight + kLineWidth), width(), kRowHeight));
+  }
+  return true;
+}
+
 void ScoreGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (int r = 0; r < RowCount(); ++r) {
@@ -222,12 +242,14 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent) {}
+MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
 
 void MoveLog::AddLine(const QString& line) {
+  const WholeEntryScroll::Place place = entries_->Current();
   QWidget* view = viewport();
   if (!view->isVisible() || !view->updatesEnabled()) {
     appendPlainText(line);
+    entries_->Restore(place);
     return;
   }
   // Appending relays the last line out and asks for both it and the new one to be painted,
@@ -237,6 +259,7 @@ void MoveLog::AddLine(const QString& line) {
   const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
   view->setAttribute(Qt::WA_UpdatesDisabled, true);
   appendPlainText(line);
+  entries_->Restore(place);
   view->setAttribute(Qt::WA_UpdatesDisabled, false);
   const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
   const int dy = static_cast<int>(std::lround(shift));
@@ -273,5 +296,7 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   log->hide();
   return log;
 }
+
+QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }
 
 }  // namespace vistra

@@ -3,15 +3,22 @@
 #pragma once
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
 
 #include "engine/score_sheet.h"
+#include "ui/move_log.h"
 
 namespace vistra {
+
+// The column's paper and ink, the same in every state, so that nothing greys when the window is
+// inactive.
+QPalette ColumnPalette(const QPalette& palette);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
@@ -61,8 +68,11 @@ class ScoreGrid : public QWidget {
   // Shows the sheet: its columns, its rows, names in row 0, totals below. Only the cells whose
   // text changed are repainted.
   void Mirror(const ScoreSheet& sheet);
+  // What hovering each row shows, by row (none for an empty text).
+  void SetRowToolTips(const QStringList& tips);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -71,16 +81,22 @@ class ScoreGrid : public QWidget {
 
   int columns_ = 0;
   std::vector<std::vector<QString>> cells_;
+  QStringList rowTips_;
 };
 
-// The move log Info: read-only wrapped lines with a vertical scroll bar.
+// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
+// entries.
 class MoveLog : public QPlainTextEdit {
  public:
   explicit MoveLog(QWidget* parent);
 
   // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
   // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
+  // The view follows it while it stood at the end, and stays where it was otherwise.
   void AddLine(const QString& line);
+
+ private:
+  WholeEntryScroll* entries_;
 };
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);

@@ -24,6 +24,9 @@
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
+#include "ui/result_panel.h"
+#include "ui/side_controls.h"
 #include "ui/start_up.h"
 
 namespace vistra::e2e {
@@ -106,6 +109,48 @@ bool ShowsMessage(const QImage& shot, QMessageBox::Icon icon, const QString& cap
   return shot.copy(0, 0, shot.width(), rows) == reference.copy(0, 0, shot.width(), rows);
 }
 
+// The game's own right-hand controls drawn here, at 1x on the same display, with the texts the
+// test expects; a part of the table shows them when every pixel is the same.
+bool ShowsDrawn(const QImage& table, const QRect& place, QWidget& drawn) {
+  const QImage reference = drawn.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return table.copy(place).convertToFormat(QImage::Format_RGB32) == reference;
+}
+
+// Whether the turn caption asks for a deal, as it does between rounds.
+bool ShowsDealCaption(const QImage& table) {
+  QWidget client;
+  client.setAttribute(Qt::WA_DontShowOnScreen);
+  client.setFixedSize(kClientWidth, kClientHeight);
+  TurnPanel* caption = MakeTurnPanel(&client);
+  caption->show();
+  client.show();
+  caption->SetCaption(QString::fromUtf8("Нужна раздача карт"));
+  return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *caption);
+}
+
+// Whether the caption's and the log's places show the game's result with these texts.
+bool ShowsResult(const QImage& table, const QStringList& winner, const QStringList& totals) {
+  QWidget client;
+  client.setAttribute(Qt::WA_DontShowOnScreen);
+  client.setFixedSize(kClientWidth, kClientHeight);
+  GameResultPanels panels(&client);
+  panels.SetTexts(winner, QString(), totals);
+  panels.Winner()->show();
+  panels.Totals()->show();
+  client.show();
+  return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *panels.Winner()) &&
+         ShowsDrawn(table, ToQRect(kMoveLogRect), *panels.Totals());
+}
+
+// "N очков" with the noun as Russian puts it after N.
+QString Points(int n) {
+  const int a = std::abs(n) % 100;
+  const char* noun = "очков";
+  if (a % 10 == 1 && a != 11) noun = "очко";
+  if (a % 10 >= 2 && a % 10 <= 4 && (a < 12 || a > 14)) noun = "очка";
+  return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
@@ -170,6 +215,9 @@ class Scenario {
   void CheckRatings(const QString& when);
   // One round's scoring from the revealed hands; with settlement when the game is over.
   void ScoreRound(const TableRead& read, bool over, GameReport& report);
+  // After the settlement: the winner by the rules, and each seat's final total and rating
+  // change since `atStart`, in the turn caption's and the move log's places.
+  void CheckResult(const QImage& table, const std::map<int, int>& atStart);
 
   XSession& x_;
   ScreenReader reader_;
@@ -558,6 +606,28 @@ QString CardKeys(int n, int j) {
   return keys + " Return";
 }
 
+void Scenario::CheckResult(const QImage& table, const std::map<int, int>& atStart) {
+  const QString names[] = {QString(), kPlayerName, QStringLiteral("Egor"), QStringLiteral("Vadim")};
+  const int w = score_.Winner();
+  QStringList winner{QString::fromUtf8("Победил ") + names[w]};
+  for (int s = 1; s <= kPlayers; ++s) {
+    if (s != w && score_.totals[s] == score_.totals[w]) {
+      winner << QString::fromUtf8("при равном счете");
+      break;
+    }
+  }
+  QStringList totals;
+  for (int s = 1; s <= kPlayers; ++s) {
+    const int change = ledger_.rating[kSeatRecord[s]] - atStart.at(kSeatRecord[s]);
+    totals << names[s] + ": " + Points(score_.totals[s]) + QString::fromUtf8(", рейтинг ") +
+                  (change > 0 ? "+" : "") + QString::number(change);
+  }
+  Check(ShowsResult(table, winner, totals),
+        "the caption's and the log's places do not show the result: " + winner.join(' ') + " / " +
+            totals.join("; "));
+  Log("the result shows: " + winner.join(' ') + " / " + totals.join("; "));
+}
+
 void Scenario::LogDeal(int game, int round) {
   Log(QStringLiteral("game %1 round %2 dealt within clock seconds %3..%4")
           .arg(game)
@@ -574,6 +644,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
   bool clickPacing = !automaticFirstRound;
   // Right after the switch to click pacing, the first computer turn must wait for a click.
   bool checkNoTimer = false;
+  const std::map<int, int> ratingsAtStart = ledger_.rating;
   QElapsedTimer clock;
   clock.start();
   game_->TakeSpent();
@@ -719,7 +790,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         table = *next;
         continue;
       }
-    } else if (read.gridVisible && read.turnVisible) {
+    } else if (read.gridVisible && read.turnVisible && ShowsDealCaption(table)) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
       QElapsedTimer sinceRoundEnd;
       sinceRoundEnd.start();
@@ -744,8 +815,10 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       lastComputerMove = -1;
       NoteDealInput();
     } else if (read.gridVisible) {
-      Check(!read.logVisible, "the move log still shows after the settlement");
+      // The caption and the log are hidden, and the result stands in their places.
+      Check(read.turnVisible && read.logVisible, "no result in the caption's or the log's place");
       ScoreRound(read, /*over=*/true, report);
+      CheckResult(table, ratingsAtStart);
       if (!clickPacing) CheckAutomaticSteps(report);
       if (byKeys) {
         x_.Key("space");
