@@ -133,9 +133,10 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   for (const QAction* a : bar->actions()) top << a->text();
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
-  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")), QStringList({"Configure Game"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
+            QStringList({"Configure Game", "Hints"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Hints", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
@@ -495,7 +496,8 @@ TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
   };
   for (int input = 0; input < 12; ++input) {
     step();
-    EXPECT_EQ(AccessibleDescription(Table()), TableDescription(game.state, game.sheet));
+    EXPECT_EQ(AccessibleDescription(Table()),
+              TableDescription(game.state, game.sheet, SituationOf(game).manualPacing));
   }
   EXPECT_EQ(Table()->DescriptionChanges(), 0);
 
