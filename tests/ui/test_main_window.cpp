@@ -21,10 +21,12 @@
 #include <memory>
 
 #include "engine/move_text.h"
+#include "engine/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
+#include "ui/table_hints.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -139,6 +141,31 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   for (const char* name : {"Game1", "N1", "Exit1", "Config", "Hints", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
+}
+
+// Hints start off at every run; the item switches the table's outlines, and every move the
+// window makes leaves the outlines and the cursor as the table now stands.
+TEST_F(Window, HintsItemIsCheckableOffAtStartAndSwitchesTheTablesOutlines) {
+  QAction* hints = form->findChild<QAction*>("Hints");
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->isCheckable());
+  EXPECT_FALSE(hints->isChecked());
+  EXPECT_FALSE(Table()->Hints().On());
+  StartGame();
+  hints->trigger();
+  EXPECT_TRUE(Table()->Hints().On());
+  const GameTable& game = form->Game();
+  for (int input = 0; input < 12; ++input) {
+    const GameState& g = game.state;
+    const QPoint at = HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300);
+    Click(at);
+    EXPECT_EQ(Table()->Hints().Shown(), HintOutlines(SituationOf(game))) << input;
+    EXPECT_EQ(Table()->cursor().shape(), CursorShape(CursorAt(SituationOf(game), at.x(), at.y())))
+        << input;
+  }
+  hints->trigger();
+  EXPECT_FALSE(Table()->Hints().On());
+  EXPECT_TRUE(Table()->Hints().Shown().empty());
 }
 
 TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
@@ -530,6 +557,23 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// However many areas a move invalidates, the table repaints them in one paint event, so the
+// screen never shows half a move: one frame before it, one after it.
+TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  StartGame();
+  QTest::qWait(50);
+  PaintCounter counter(Table());
+  for (int input = 0; input < 16; ++input) {
+    const GameState& g = form->Game().state;
+    counter.paints = 0;
+    Click(HumanHoldsTurn(g) ? HumanClick(g) : QPoint(300, 150));
+    QTest::qWait(30);
+    EXPECT_EQ(counter.paints, 1) << input;
+  }
+}
 
 // The table draws nothing that depends on focus or on the window being active.
 TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
