@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,17 +114,7 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
 }
 
 TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Window.ClientIsTheTableAtTheScreensPixelRatio"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  ExpectPassedAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio", 1);
 }
 
 TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {

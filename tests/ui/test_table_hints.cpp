@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTest>
 #include <QToolTip>
 
@@ -96,17 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, HintsPainted,
                          [](const auto& info) { return std::string(SituationName(info.param)); });
 
 TEST(HintsPaintedAt2x, EveryDevicePixelOfTheRingsAndNoOther) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Situations/HintsPainted.*:HintedTable.RingsFollow*"});
-  ASSERT_TRUE(child.waitForFinished(120000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 10 tests")) << out.toStdString();
+  ExpectPassedAt2x("Situations/HintsPainted.*:HintedTable.RingsFollow*", 10);
 }
 
 // The last card's ring goes round its whole face, the others' round their 14-pixel strips.
