@@ -37,36 +37,52 @@ QPalette PaperPalette(QPalette palette) {
   return palette;
 }
 
-// The smallest type a name on the sheet may shrink to; an 8-letter name fits a column at it.
-constexpr int kSmallestNamePixelSize = 8;
+// How far a text may be narrowed, in per cent of its width, before it is made smaller still.
+constexpr int kNarrowestStretch = 55;
+constexpr int kStretchStep = 5;
 
-// The largest pixel size from largest down to smallest at which text fits room; smallest when
-// none does (the text is then elided where it is drawn).
+bool Fits(const QFont& type, const QString& text, int room) {
+  return QFontMetrics(type).horizontalAdvance(text) <= room;
+}
+
+// The type in which text fits room: the largest pixel size from largest down to smallest, and
+// at the smallest ever more condensed. When nothing fits it is the smallest and narrowest.
 QFont FittingFont(QFont type, const QString& text, int room, int largest, int smallest) {
   for (int size = largest; size >= smallest; --size) {
     type.setPixelSize(size);
-    if (QFontMetrics(type).horizontalAdvance(text) <= room) break;
+    type.setStretch(QFont::Unstretched);
+    if (Fits(type, text, room)) return type;
+  }
+  for (int stretch = QFont::Unstretched - kStretchStep; stretch >= kNarrowestStretch;
+       stretch -= kStretchStep) {
+    type.setStretch(stretch);
+    if (Fits(type, text, room)) return type;
   }
   return type;
 }
 
-// A name in the sheet's header: bold while it fits, then plain and smaller.
+// A name in the sheet's header: bold while it fits, then plain, smaller and condensed down to
+// the smallest type.
 QFont NameFont(const QFont& bold, const QString& name, int room) {
-  const QFont boldFit = FittingFont(bold, name, room, bold.pixelSize(), bold.pixelSize() - 2);
-  if (QFontMetrics(boldFit).horizontalAdvance(name) <= room) return boldFit;
+  QFont boldFit = bold;
+  for (int size = bold.pixelSize(); size >= bold.pixelSize() - 2; --size) {
+    boldFit.setPixelSize(size);
+    if (Fits(boldFit, name, room)) return boldFit;
+  }
   QFont plain = bold;
   plain.setBold(false);
-  return FittingFont(plain, name, room, bold.pixelSize(), kSmallestNamePixelSize);
+  return FittingFont(plain, name, room, bold.pixelSize(), ScoreGrid::kSmallestNamePixelSize);
 }
 
 }  // namespace
 
 TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
 
+int TurnPanel::TextRoom() const { return width() - 6; }
+
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type =
-      FittingFont(font(), caption, width() - 6, kLargestPixelSize, kSmallestPixelSize);
+  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -90,6 +106,24 @@ void TurnPanel::paintEvent(QPaintEvent* event) {
 }
 
 ScoreGrid::ScoreGrid(QWidget* parent) : QWidget(parent) { Resize(2, 4); }
+
+QString ScoreGrid::ShownText(const QString& text, const QFont& type, int room) {
+  // Cut only what does not fit: the metrics' own elision trims some text that does.
+  const QFontMetrics metrics(type);
+  return metrics.horizontalAdvance(text) <= room ? text
+                                                 : metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+QString ScoreGrid::ShownCell(int row, int column) const {
+  const QString text = Cell(row, column);
+  return ShownText(text, row == 0 ? HeaderFont(text) : font(), NameRoom());
+}
+
+QFont ScoreGrid::HeaderFont(const QString& name) const {
+  QFont bold = font();
+  bold.setBold(true);
+  return NameFont(bold, name, NameRoom());
+}
 
 QString ScoreGrid::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount() || column < 0 || column >= columns_) return {};
@@ -134,8 +168,6 @@ void ScoreGrid::Mirror(const ScoreSheet& sheet) {
 
 void ScoreGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QFont bold = font();
-  bold.setBold(true);
   for (int r = 0; r < RowCount(); ++r) {
     for (int c = 0; c < columns_; ++c) {
       const QRect cell = CellRect(r, c);
@@ -143,14 +175,13 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
       if (!event->region().intersects(withLines)) continue;
       painter.fillRect(withLines, kRuleColor);
       painter.fillRect(cell, r == 0 ? kHeaderColor : kPaperColor);
-      // A long name takes a smaller type rather than losing its end.
+      // A long name takes a smaller, narrower type rather than losing its end.
       const QString text = Cell(r, c);
-      const int room = cell.width() - 2;
-      const QFont type = r == 0 ? NameFont(bold, text, room) : font();
+      const int room = NameRoom();
+      const QFont type = r == 0 ? HeaderFont(text) : font();
       painter.setFont(type);
       painter.setPen(kInkColor);
-      painter.drawText(cell, Qt::AlignCenter,
-                       QFontMetrics(type).elidedText(text, Qt::ElideRight, room));
+      painter.drawText(cell, Qt::AlignCenter, ShownText(text, type, room));
     }
   }
   // Beyond its cells the sheet leaves the felt showing.

@@ -1,6 +1,7 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
-// on a private Xvfb, played by mouse and keyboard through xdotool and read from screenshots.
+// on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +39,9 @@ const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
+
+// The delay set for automatic pacing, in ms.
+constexpr int kAutomaticDelayMs = 500;
 
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
@@ -116,15 +120,19 @@ struct GameReport {
   int handsFromTable = 0;
   std::vector<qint64> computerSteps;  // ms between computer moves under automatic pacing
   qint64 ms = 0;
+  qint64 readMs = 0;  // reading the table from its pictures
+  GameDriver::Timings spent;  // the driver's share of ms
 };
 
 class Scenario {
  public:
-  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString helpFile)
+  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString home,
+           QString helpFile)
       : x_(x),
         reader_(book),
         binary_(std::move(binary)),
         root_(std::move(root)),
+        home_(std::move(home)),
         helpFile_(std::move(helpFile)) {}
 
   void Run();
@@ -133,12 +141,23 @@ class Scenario {
  private:
   QString TablePath() const { return folder_ + "/Table.Vistra"; }
   void FirstStart();
+  void CheckSharedEnvironment();
   void StartFirstGame();
   void ChoosePlayersAgain();
   void EnterPasswordWithOneMistake();
   void CheckDealtRound(const QImage& table);
-  void PlayGame(bool clickPacing, GameReport& report);
-  void SetAutomaticPacing();
+  // Plays a game to its settlement: under click pacing throughout, or with its first round
+  // under automatic pacing and the rest under click pacing.
+  void PlayGame(bool automaticFirstRound, GameReport& report);
+  // "Configure Game": automatic pacing at kAutomaticDelayMs alone, or click pacing alone.
+  void SetPacing(bool automatic);
+  // Clicks a check box of the Configure Game dialog at `at` (client pixels).
+  void ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name);
+  // Whether the computer's moves under automatic pacing came at the delay set, not the default.
+  void CheckAutomaticSteps(const GameReport& report);
+  // The clock second before the input that deals; the game reseeds from the clock at a deal.
+  void NoteDealInput() { dealInputSecond_ = QDateTime::currentSecsSinceEpoch(); }
+  void LogDeal(int game, int round);
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
   void ExitGame();
@@ -150,31 +169,32 @@ class Scenario {
   ScreenReader reader_;
   QString binary_;
   QString root_;
+  QString home_;
   QString helpFile_;
   QString folder_;
-  QString home_;
   std::unique_ptr<GameDriver> game_;
   Ledger ledger_;
   GameScore score_;
   std::array<int, 5> lastCounts_{};
+  QImage idle_;  // the idle screen as last seen
+  int games_ = 0;
+  qint64 dealInputSecond_ = 0;
 };
 
 void Scenario::Run() {
   folder_ = root_ + "/play";
-  home_ = root_ + "/home";
-  Check(QDir().mkpath(folder_) && QDir().mkpath(home_ + "/runtime"), "cannot make folders");
-  QFile::setPermissions(home_ + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Check(QDir().mkpath(folder_), "cannot make the game's folder");
 
   FirstStart();
   CheckHelp(1);
   StartFirstGame();
   GameReport first;
-  PlayGame(/*clickPacing=*/true, first);
+  PlayGame(/*automaticFirstRound=*/false, first);
   CheckSecondCopyRefused();
-  SetAutomaticPacing();
+  SetPacing(/*automatic=*/true);
   ChoosePlayersAgain();
   GameReport second;
-  PlayGame(/*clickPacing=*/false, second);
+  PlayGame(/*automaticFirstRound=*/true, second);
   ExitGame();
 
   for (const auto* r : {&first, &second}) {
@@ -187,7 +207,8 @@ void Scenario::Run() {
                   .arg(r->suitClicks);
     Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
                        "%5 s; %6%7")
-            .arg(r == &first ? "1 (click pacing)" : "2 (automatic pacing, 500 ms)")
+            .arg(r == &first ? "1 (click pacing)"
+                             : "2 (automatic pacing at 500 ms, then click pacing)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
@@ -196,7 +217,39 @@ void Scenario::Run() {
             .arg(r->handsFromTable ? QStringLiteral(", %1 hidden hand(s) taken from the table")
                                          .arg(r->handsFromTable)
                                    : QString()));
+    Log(QStringLiteral("game %1's time: clicks %2 s, waiting for a change %3 s, for the table to "
+                       "hold still %4 s, reading %5 s; %6 pictures of the table in %7 s, the "
+                       "longest paint %8 ms")
+            .arg(r == &first ? 1 : 2)
+            .arg(r->spent.clickMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.changeMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.settleMs / 1000.0, 0, 'f', 1)
+            .arg(r->readMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.shots)
+            .arg(r->spent.shotMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.longestPaintMs));
   }
+}
+
+void Scenario::CheckSharedEnvironment() {
+  // The sanitizer's options for the game name its own suppressions; all else is shared.
+  QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment its = game_->StartedEnvironment();
+  mine.remove("LSAN_OPTIONS");
+  its.remove("LSAN_OPTIONS");
+  QStringList differing;
+  QStringList keys = mine.keys() + its.keys();
+  keys.removeDuplicates();
+  for (const QString& key : keys) {
+    if (mine.contains(key) != its.contains(key) || mine.value(key) != its.value(key)) {
+      differing << key;
+    }
+  }
+  Check(differing.isEmpty(), "the game runs in another environment than the test: " +
+                                 differing.join(", "));
+  Log(QStringLiteral("the game's environment is the test's: %1 variables, HOME %2, LC_ALL %3")
+          .arg(keys.size())
+          .arg(its.value("HOME"), its.value("LC_ALL")));
 }
 
 void Scenario::FirstStart() {
@@ -205,6 +258,7 @@ void Scenario::FirstStart() {
   QString error;
   Check(game_->Start(error), "the game does not start: " + error);
   game_->FindWindow();
+  CheckSharedEnvironment();
   const QRect w = game_->WindowRect();
   Log(QStringLiteral("window \"Vistra\" %1x%2 at %3,%4; menu bar %5 px")
           .arg(w.width())
@@ -250,9 +304,9 @@ void Scenario::FirstStart() {
         "the computer players' password could be typed");
   Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
 
-  const QImage idle = game_->SettledTable("idle");
-  Check(reader_.IdleFrames(idle, {}), "the idle screen does not show the four turn frames");
-  const TableRead read = reader_.Read(idle, kPlayers);
+  idle_ = game_->SettledTable("idle");
+  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_.Read(idle_, kPlayers);
   Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
         "the score sheet, turn caption or log shows before the first game");
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
@@ -348,6 +402,7 @@ void Scenario::EnterPasswordWithOneMistake() {
   x_.Focus(check.id);
   x_.Key("ctrl+a BackSpace");
   x_.Type(kPassword);
+  NoteDealInput();
   x_.Key("Return");
   game_->WaitDialogGone(kPassCheck);
   game_->WaitDialogGone(kSelection);
@@ -447,12 +502,30 @@ void Scenario::ScoreRound(const TableRead& read, bool over, GameReport& report) 
   CheckRatings(QStringLiteral("after round %1").arg(report.rounds));
 }
 
-void Scenario::PlayGame(bool clickPacing, GameReport& report) {
+void Scenario::LogDeal(int game, int round) {
+  Log(QStringLiteral("game %1 round %2 dealt within clock seconds %3..%4")
+          .arg(game)
+          .arg(round)
+          .arg(dealInputSecond_)
+          .arg(QDateTime::currentSecsSinceEpoch()));
+  dealInputSecond_ = 0;
+}
+
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report) {
+  ++games_;
   score_ = GameScore{};
   score_.seats = kPlayers;
+  bool clickPacing = !automaticFirstRound;
+  // Right after the switch to click pacing, the first computer turn must wait for a click.
+  bool checkNoTimer = false;
   QElapsedTimer clock;
   clock.start();
-  QImage table = game_->SettledTable("dealt");
+  game_->TakeSpent();
+  // The deal replaces the idle screen.
+  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+  Check(dealt.has_value(), "the table still shows the idle screen after the password");
+  QImage table = *dealt;
+  LogDeal(games_, 1);
   CheckDealtRound(table);
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
 
@@ -465,7 +538,10 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           QStringLiteral("the game was not settled within %1 actions").arg(kMaxActions));
     Check(clock.elapsed() < kMaxGameMs, "the game was not settled within 10 minutes");
     Check(game_->Running(), "the game ended during play: " + game_->Output());
+    QElapsedTimer reading;
+    reading.start();
     const TableRead read = reader_.Read(table, kPlayers);
+    report.readMs += reading.elapsed();
     QPoint click;
     QString what;
     if (read.markerSeat == 1) {
@@ -475,8 +551,11 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
         suitClicksLeft = -1;
       }
       const FanRead& hand = read.fans[1];
-      // A round the human opened with a queen: three cards left and the queen on the pile.
-      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) {
+      // A round the human opened with a queen. The click that deals may also make a computer
+      // step, so a queen seen then can be an opponent's, laid after the human's ace.
+      std::array<int, 5> counts{};
+      for (int s = 1; s <= kPlayers; ++s) counts[s] = read.fans[s].count;
+      if (freshRound && !drawn && OwnQueenOpened(read.top, counts, kPlayers)) {
         ownQueen = true;
         ++report.queenChances;
         Log("queen chance: the human's queen opened the round");
@@ -547,6 +626,13 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
       ++report.humanMoves;
     } else if (read.markerSeat >= 2) {
       freshRound = false;
+      if (clickPacing && checkNoTimer) {
+        // Automatic pacing is off again: nothing moves without a click, for two delays.
+        checkNoTimer = false;
+        Check(!game_->WaitTableChange(table, 2 * kAutomaticDelayMs).has_value(),
+              "a computer moved without a click after automatic pacing was switched off");
+        Log("click pacing again: the computer's turn waits for a click");
+      }
       if (clickPacing) {
         click = kFelt;
         what = QStringLiteral("step seat %1").arg(read.markerSeat);
@@ -562,17 +648,37 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
       }
     } else if (read.gridVisible && read.turnVisible) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
+      QElapsedTimer sinceRoundEnd;
+      sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
+      // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
+      if (!clickPacing && report.computerSteps.size() >= 3) {
+        CheckAutomaticSteps(report);
+        SetPacing(/*automatic=*/false);
+        clickPacing = true;
+        checkNoTimer = true;
+        // Switching automatic pacing off leaves a running timer to its next tick, which finds
+        // no round under way and stops it: two delays after the round's end, before the deal.
+        const qint64 left = 2 * kAutomaticDelayMs - sinceRoundEnd.elapsed();
+        if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+      } else if (!clickPacing) {
+        Log(QStringLiteral("only %1 computer steps measured: another round under automatic pacing")
+                .arg(report.computerSteps.size()));
+      }
       click = kFelt;
       what = "deal the next round";
       freshRound = true;
       lastComputerMove = -1;
+      NoteDealInput();
     } else if (read.gridVisible) {
       Check(!read.logVisible, "the move log still shows after the settlement");
       ScoreRound(read, /*over=*/true, report);
+      if (!clickPacing) CheckAutomaticSteps(report);
       game_->ClickTable(kFelt.x(), kFelt.y());
-      const QImage idle = game_->SettledTable("after the game");
-      Check(reader_.IdleFrames(idle, lastCounts_),
+      const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
+      Check(cleared.has_value(), "the click after the game changes nothing");
+      idle_ = *cleared;
+      Check(reader_.IdleFrames(idle_, lastCounts_),
             "the click after the game does not bring back the idle screen");
       Log("the click after the settlement shows the idle screen again");
       break;
@@ -589,36 +695,55 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
       next = game_->TableShot();
     }
     table = *next;
+    if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
   report.ms = clock.elapsed();
-  if (!clickPacing && !report.computerSteps.empty()) {
-    std::vector<qint64> steps = report.computerSteps;
-    std::sort(steps.begin(), steps.end());
-    const qint64 median = steps[steps.size() / 2];
-    Log(QStringLiteral("automatic pacing: %1 computer moves, median %2 ms apart")
-            .arg(steps.size() + 1)
-            .arg(median));
-    // 2000 ms is the default delay: the 500 set in the dialog must be the one in force.
-    Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
-  }
+  report.spent = game_->TakeSpent();
 }
 
-void Scenario::SetAutomaticPacing() {
-  Log("Option > Configure Game: Automat on at 500 ms, Manual off");
+void Scenario::CheckAutomaticSteps(const GameReport& report) {
+  Check(!report.computerSteps.empty(), "no two computer moves came under automatic pacing");
+  std::vector<qint64> steps = report.computerSteps;
+  std::sort(steps.begin(), steps.end());
+  const qint64 median = steps[steps.size() / 2];
+  Log(QStringLiteral("automatic pacing: %1 computer moves, median %2 ms apart")
+          .arg(steps.size() + 1)
+          .arg(median));
+  // 2000 ms is the default delay: the 500 set in the dialog must be the one in force.
+  Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
+}
+
+void Scenario::SetPacing(bool automatic) {
+  Log(automatic ? QStringLiteral("Option > Configure Game: Automat on at %1 ms, Manual off")
+                      .arg(kAutomaticDelayMs)
+                : QStringLiteral("Option > Configure Game: Manual on, Automat off"));
   game_->ChooseMenu(1, 0);
   const XWindowInfo config = game_->WaitDialog(kConfigure);
   // The dialog's controls stand where the form puts them: Automat at (16, 32), Manual at
-  // (16, 56), Delay at (168, 32), in client pixels.
-  const QPoint origin = config.rect.topLeft();
-  x_.Click(origin.x() + 24, origin.y() + 40);
-  x_.Click(origin.x() + 24, origin.y() + 64);
-  x_.Click(origin.x() + 190, origin.y() + 42);
-  x_.Focus(config.id);
-  x_.Key("ctrl+a BackSpace");
-  x_.Type("500");
+  // (16, 56), Delay at (168, 32), in client pixels. The box to be checked comes first: with
+  // both clear, the dialog would check the other one again.
+  const QPoint automat(24, 40), manual(24, 64);
+  ClickCheckBox(config, automatic ? automat : manual, automatic ? "Automat" : "Manual");
+  ClickCheckBox(config, automatic ? manual : automat, automatic ? "Manual" : "Automat");
+  if (automatic) {
+    x_.Click(config.rect.x() + 190, config.rect.y() + 42);
+    x_.Focus(config.id);
+    x_.Key("ctrl+a BackSpace");
+    x_.Type(QString::number(kAutomaticDelayMs));
+  }
   game_->Remember("configure", x_.Grab(config.rect));
   x_.RequestClose(config.id);
   game_->WaitDialogGone(kConfigure);
+}
+
+void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name) {
+  // The boxes' column of the dialog: a click toggles one of them for all to see. The dialog
+  // must have taken the click before anything else is sent to it.
+  const QRect boxes(dialog.rect.topLeft() + QPoint(14, 28), QSize(100, 48));
+  const QImage before = x_.Grab(boxes);
+  x_.Click(dialog.rect.x() + at.x(), dialog.rect.y() + at.y());
+  Check(game_->WaitChange(boxes, before, 5000).has_value(),
+        "a click on " + name + " did not change the check boxes");
 }
 
 void Scenario::CheckSecondCopyRefused() {
@@ -709,21 +834,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
     return 1;
   }
-  // The test draws its reference pictures on its own X server, with the game's toolkit, and
-  // talks to no desktop session's bus.
-  qputenv("DISPLAY", x.DisplayName().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-  auto app = std::make_unique<QApplication>(argc, argv);
-  auto book = std::make_unique<PictureBook>();
   QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
-  if (!root.isValid()) {
+  const QString home = root.path() + "/home";
+  if (!root.isValid() || !QDir().mkpath(home + "/runtime") ||
+      !QFile::setPermissions(home + "/runtime",
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
     return 1;
   }
+  // The test draws its reference pictures on its own X server with the game's toolkit, in the
+  // environment the game gets (locale, home, fonts), and talks to no desktop session's bus.
+  UseEnvironment(x.Environment(home));
+  auto app = std::make_unique<QApplication>(argc, argv);
+  vistra::InstallQtRussian(*app, vistra::QtTranslationsFolder());  // as the game does
+  auto book = std::make_unique<PictureBook>();
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;
-  Scenario scenario(x, *book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
+  Scenario scenario(x, *book, binary, root.path(), home, QString::fromLocal8Bit(argv[3]));
   try {
     scenario.Run();
     Log("PASS");

@@ -332,6 +332,31 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
 }
 
+class WidestName : public Window, public ::testing::WithParamInterface<const char*> {};
+
+// Eight of the widest letters show whole in the caption, larger than the log, and in the sheet's
+// header down to its smallest type, never cut.
+TEST_P(WidestName, ShowsWholeInTheCaptionAndTheSheetsHeader) {
+  const QString name = QString::fromUtf8(GetParam());
+  selection.names[3] = GetParam();
+  StartGame();
+  auto* caption = static_cast<TurnPanel*>(Control("StringTurn"));
+  auto* grid = static_cast<ScoreGrid*>(Control("StringGrid1"));
+  form->ShowTurnCaption(1);
+  ASSERT_EQ(caption->text(), QString::fromUtf8("Ходит ") + name);
+  EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->TextRoom());
+  EXPECT_GT(caption->font().pixelSize(), Control("Info")->font().pixelSize());
+  ASSERT_EQ(grid->Cell(0, 0), name);
+  const QFont header = grid->HeaderFont(name);
+  EXPECT_GE(header.pixelSize(), ScoreGrid::kSmallestNamePixelSize);
+  EXPECT_LE(QFontMetrics(header).horizontalAdvance(name), grid->NameRoom());
+  EXPECT_EQ(grid->ShownCell(0, 0), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WidestName,
+                         ::testing::Values("WWWWWWWW", "MMMMMMMM", "ШШШШЩЩЩЩ", "ЖЖЖЖЖЖЖЖ",
+                                           "ЮЮЮЮЮЮЮЮ", "ЩЩЩЩЩЩЩЩ"));
+
 // Plays the human's turns until the round ends, checking after every input.
 template <class Check>
 void PlayRound(TForm1& form, TableView* table, Check check, int maxInputs = 3000) {

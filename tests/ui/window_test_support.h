@@ -20,6 +20,7 @@
 #include "engine/human_moves.h"
 #include "engine/table_geometry.h"
 #include "players/core/player_table.h"
+#include "tests/support/chosen_clock.h"
 #include "players/player_selection.h"
 #include "ui/pacing_source.h"
 #include "ui/pictures.h"
@@ -41,16 +42,6 @@ class TableInTempDir {
   std::string path;
   TableFile table;
   TableOpenResult result;
-};
-
-// The clock of a window test: whole seconds from the one the test chose, a second further at
-// every reading, so that a game's deals differ and yet every run plays the same game. The
-// generator is the program's.
-class ChosenClock : public TwisterRandom {
- public:
-  explicit ChosenClock(std::int64_t firstSecond) : next(firstSecond) {}
-  std::int64_t ClockSeconds() override { return next++; }
-  std::int64_t next;
 };
 
 // Plays the part of the selection dialog: Ann against the first opponents, or a cancel.
