@@ -81,6 +81,11 @@ void TForm1::BuildMenu() {
   QMenu* option = bar->addMenu("Option");
   option->setObjectName("Option");
   option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+  // Off at every start: no setting outlives the run.
+  QAction* hints = option->addAction("Hints");
+  hints->setObjectName("Hints");
+  hints->setCheckable(true);
+  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
   keyboardItem_ = option->addAction("Keyboard");
   keyboardItem_->setObjectName("Keyboard");
 
@@ -140,6 +145,7 @@ void TForm1::EngineCall(F&& call) {
     call();
   }
   if (engineDepth_ == 0) {
+    tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
     ShowQueuedMessages();

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/game_table.h"
+#include "ui/table_hints.h"
 
 class QPainter;
 
@@ -24,9 +25,9 @@ void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const 
 void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
                        const QRegion& dirty);
 
-// What assistive technology is told about the table: whose turn it is, the pile's top card, the
-// ordered suit and the human's cards, or what a click does when no round is under way.
-QString TableDescription(const GameState& g, const ScoreSheet& sheet);
+// What assistive technology is told about the table: whose turn it is, what a click on the felt
+// does now, the pile's top card, the ordered suit and the human's cards.
+QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing = false);
 
 class TableView : public QWidget {
   Q_OBJECT
@@ -55,10 +56,15 @@ class TableView : public QWidget {
   // How many times assistive technology has been told that the description changed.
   int DescriptionChanges() const { return descriptionChanges_; }
 
+  // The cursor, the tooltips and the hint outlines.
+  TableHints& Hints() { return hints_; }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   // Nothing on the table depends on focus: gaining or losing it repaints nothing.
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -68,6 +74,7 @@ class TableView : public QWidget {
   bool painted_ = false;
   QString toldDescription_;
   int descriptionChanges_ = 0;
+  TableHints hints_;
 };
 
 }  // namespace vistra

@@ -224,7 +224,7 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
     return all;
   };
   const QString plain = captions();
-  EXPECT_EQ(plain, "Menu:Game|-|Exit;Option:Configure Game|Keyboard;Help:Help|-|About;");
+  EXPECT_EQ(plain, "Menu:Game|-|Exit;Option:Configure Game|Hints|Keyboard;Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Keyboard")->isCheckable());
@@ -436,7 +436,7 @@ TEST_F(KeyboardOn, MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick) {
 }
 
 TEST(KeyboardAt2x, MarkIsDrawnAtTwiceThePixels) {
-  ExpectPassesAt2x("KeyboardOn.MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick");
+  ExpectPassedAt2x("KeyboardOn.MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick", 1);
 }
 
 QString AccessibleName(QWidget* w) {

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,11 +20,13 @@
 #include <memory>
 
 #include "engine/move_text.h"
+#include "engine/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
+#include "ui/table_hints.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -116,7 +117,7 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
 }
 
 TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
-  ExpectPassesAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio");
+  ExpectPassedAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio", 1);
 }
 
 TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
@@ -127,11 +128,37 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
-            QStringList({"Configure Game", "Keyboard"}));
+            QStringList({"Configure Game", "Hints", "Keyboard"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Keyboard", "Help2", "N2", "About1"}) {
+  for (const char* name :
+       {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
+}
+
+// Hints start off at every run; the item switches the table's outlines, and every move the
+// window makes leaves the outlines and the cursor as the table now stands.
+TEST_F(Window, HintsItemIsCheckableOffAtStartAndSwitchesTheTablesOutlines) {
+  QAction* hints = form->findChild<QAction*>("Hints");
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->isCheckable());
+  EXPECT_FALSE(hints->isChecked());
+  EXPECT_FALSE(Table()->Hints().On());
+  StartGame();
+  hints->trigger();
+  EXPECT_TRUE(Table()->Hints().On());
+  const GameTable& game = form->Game();
+  for (int input = 0; input < 12; ++input) {
+    const GameState& g = game.state;
+    const QPoint at = HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300);
+    Click(at);
+    EXPECT_EQ(Table()->Hints().Shown(), HintOutlines(SituationOf(game))) << input;
+    EXPECT_EQ(Table()->cursor().shape(), CursorShape(CursorAt(SituationOf(game), at.x(), at.y())))
+        << input;
+  }
+  hints->trigger();
+  EXPECT_FALSE(Table()->Hints().On());
+  EXPECT_TRUE(Table()->Hints().Shown().empty());
 }
 
 TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
@@ -514,7 +541,8 @@ TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
   };
   for (int input = 0; input < 12; ++input) {
     step();
-    EXPECT_EQ(AccessibleDescription(Table()), TableDescription(game.state, game.sheet));
+    EXPECT_EQ(AccessibleDescription(Table()),
+              TableDescription(game.state, game.sheet, SituationOf(game).manualPacing));
   }
   EXPECT_EQ(Table()->DescriptionChanges(), 0);
 
@@ -547,6 +575,23 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// However many areas a move invalidates, the table repaints them in one paint event, so the
+// screen never shows half a move: one frame before it, one after it.
+TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  StartGame();
+  QTest::qWait(50);
+  PaintCounter counter(Table());
+  for (int input = 0; input < 16; ++input) {
+    const GameState& g = form->Game().state;
+    counter.paints = 0;
+    Click(HumanHoldsTurn(g) ? HumanClick(g) : QPoint(300, 150));
+    QTest::qWait(30);
+    EXPECT_EQ(counter.paints, 1) << input;
+  }
+}
 
 // The table draws nothing that depends on focus or on the window being active.
 TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {

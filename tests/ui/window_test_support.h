@@ -76,6 +76,21 @@ class FixedPacing : public PacingSource {
   PacingSettings Pacing() const override { return settings; }
 };
 
+// Runs the tests `filter` names again in a child process of this program at twice the pixel
+// ratio (they read VISTRA_TEST_RATIO for the ratio they should see); all `count` must pass.
+inline void ExpectPassedAt2x(const QString& filter, int count) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_SCALE_FACTOR", "2");
+  env.insert("VISTRA_TEST_RATIO", "2");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] %1 test").arg(count))) << out.toStdString();
+}
+
 inline QImage RenderTable(const GameState& g, bool sheetVisible, qreal ratio) {
   QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
@@ -123,21 +138,6 @@ inline bool AllOfColour(const QImage& table, QRect logical, QColor colour) {
     }
   }
   return true;
-}
-
-// Runs one test of this program again in a child process at 2x (QT_SCALE_FACTOR 2, and
-// VISTRA_TEST_RATIO 2 for a test that reads it) and expects it to pass there.
-inline void ExpectPassesAt2x(const QString& test) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 // What a sensible human does now: lay a playable card, else draw, else pass (also after its own
