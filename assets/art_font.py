@@ -14,18 +14,24 @@ GLYPHS = {
     "0": (7, [("M", 1, 3), ("Q", 1, 1, 3, 1), ("H", 4), ("Q", 6, 1, 6, 3), ("V", 7),
               ("Q", 6, 9, 4, 9), ("H", 3), ("Q", 1, 9, 1, 7), ("Z",)]),
     "1": (3, [("M", 0.6, 2.7), ("L", 2, 1), ("V", 9)]),
+    # The narrow nought of "10": its two digits must sit whole inside the corner cell.
+    "0n": (6, [("M", 1, 3), ("Q", 1, 1, 3, 1), ("Q", 5, 1, 5, 3), ("V", 7), ("Q", 5, 9, 3, 9),
+               ("Q", 1, 9, 1, 7), ("Z",)]),
     "6": (7, [("M", 5.6, 1), ("H", 3), ("Q", 1, 1, 1, 3), ("V", 7), ("Q", 1, 9, 3, 9), ("H", 4),
               ("Q", 6, 9, 6, 7), ("Q", 6, 5, 4, 5), ("H", 1)]),
     "7": (7, [("M", 1, 1), ("H", 6), ("L", 3, 9)]),
-    "8": (7, [("M", 3, 1), ("H", 4), ("Q", 6, 1, 6, 3), ("Q", 6, 5, 4, 5), ("H", 3),
-              ("Q", 1, 5, 1, 3), ("Q", 1, 1, 3, 1), ("Z",),
+    # A smaller loop over a larger one, round all round: nothing like the square-backed "В".
+    "8": (7, [("M", 2, 3), ("Q", 2, 1, 3.5, 1), ("Q", 5, 1, 5, 3), ("Q", 5, 5, 3.5, 5),
+              ("Q", 2, 5, 2, 3), ("Z",),
               ("M", 3, 5), ("H", 4), ("Q", 6, 5, 6, 7), ("Q", 6, 9, 4, 9), ("H", 3),
               ("Q", 1, 9, 1, 7), ("Q", 1, 5, 3, 5), ("Z",)]),
     "9": (7, [("M", 1.4, 9), ("H", 4), ("Q", 6, 9, 6, 7), ("V", 3), ("Q", 6, 1, 4, 1), ("H", 3),
               ("Q", 1, 1, 1, 3), ("Q", 1, 5, 3, 5), ("H", 6)]),
     # Cyrillic court and ace letters: ve (jack), de (queen), ka (king), te (ace).
-    "В": (7, [("M", 1, 9), ("V", 1), ("H", 4), ("Q", 6, 1, 6, 3), ("Q", 6, 5, 4, 5), ("H", 1),
-              ("M", 4, 5), ("Q", 6, 5, 6, 7), ("Q", 6, 9, 4, 9), ("H", 1)]),
+    # A straight back with square corners and a short upper bowl, so that it never reads as "8".
+    "В": (7, [("M", 1, 9), ("V", 1), ("H", 3.5), ("Q", 5, 1, 5, 2.8), ("Q", 5, 4.6, 3.2, 4.6),
+              ("H", 1), ("M", 3.2, 4.6), ("H", 4), ("Q", 6, 4.6, 6, 6.8), ("Q", 6, 9, 4, 9),
+              ("H", 1)]),
     "Д": (9, [("M", 1, 9), ("V", 7), ("H", 8), ("V", 9), ("M", 2, 7), ("Q", 3, 5, 3, 1), ("H", 6),
               ("V", 7)]),
     "К": (7, [("M", 1, 1), ("V", 9), ("M", 6, 1), ("L", 2.5, 5), ("L", 6, 9)]),
@@ -45,7 +51,7 @@ GLYPHS = {
 def glyph_width(text):
     """Width of a glyph, or of "10" set tight (its two digits share one index cell)."""
     if text == "10":
-        return 11
+        return 12
     return GLYPHS[text][0]
 
 
@@ -68,8 +74,9 @@ def _commands(glyph, dx, dy):
 def text_path(text, x, y, gap=1.0):
     """Path data for a rank index or a word with its box's top-left corner at (x, y)."""
     if text == "10":
-        # One unit between the digits, not the usual gap: the pair must fit a 14-pixel column.
-        return _commands("1", x, y) + " " + _commands("0", x + 4, y)
+        # A narrow nought one unit from the one: the pair fits the 14-pixel column with a pixel
+        # of face on either side, clear of the card's edge.
+        return _commands("1", x + 1, y) + " " + _commands("0n", x + 5, y)
     parts = []
     for ch in text:
         parts.append(_commands(ch, x, y))

@@ -65,7 +65,11 @@ def clip_segment(x1, y1, x2, y2, left, top, right, bottom):
 # a solid red corner cell, black cards plain ink on the face: the two differ in shape and weight,
 # not in hue alone.
 INDEX_CELL_W, INDEX_CELL_H = 14, 12
-COLUMN_PIP = (7, 19.5, 10)   # centre x, centre y, size
+COLUMN_PIP = (7, 21, 10)     # centre x, centre y, size
+# The six and the nine carry a bar under the rank, as real decks do, so that either one upside
+# down is told from the other. Black: just under the glyph; red: under the cell, a row apart.
+SIX_NINE = (1, 4)
+MARK_ROW = {False: 12, True: 13}
 ROW_PIP = (21, 6, 10)
 
 
@@ -78,6 +82,7 @@ def corner_index(suit, position):
     rank = RANK_INDEX[position]
     w = glyph_width(rank)
     x = 1 if w > 9 else (INDEX_CELL_W - w) // 2
+    red = suit in RED_SUITS
     colour = suit_colour(suit)
     body = ""
     glyph = INK
@@ -85,6 +90,8 @@ def corner_index(suit, position):
         body += path(corner_cell_path(), fill=VERMILION)
         glyph = IVORY
     body += path(text_path(rank, x, 1), stroke=glyph, width=2)
+    if position in SIX_NINE:
+        body += rect(x, MARK_ROW[red], w, 2, fill=colour)
     body += pip(suit, *COLUMN_PIP, colour)
     body += pip(suit, *ROW_PIP, colour)
     return body

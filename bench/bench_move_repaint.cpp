@@ -18,9 +18,11 @@
 #include "engine/computer.h"
 #include "engine/null_seam.h"
 #include "engine/table_geometry.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
+#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
@@ -98,9 +100,12 @@ void BM_ComputerMoveInTheWindow(benchmark::State& state) {
   ScriptedSelection selection;
   selection.players = 4;
   FixedPacing pacing;
-  ModalCloser closer;
-  auto form = std::make_unique<TForm1>(file.table);
-  form->AttachDialogs(&selection, &pacing, nullptr, nullptr);
+  ModalAnswerer closer;
+  ChosenClock clock{1798105250};
+  WindowPacing turnPacing;
+  TablePlayerBook book{file.table};
+  auto form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
+  WireParts(*form, turnPacing, book, selection, pacing);
   form->show();
   TableView* view = form->findChild<TableView*>();
   auto settle = [] {

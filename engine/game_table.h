@@ -1,9 +1,10 @@
-// What one running game acts on: the state record, the score sheet, the four parts of the world
-// around it, and the watch over the computer's steps.
+// What one running game acts on: the state record, the score sheet with the report of its rounds,
+// the four parts of the world around it, and the watch over the computer's steps.
 #pragma once
 
 #include "engine/endless_game.h"
 #include "engine/game_state.h"
+#include "engine/round_report.h"
 #include "engine/score_sheet.h"
 #include "engine/seam.h"
 
@@ -16,6 +17,8 @@ struct GameTable {
 
   GameState state{};
   ScoreSheet sheet{};
+  // How this game's rounds were scored and how it was settled: what the sheet does not keep.
+  GameReport report{};
   TableNotifications& view;
   ClockAndRandom& clock;
   TurnPacing& pacing;

@@ -89,12 +89,22 @@ std::string TurnCaption(int seat, const std::string& name) {
 std::string CardName(CardCode code) {
   if (!IsCardCode(code)) return "?";
   const DecodedCard card = DecodeCard(code);
-  return std::string(FindRank(card.rank)->nominative) + ' ' + FindSuit(card.suit)->genitive;
+  return RankName(card.rank) + ' ' + SuitGenitive(card.suit);
 }
 
 std::string SuitPlural(SuitCode suit) {
   const SuitWords* words = FindSuit(suit);
   return words != nullptr ? words->plural : std::string();
+}
+
+std::string RankName(RankCode rank) {
+  const RankWords* words = FindRank(rank);
+  return words != nullptr ? words->nominative : std::string();
+}
+
+std::string SuitGenitive(SuitCode suit) {
+  const SuitWords* words = FindSuit(suit);
+  return words != nullptr ? words->genitive : std::string();
 }
 
 }  // namespace vistra

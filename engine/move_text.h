@@ -20,5 +20,8 @@ std::string TurnCaption(int seat, const std::string& name);
 std::string CardName(CardCode code);
 // An ordered suit as the description names it, "пики"; empty for no suit.
 std::string SuitPlural(SuitCode suit);
+// A rank alone, "король", and a suit as a card's name ends, "бубен"; empty for none.
+std::string RankName(RankCode rank);
+std::string SuitGenitive(SuitCode suit);
 
 }  // namespace vistra

@@ -6,14 +6,6 @@ namespace vistra {
 
 namespace {
 
-constexpr CardCode kQueenOfSpades = MakeCard(kSpades, 7);
-constexpr int kQueenAlonePoints = 20;
-constexpr int kQueenOfSpadesAlonePoints = 40;
-
-int QueenPoints(CardCode queen) {
-  return queen == kQueenOfSpades ? kQueenOfSpadesAlonePoints : kQueenAlonePoints;
-}
-
 // The totals the next row builds on: the last row, or zeros for a sheet not yet set up.
 std::vector<int> LastTotals(const ScoreSheet& sheet, int playerCount) {
   std::vector<int> totals = sheet.Totals.empty() ? std::vector<int>() : sheet.Totals.back();
@@ -24,16 +16,7 @@ std::vector<int> LastTotals(const ScoreSheet& sheet, int playerCount) {
 }  // namespace
 
 int HandPoints(const CardArray& hand, int handCount, CardCode top) {
-  const int n = std::clamp(handCount, 0, kCardArrayRoom);
-  if (n == 0) {
-    return DecodeCard(top).rank == kRankQueen ? -QueenPoints(top) : 0;
-  }
-  if (n == 1 && DecodeCard(hand[1]).rank == kRankQueen) return QueenPoints(hand[1]);
-  int sum = 0;
-  for (int i = 1; i <= n; ++i) {
-    if (IsCardCode(hand[i])) sum += DecodeCard(hand[i]).rank;  // what is no card scores nothing
-  }
-  return sum;
+  return ScoreHand(hand, handCount, top).points;
 }
 
 bool CheckRoundEnd(GameTable& t, int seat) {
@@ -44,19 +27,25 @@ bool CheckRoundEnd(GameTable& t, int seat) {
   g.RoundActive = 0;
   const std::vector<int> before = LastTotals(t.sheet, g.PlayerCount);
   std::vector<int> row(before.size(), 0);
+  RoundReport report{static_cast<int>(t.report.rounds.size()) + 1, seat, {}};
   bool gameOver = false;
   for (int s = 1; s <= g.PlayerCount; ++s) {
-    int points = HandPoints(g.Hands[s], g.HandCount[s], top);
+    const HandScore hand = ScoreHand(g.Hands[s], g.HandCount[s], top);
+    int points = hand.points;
     int total = before[s - 1] + points;
     // Landing on exactly 100 starts the seat again from 0, and its record gets the old total back.
-    if (total == kGameOverTotal) {
+    const bool backToZero = total == kGameOverTotal;
+    if (backToZero) {
       total = 0;
       points -= kGameOverTotal;
     }
     row[s - 1] = total;
     if (total > kGameOverTotal) gameOver = true;
     t.players.AdjustPlayerScore(g.SeatRecord[s], -points, RatingChange::RoundPoints);
+    report.seats.push_back({hand, backToZero, total, -points});
   }
+  // Kept before the sheet is shown, so that the window can explain its new row.
+  t.report.rounds.push_back(report);
   t.sheet.Totals.push_back(row);
   if (t.sheet.RowCount() > kScoreSheetMaxRows) t.sheet.Totals = {row};
   t.view.ScoreSheetChanged(t.sheet);
@@ -68,22 +57,14 @@ bool CheckRoundEnd(GameTable& t, int seat) {
 void SettleGame(GameTable& t) {
   GameState& g = t.state;
   g.GameOver = 1;
-  int winner = 1;
-  for (int s = 2; s <= g.PlayerCount; ++s) {
-    if (t.sheet.CurrentTotal(s) < t.sheet.CurrentTotal(winner)) winner = s;
-  }
-  const int winnerTotal = t.sheet.CurrentTotal(winner);
+  const std::vector<int> totals = LastTotals(t.sheet, g.PlayerCount);
+  const std::vector<int> amounts = SettlementAmounts(totals);
+  t.report.winner = SettlementWinner(totals);
+  t.report.settlement = amounts;
+  t.report.settled = true;
   for (int s = 1; s <= g.PlayerCount; ++s) {
-    const int total = t.sheet.CurrentTotal(s);
-    int amount = total;
-    if (s == winner) {
-      for (int j = 1; j <= g.PlayerCount; ++j) {
-        if (j != winner) amount += t.sheet.CurrentTotal(j) - winnerTotal;
-      }
-    } else if (total > kKeepTotalLimit) {
-      amount = 0;
-    }
-    t.players.AdjustPlayerScore(g.SeatRecord[s], amount, RatingChange::Settlement);
+    t.players.AdjustPlayerScore(g.SeatRecord[s], amounts[static_cast<std::size_t>(s - 1)],
+                                RatingChange::Settlement);
   }
   t.view.SetControlVisible(GameControl::Info, false);
   t.view.SetControlVisible(GameControl::StringTurn, false);
@@ -96,6 +77,7 @@ void InitScoreSheet(GameTable& t) {
     t.sheet.Names.push_back(t.players.PlayerName(g.SeatRecord[s]));
   t.sheet.Totals = {std::vector<int>(static_cast<std::size_t>(g.PlayerCount), 0)};
   t.sheet.Visible = true;
+  t.report = {};
   t.view.ScoreSheetChanged(t.sheet);
   t.view.SetControlVisible(GameControl::StringGrid1, true);
 }

@@ -5,8 +5,7 @@
 
 namespace vistra {
 
-inline constexpr int kGameOverTotal = 100;   // a total above this ends the game
-inline constexpr int kKeepTotalLimit = 101;  // at settlement a loser up to this gets it back
+inline constexpr int kGameOverTotal = 100;  // a total above this ends the game
 
 int HandPoints(const CardArray& hand, int handCount, CardCode top);
 // Called by PlayCard after every play; true when the seat went out and the round was scored.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "players/core/cp1251.h"
+#include "players/player_selection.h"
 
 namespace vistra {
 namespace {
@@ -23,6 +24,19 @@ class FixedRowHeader : public QHeaderView {
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+bool IsChoosable(int tableRow) { return tableRow + 1 <= kLastChoosableRow; }
+
+// A row past the limit reads as clearly as the others (it is not greyed) and says why it takes
+// no selection.
+QTableWidgetItem* ListItem(const QString& text, int tableRow) {
+  QTableWidgetItem* item = ReadOnlyItem(text);
+  if (!IsChoosable(tableRow)) {
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setToolTip(NameScoreGrid::UnchoosableRowText());
+  }
   return item;
 }
 
@@ -58,17 +72,23 @@ void NameScoreGrid::Fill(const std::vector<PlayerListing>& players) {
   if (rowCount() < count) setRowCount(count);
   for (int k = 0; k < count; ++k) {
     const PlayerListing& player = players[static_cast<std::size_t>(k)];
-    setItem(k, 0, ReadOnlyItem(QString::fromStdString(Cp1251ToUtf8(player.name))));
-    setItem(k, 1, ReadOnlyItem(QString::number(player.score)));
+    setItem(k, 0, ListItem(QString::fromStdString(Cp1251ToUtf8(player.name)), k));
+    setItem(k, 1, ListItem(QString::number(player.score), k));
   }
   // Row 1 is the choice until the player picks another.
   if (wasEmpty && rowCount() > 0) selectRow(0);
 }
 
+QString NameScoreGrid::UnchoosableRowText() {
+  return QString::fromUtf8(
+             "Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.")
+      .arg(kLastChoosableRow);
+}
+
 int NameScoreGrid::SelectedListRow() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
   if (!rows.isEmpty()) return rows.front().row() + 1;
-  return currentRow() >= 0 ? currentRow() + 1 : 0;
+  return currentRow() >= 0 && IsChoosable(currentRow()) ? currentRow() + 1 : 0;
 }
 
 QString NameScoreGrid::NameOf(int record) const {
@@ -83,7 +103,7 @@ int NameScoreGrid::FullWidth() const {
 
 QItemSelectionModel::SelectionFlags NameScoreGrid::selectionCommand(const QModelIndex& index,
                                                                     const QEvent* event) const {
-  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (!index.isValid() || !IsChoosable(index.row())) return QItemSelectionModel::NoUpdate;
   (void)event;
   return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }

@@ -21,8 +21,11 @@ class NameScoreGrid : public QTableWidget {
   explicit NameScoreGrid(QWidget* parent);
 
   // Row k + 1 of the list (table row k) shows players[k]; rows the list lacks are added, none
-  // is removed, and the selection stays where it was.
+  // is removed, and the selection stays where it was. Rows past kLastChoosableRow cannot be
+  // selected and say why in their tooltip.
   void Fill(const std::vector<PlayerListing>& players);
+  // Why a row past kLastChoosableRow cannot be chosen.
+  static QString UnchoosableRowText();
   // The selected list row, counted from 1 (0 when the list has no rows).
   int SelectedListRow() const;
   // The name shown in list row record + 1, empty when there is no such row.

@@ -9,6 +9,7 @@
 
 #include "players/core/table_messages.h"
 #include "players/dialog_support.h"
+#include "players/player_selection.h"
 #include "players/typed_text.h"
 
 namespace vistra {
@@ -68,6 +69,16 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
 TNewPlayerForm::~TNewPlayerForm() = default;
 
 void TNewPlayerForm::Button1Click() {
+  std::vector<PlayerListing> listed;
+  if (ReadPlayerListing(table_, listed).ok && static_cast<int>(listed.size()) >= kLastChoosableRow) {
+    // The new row could never be chosen: nothing is written, the dialog stays as it is.
+    ShowTableFailure(this, QString::fromUtf8("Новый игрок не создан"),
+                     QString::fromUtf8("в таблице игроков уже %1 строк, а выбрать в списке можно "
+                                       "только одну из первых %1")
+                         .arg(kLastChoosableRow)
+                         .toStdString());
+    return;
+  }
   if (Edit1->text().isEmpty() &&
       AskWarning(this, QString::fromUtf8("Поле 'Имя' пустое"), QMessageBox::Yes, QMessageBox::No) !=
           QMessageBox::Yes) {

@@ -2,11 +2,17 @@
 // the names its list shows, which the score sheet takes.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/player_choice.h"
 
 namespace vistra {
+
+// The chosen row travels in SelectedRow's 16 bits: a list row past this one could never be
+// confirmed, so it cannot be chosen and no player is created beyond it.
+inline constexpr int kLastChoosableRow =
+    std::numeric_limits<decltype(GameState::SelectedRow)>::max();
 
 class PlayerSelection {
  public:

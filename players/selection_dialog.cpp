@@ -169,7 +169,9 @@ void TForm2::CollectOpponents() {
 void TForm2::Forward_ButtonClick() {
   if (!choosing_) return;
   CollectOpponents();
-  choice_.SelectedRow = static_cast<std::int16_t>(NameScore->SelectedListRow());
+  // The list never selects a row past the limit, so the row fits SelectedRow's 16 bits.
+  const int row = NameScore->SelectedListRow();
+  choice_.SelectedRow = static_cast<std::int16_t>(row <= kLastChoosableRow ? row : 0);
   // An unreadable table leaves the list without rows: there is nothing to confirm.
   if (choice_.SelectedRow == 0 || !passCheck_) return;
   passCheck_->CheckPassword(choice_.SelectedRow);

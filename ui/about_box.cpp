@@ -9,6 +9,7 @@
 #include "players/dialog_support.h"
 #include "ui/link_panel.h"
 #include "ui/pictures.h"
+#include "ui/readable_palette.h"
 
 namespace vistra {
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr QSize kClientSize{482, 163};
 constexpr int kRightMargin = 8;
+// The title, the largest type, keeps a wider margin so that it stands clear of the edge.
+constexpr int kTitleRightMargin = 14;
+// Between the letters and their outline.
+constexpr double kEngravingContrast = 7.0;
 
 const char* const kTitle = "Vistra Game";
 const char* const kVersion = "Vesion 1.0";
@@ -37,21 +42,52 @@ QFont CellFont(int cellHeight, int weight, int stretch = QFont::Unstretched) {
 }
 
 // Text whose character cell has its top-left corner at origin, drawn in the highlight colour
-// over its shadow (one pixel deep, two for large type), so that it reads on a light face as well
-// as on a dark one.
+// inside a one-pixel outline of the shadow colour and over a drop shadow (two pixels deep for
+// large type): the outline keeps the light letters' shape on a light face, the highlight keeps
+// them apart from a dark one.
 void DrawEngraved(QPainter& p, const QFont& font, QPointF origin, const QString& text, qreal xScale,
                   const QColor& highlight, const QColor& shadow) {
   const QFontMetricsF metrics(font);
   const int depth = metrics.height() > 40 ? 2 : 1;
   p.save();
+  // The outline may reach a pixel left of the text's cell, no further.
+  p.setClipRect(QRectF(origin.x() - 1, 0, p.device()->width(), p.device()->height()),
+                Qt::IntersectClip);
   p.setFont(font);
   p.translate(origin.x(), origin.y() + metrics.ascent());
   p.scale(xScale, 1.0);
   p.setPen(shadow);
-  for (int d = depth; d >= 1; --d) p.drawText(QPointF(d / xScale, d), text);
+  for (int d = depth; d >= 2; --d) p.drawText(QPointF(d / xScale, d), text);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx != 0 || dy != 0) p.drawText(QPointF(dx / xScale, dy), text);
+    }
+  }
   p.setPen(highlight);
   p.drawText(QPointF(0, 0), text);
   p.restore();
+}
+
+// The text's highlight and outline: the palette's light and shadow colours, the light one made
+// lighter and then the shadow darker until the letters stand out from their outline (a dark
+// palette's light colour can be a dim grey, a light palette's shadow a middle one).
+struct Engraving {
+  QColor highlight;
+  QColor shadow;
+};
+
+Engraving EngravingColours(const QPalette& palette) {
+  auto towards = [](const QColor& c, int end) {
+    return QColor((c.red() * 3 + end) / 4, (c.green() * 3 + end) / 4, (c.blue() * 3 + end) / 4);
+  };
+  Engraving e{palette.color(QPalette::Light), palette.color(QPalette::Shadow)};
+  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast; ++step) {
+    e.highlight = towards(e.highlight, 255);
+  }
+  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast; ++step) {
+    e.shadow = towards(e.shadow, 0);
+  }
+  return e;
 }
 
 }  // namespace
@@ -100,8 +136,9 @@ void TForm3::Panel2Click() { opener_(kMailUrl); }
 void TForm3::paintEvent(QPaintEvent* /*event*/) {
   const QColor face = palette().color(QPalette::Window);
   const QColor shadow = palette().color(QPalette::Dark);
-  const QColor highlight = palette().color(QPalette::Light);
-  const QColor textShadow = palette().color(QPalette::Shadow);
+  const Engraving engraving = EngravingColours(palette());
+  const QColor highlight = engraving.highlight;
+  const QColor textShadow = engraving.shadow;
 
   QPainter p(this);
   p.fillRect(rect(), face);
@@ -132,7 +169,7 @@ void TForm3::paintEvent(QPaintEvent* /*event*/) {
   const QFontMetricsF titleMetrics(titleFont);
   const QPointF titleOrigin(220, 35);
   qreal xScale = 25.0 / titleMetrics.averageCharWidth();
-  const qreal room = right - titleOrigin.x();
+  const qreal room = kClientSize.width() - kTitleRightMargin - titleOrigin.x();
   const qreal width = titleMetrics.horizontalAdvance(kTitle) * xScale;
   if (width > room) xScale *= room / width;
   DrawEngraved(p, titleFont, titleOrigin, kTitle, xScale, highlight, textShadow);

@@ -1,4 +1,5 @@
 // Vistra: the application, the six windows in their order, the event loop.
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -17,6 +18,7 @@
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
@@ -67,6 +69,9 @@ int RunGame(vistra::VistraApplication& app) {
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
+  // Keyboard play starts on for a screen reader, or when the command line asks for it.
+  form1.Keyboard().SetOn(QAccessible::isActive() ||
+                         app.arguments().contains(QStringLiteral("--keyboard")));
 
   portraitRenderer.join();
   for (int k = 0; k < 4; ++k) AdoptPictureImage(kFirstPortrait + 2 * k, ratio, portraits[k]);

@@ -16,7 +16,9 @@
 #include "engine/table_geometry.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
+#include "ui/keyboard_play.h"
 #include "ui/pictures.h"
+#include "ui/result_panel.h"
 #include "ui/side_controls.h"
 #include "ui/table_motion.h"
 #include "ui/table_view.h"
@@ -42,6 +44,9 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   FormCreate();
   BuildMenu();
   BuildControls();
+  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
+    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
+  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -77,6 +82,13 @@ void TForm1::BuildMenu() {
   QMenu* option = bar->addMenu("Option");
   option->setObjectName("Option");
   option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+  // Off at every start: no setting outlives the run.
+  QAction* hints = option->addAction("Hints");
+  hints->setObjectName("Hints");
+  hints->setCheckable(true);
+  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
+  keyboardItem_ = option->addAction("Keyboard");
+  keyboardItem_->setObjectName("Keyboard");
   // On at every start: a moving card changes no rule, text or final place.
   QAction* animation = option->addAction("Animation");
   animation->setObjectName("Animation");
@@ -115,6 +127,7 @@ void TForm1::BuildControls() {
   turn_ = MakeTurnPanel(client);
   info_ = MakeMoveLog(client);
   info_->installEventFilter(this);
+  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -143,7 +156,9 @@ void TForm1::EngineCall(F&& call) {
   }
   if (engineDepth_ == 0) {
     motion_->AfterInput();
+    tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
+    keyboard_->TableChanged();
     ShowQueuedMessages();
   }
 }
@@ -171,6 +186,7 @@ void TForm1::OpenHelp(int context) {
 }
 
 void TForm1::TableMouseDown(int x, int y) {
+  keyboard_->Clicked(x, y);
   EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
 }
 
@@ -232,9 +248,13 @@ void TForm1::ClearLog() { info_->clear(); }
 
 void TForm1::ShowTurnCaption(int seat) {
   turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
 }
 
-void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) { grid_->Mirror(sheet); }
+void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
+  grid_->Mirror(sheet);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, sheet));
+}
 
 void TForm1::SetControlVisible(GameControl control, bool visible) {
   switch (control) {
@@ -242,6 +262,9 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
     case GameControl::StringTurn: turn_->setVisible(visible); break;
     case GameControl::Info: info_->setVisible(visible); break;
   }
+  // The result stands in the caption's and the log's places from the settlement to the click
+  // that clears the table.
+  results_->Follow(game_);
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }

@@ -22,6 +22,8 @@ class QLabel;
 
 namespace vistra {
 
+class GameResultPanels;
+class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
 class TableMotion;
@@ -42,6 +44,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
+  KeyboardPlay& Keyboard() { return *keyboard_; }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -106,7 +109,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
+  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
+  QAction* keyboardItem_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;

@@ -1,12 +1,14 @@
 #include "ui/side_controls.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -37,36 +39,52 @@ QPalette PaperPalette(QPalette palette) {
   return palette;
 }
 
-// The smallest type a name on the sheet may shrink to; an 8-letter name fits a column at it.
-constexpr int kSmallestNamePixelSize = 8;
+// How far a text may be narrowed, in per cent of its width, before it is made smaller still.
+constexpr int kNarrowestStretch = 55;
+constexpr int kStretchStep = 5;
 
-// The largest pixel size from largest down to smallest at which text fits room; smallest when
-// none does (the text is then elided where it is drawn).
+bool Fits(const QFont& type, const QString& text, int room) {
+  return QFontMetrics(type).horizontalAdvance(text) <= room;
+}
+
+// The type in which text fits room: the largest pixel size from largest down to smallest, and
+// at the smallest ever more condensed. When nothing fits it is the smallest and narrowest.
 QFont FittingFont(QFont type, const QString& text, int room, int largest, int smallest) {
   for (int size = largest; size >= smallest; --size) {
     type.setPixelSize(size);
-    if (QFontMetrics(type).horizontalAdvance(text) <= room) break;
+    type.setStretch(QFont::Unstretched);
+    if (Fits(type, text, room)) return type;
+  }
+  for (int stretch = QFont::Unstretched - kStretchStep; stretch >= kNarrowestStretch;
+       stretch -= kStretchStep) {
+    type.setStretch(stretch);
+    if (Fits(type, text, room)) return type;
   }
   return type;
 }
 
-// A name in the sheet's header: bold while it fits, then plain and smaller.
+// A name in the sheet's header: bold while it fits, then plain, smaller and condensed down to
+// the smallest type.
 QFont NameFont(const QFont& bold, const QString& name, int room) {
-  const QFont boldFit = FittingFont(bold, name, room, bold.pixelSize(), bold.pixelSize() - 2);
-  if (QFontMetrics(boldFit).horizontalAdvance(name) <= room) return boldFit;
+  QFont boldFit = bold;
+  for (int size = bold.pixelSize(); size >= bold.pixelSize() - 2; --size) {
+    boldFit.setPixelSize(size);
+    if (Fits(boldFit, name, room)) return boldFit;
+  }
   QFont plain = bold;
   plain.setBold(false);
-  return FittingFont(plain, name, room, bold.pixelSize(), kSmallestNamePixelSize);
+  return FittingFont(plain, name, room, bold.pixelSize(), ScoreGrid::kSmallestNamePixelSize);
 }
 
 }  // namespace
 
 TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
 
+int TurnPanel::TextRoom() const { return width() - 6; }
+
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type =
-      FittingFont(font(), caption, width() - 6, kLargestPixelSize, kSmallestPixelSize);
+  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -90,6 +108,24 @@ void TurnPanel::paintEvent(QPaintEvent* event) {
 }
 
 ScoreGrid::ScoreGrid(QWidget* parent) : QWidget(parent) { Resize(2, 4); }
+
+QString ScoreGrid::ShownText(const QString& text, const QFont& type, int room) {
+  // Cut only what does not fit: the metrics' own elision trims some text that does.
+  const QFontMetrics metrics(type);
+  return metrics.horizontalAdvance(text) <= room ? text
+                                                 : metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+QString ScoreGrid::ShownCell(int row, int column) const {
+  const QString text = Cell(row, column);
+  return ShownText(text, row == 0 ? HeaderFont(text) : font(), NameRoom());
+}
+
+QFont ScoreGrid::HeaderFont(const QString& name) const {
+  QFont bold = font();
+  bold.setBold(true);
+  return NameFont(bold, name, NameRoom());
+}
 
 QString ScoreGrid::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount() || column < 0 || column >= columns_) return {};
@@ -132,10 +168,26 @@ void ScoreGrid::Mirror(const ScoreSheet& sheet) {
   setAccessibleDescription(totals.join(QStringLiteral(", ")));
 }
 
+void ScoreGrid::SetRowToolTips(const QStringList& tips) { rowTips_ = tips; }
+
+bool ScoreGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int row = help->pos().y() / (kRowHeight + kLineWidth);
+  const QString tip = row < RowCount() ? rowTips_.value(row) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    // The row's band: the tip goes once the pointer leaves it.
+    QToolTip::showText(help->globalPos(), tip, this,
+                       QRect(0, row * (kRowHeight + kLineWidth), width(), kRowHeight));
+  }
+  return true;
+}
+
 void ScoreGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QFont bold = font();
-  bold.setBold(true);
   for (int r = 0; r < RowCount(); ++r) {
     for (int c = 0; c < columns_; ++c) {
       const QRect cell = CellRect(r, c);
@@ -143,14 +195,13 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
       if (!event->region().intersects(withLines)) continue;
       painter.fillRect(withLines, kRuleColor);
       painter.fillRect(cell, r == 0 ? kHeaderColor : kPaperColor);
-      // A long name takes a smaller type rather than losing its end.
+      // A long name takes a smaller, narrower type rather than losing its end.
       const QString text = Cell(r, c);
-      const int room = cell.width() - 2;
-      const QFont type = r == 0 ? NameFont(bold, text, room) : font();
+      const int room = NameRoom();
+      const QFont type = r == 0 ? HeaderFont(text) : font();
       painter.setFont(type);
       painter.setPen(kInkColor);
-      painter.drawText(cell, Qt::AlignCenter,
-                       QFontMetrics(type).elidedText(text, Qt::ElideRight, room));
+      painter.drawText(cell, Qt::AlignCenter, ShownText(text, type, room));
     }
   }
   // Beyond its cells the sheet leaves the felt showing.
@@ -191,12 +242,14 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent) {}
+MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
 
 void MoveLog::AddLine(const QString& line) {
+  const WholeEntryScroll::Place place = entries_->Current();
   QWidget* view = viewport();
   if (!view->isVisible() || !view->updatesEnabled()) {
     appendPlainText(line);
+    entries_->Restore(place);
     return;
   }
   // Appending relays the last line out and asks for both it and the new one to be painted,
@@ -206,6 +259,7 @@ void MoveLog::AddLine(const QString& line) {
   const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
   view->setAttribute(Qt::WA_UpdatesDisabled, true);
   appendPlainText(line);
+  entries_->Restore(place);
   view->setAttribute(Qt::WA_UpdatesDisabled, false);
   const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
   const int dy = static_cast<int>(std::lround(shift));
@@ -242,5 +296,7 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   log->hide();
   return log;
 }
+
+QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }
 
 }  // namespace vistra

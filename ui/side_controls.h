@@ -3,26 +3,38 @@
 #pragma once
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
 
 #include "engine/score_sheet.h"
+#include "ui/move_log.h"
 
 namespace vistra {
+
+// The column's paper and ink, the same in every state, so that nothing greys when the window is
+// inactive.
+QPalette ColumnPalette(const QPalette& palette);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
  public:
+  // The smallest stays larger than the move log's type, and a caption too long for it is set
+  // condensed.
   static constexpr int kLargestPixelSize = 15;
   static constexpr int kSmallestPixelSize = 12;
 
   explicit TurnPanel(QWidget* parent);
 
-  // Shows the caption in the largest type, down to the smallest, in which it fits the panel.
+  // Shows the caption in the largest type, down to the smallest and then condensed, in which it
+  // fits the panel.
   void SetCaption(const QString& caption);
+  // The width a caption may take inside the bevels.
+  int TextRoom() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +47,8 @@ class ScoreGrid : public QWidget {
   static constexpr int kColumnWidth = 50;
   static constexpr int kRowHeight = 20;
   static constexpr int kLineWidth = 1;
+  // A name takes a smaller, then condensed, type down to this size before its end is cut.
+  static constexpr int kSmallestNamePixelSize = 9;
 
   explicit ScoreGrid(QWidget* parent);
 
@@ -43,12 +57,22 @@ class ScoreGrid : public QWidget {
   // The text of a cell; empty outside the grid.
   QString Cell(int row, int column) const;
   QRect CellRect(int row, int column) const;
+  // The type a name takes in the header, and the width it may take there.
+  QFont HeaderFont(const QString& name) const;
+  int NameRoom() const { return kColumnWidth - 2; }
+  // A cell's text as it is drawn: whole, or cut with an ellipsis when even the smallest type
+  // cannot hold it.
+  QString ShownCell(int row, int column) const;
+  static QString ShownText(const QString& text, const QFont& type, int room);
 
   // Shows the sheet: its columns, its rows, names in row 0, totals below. Only the cells whose
   // text changed are repainted.
   void Mirror(const ScoreSheet& sheet);
+  // What hovering each row shows, by row (none for an empty text).
+  void SetRowToolTips(const QStringList& tips);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -57,16 +81,22 @@ class ScoreGrid : public QWidget {
 
   int columns_ = 0;
   std::vector<std::vector<QString>> cells_;
+  QStringList rowTips_;
 };
 
-// The move log Info: read-only wrapped lines with a vertical scroll bar.
+// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
+// entries.
 class MoveLog : public QPlainTextEdit {
  public:
   explicit MoveLog(QWidget* parent);
 
   // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
   // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
+  // The view follows it while it stood at the end, and stays where it was otherwise.
   void AddLine(const QString& line);
+
+ private:
+  WholeEntryScroll* entries_;
 };
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -36,6 +37,14 @@ QString ErrorText(std::exception_ptr error);
 bool DeliverGuarded(const std::function<bool()>& deliver,
                     const std::function<void(const QString&)>& report);
 
+// Installs Qt's own Russian texts (the standard buttons: "Да", "Нет", "Повторить", "Отмена")
+// into app, whatever the locale, and returns the translator. Without the translation file in
+// folder nothing is installed (nullptr): the buttons stay English and nothing else changes.
+QTranslator* InstallQtRussian(QCoreApplication& app, const QString& folder);
+// Where Qt keeps its translations.
+QString QtTranslationsFolder();
+
+// Qt's Russian texts and a palette whose texts all read are in place before any window is built.
 class VistraApplication : public QApplication {
  public:
   VistraApplication(int& argc, char** argv);

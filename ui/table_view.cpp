@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "engine/move_text.h"
+#include "engine/table_help.h"
 #include "engine/table_geometry.h"
 #include "engine/table_layout.h"
 #include "ui/pictures.h"
@@ -34,7 +36,13 @@ class TableAccessible : public QAccessibleWidget {
   explicit TableAccessible(TableView* view) : QAccessibleWidget(view) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return static_cast<TableView*>(widget())->Description();
+    const auto* view = static_cast<TableView*>(widget());
+    if (t == QAccessible::Description) return view->Description();
+    if (t == QAccessible::Name && view->focusedPlace) {
+      if (const QString place = view->focusedPlace(); !place.isEmpty()) {
+        return QAccessibleWidget::text(t) + QStringLiteral(": ") + place;
+      }
+    }
     return QAccessibleWidget::text(t);
   }
 };
@@ -61,20 +69,15 @@ void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
   }
 }
 
-QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
-  if (!sheet.Visible) {
-    return g.GameOver ? QString()
-                      : QString::fromUtf8("Игра не начата. Новая игра: меню Menu, пункт Game.");
-  }
+QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing) {
+  const QString felt = Spoken(FeltSentence(TableSituation{g, sheet.Visible, manualPacing}));
+  if (!sheet.Visible) return felt.isEmpty() ? felt : felt + QLatin1Char('.');
   QStringList parts;
   const int seat = CurrentSeat(g.TurnMarker);
   if (g.RoundActive && seat >= 1 && seat <= sheet.Columns()) {
     parts << QString::fromUtf8("Ходит %1").arg(QString::fromStdString(sheet.SeatName(seat)));
-  } else if (g.GameOver) {
-    parts << QString::fromUtf8("Игра окончена, щелчок по столу убирает счет");
-  } else if (!g.RoundActive) {
-    parts << QString::fromUtf8("Нужна раздача карт, щелчок по столу сдает");
   }
+  if (!felt.isEmpty()) parts << felt;
   // The cards it names are the ones the table shows.
   const LaidOutTable table = TableLayout(g, true);
   if (const PlacedPicture* top = FindPicture(table, {TableThing::kPileTop})) {
@@ -94,7 +97,8 @@ QString TableDescription(const GameState& g, const ScoreSheet& sheet) {
   return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
-TableView::TableView(const GameTable& table, QWidget* parent) : QWidget(parent), table_(table) {
+TableView::TableView(const GameTable& table, QWidget* parent)
+    : QWidget(parent), table_(table), hints_(*this, table) {
   // Before anything asks for the table's interface (setting the name below does).
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(TableAccessibleFactory);
@@ -109,7 +113,9 @@ TableView::TableView(const GameTable& table, QWidget* parent) : QWidget(parent),
   assistiveTechnologyActive = [] { return QAccessible::isActive(); };
 }
 
-QString TableView::Description() const { return TableDescription(table_.state, table_.sheet); }
+QString TableView::Description() const {
+  return TableDescription(table_.state, table_.sheet, SituationOf(table_).manualPacing);
+}
 
 void TableView::RefreshAccessibleText() {
   if (!assistiveTechnologyActive || !assistiveTechnologyActive()) return;
@@ -127,6 +133,10 @@ bool TableView::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
     return true;
   }
+  if (event->type() == QEvent::ToolTip) {
+    hints_.ShowTooltip(*static_cast<QHelpEvent*>(event));
+    return true;
+  }
   return QWidget::event(event);
 }
 
@@ -141,19 +151,35 @@ void TableView::paintEvent(QPaintEvent* event) {
   } else {
     PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
   }
+  hints_.Paint(painter, event->region());
+  // The keyboard's focus mark lies over the hints' outlines.
+  if (paintOver) paintOver(painter);
   if (!painted_) {
     painted_ = true;
     if (onFirstFrame) QTimer::singleShot(0, this, [this] { onFirstFrame(); });
   }
 }
 
+namespace {
+
+// The pixel under a fractional position (a scaled screen) is the one it falls in.
+QPoint PixelUnder(const QMouseEvent& event) {
+  const QPointF at = event.position();
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace
+
 void TableView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  // The pixel under a fractional position (a scaled screen) is the one it falls in.
-  const QPointF at = event->position();
-  if (onLeftButton) {
-    onLeftButton(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-  }
+  const QPoint at = PixelUnder(*event);
+  // The mouse may not have moved before the press; the cursor after the move follows from here.
+  hints_.MouseAt(at);
+  if (onLeftButton) onLeftButton(at.x(), at.y());
 }
+
+void TableView::mouseMoveEvent(QMouseEvent* event) { hints_.MouseAt(PixelUnder(*event)); }
+
+void TableView::leaveEvent(QEvent* /*event*/) { hints_.MouseLeft(); }
 
 }  // namespace vistra

@@ -10,6 +10,7 @@
 
 #include "engine/game_table.h"
 #include "engine/table_layout.h"
+#include "ui/table_hints.h"
 
 class QPainter;
 
@@ -25,9 +26,9 @@ void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const 
 void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
                        const QRegion& dirty);
 
-// What assistive technology is told about the table: whose turn it is, the pile's top card, the
-// ordered suit and the human's cards, or what a click does when no round is under way.
-QString TableDescription(const GameState& g, const ScoreSheet& sheet);
+// What assistive technology is told about the table: whose turn it is, what a click on the felt
+// does now, the pile's top card, the ordered suit and the human's cards.
+QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing = false);
 
 class TableView : public QWidget {
   Q_OBJECT
@@ -45,6 +46,10 @@ class TableView : public QWidget {
 
   // Whether assistive technology listens; only then is the description built after a move.
   std::function<bool()> assistiveTechnologyActive;
+  // Drawn over the table after it (the keyboard's focus mark), within what is being painted.
+  std::function<void(QPainter&)> paintOver;
+  // The keyboard's focused place, added to the table's accessible name when not empty.
+  std::function<QString()> focusedPlace;
 
   // The description as it stands, built on request (assistive technology asks through the
   // table's accessible interface).
@@ -55,10 +60,15 @@ class TableView : public QWidget {
   // How many times assistive technology has been told that the description changed.
   int DescriptionChanges() const { return descriptionChanges_; }
 
+  // The cursor, the tooltips and the hint outlines.
+  TableHints& Hints() { return hints_; }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   // Nothing on the table depends on focus: gaining or losing it repaints nothing.
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -68,6 +78,7 @@ class TableView : public QWidget {
   bool painted_ = false;
   QString toldDescription_;
   int descriptionChanges_ = 0;
+  TableHints hints_;
 };
 
 }  // namespace vistra

@@ -169,7 +169,7 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path, bool& cre
     ::close(fd);
     if (error == EWOULDBLOCK) {
       return Refused(table, TableOpenOutcome::InUse,
-                     Failure(TableFailure::None,
+                     Failure(TableFailure::NoFailure,
                              path + " is held by another running copy of the game"));
     }
     return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("locking " + path, error));

@@ -39,7 +39,7 @@ struct TableFile {
 // Why a read or write failed. The words for the player are made from this and the error number,
 // never from the record it was about, so one cause gives one message however many records it hits.
 enum class TableFailure {
-  None,
+  NoFailure,       // not "None": the X11 headers make that word a macro
   System,          // a system call failed: see error
   NotOpen,         // no table is held
   NoSuchRecord,    // the record is past the end of the file (a table cut short from outside)
@@ -57,7 +57,7 @@ enum class TableFailure {
 struct TableIoResult {
   bool ok = true;
   std::string reason;
-  TableFailure cause = TableFailure::None;
+  TableFailure cause = TableFailure::NoFailure;
   int error = 0;  // errno, for TableFailure::System
   // The table had been deleted from its folder and was written back under its name from the
   // open file before this write.
@@ -86,7 +86,7 @@ struct TableOpenResult {
   TableOpenOutcome outcome = TableOpenOutcome::Accepted;
   std::string damagedCopy;  // path of the kept copy of a damaged table
   std::string reason;       // the system's reason for a failure
-  TableFailure cause = TableFailure::None;
+  TableFailure cause = TableFailure::NoFailure;
   int error = 0;            // errno of a failure, 0 when it had none
   bool usable() const {
     return outcome == TableOpenOutcome::Accepted || outcome == TableOpenOutcome::Created ||

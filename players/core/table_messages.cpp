@@ -43,7 +43,7 @@ std::string FailureText(TableFailure cause, int error) {
       return "файл заменен другой программой, и до конца этого запуска игра в него не пишет";
     case TableFailure::NoFreeName: return "все имена для копии файла заняты";
     case TableFailure::NotAFile: return "на месте файла находится не обычный файл";
-    case TableFailure::None: break;
+    case TableFailure::NoFailure: break;
   }
   return "причина неизвестна";
 }

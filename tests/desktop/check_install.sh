@@ -75,16 +75,24 @@ grep -qx "Icon=$app_id" "$desktop" || fail "icon name"
 
 # The Exec line, read back the way a desktop reads it (the value's escapes, then the quoting,
 # which follows the shell's double-quote rules), names the installed launcher.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$desktop")
 exec_line=${exec_line//\\\\/\\}
 eval "set -- $exec_line"
 [ $# = 1 ] && [ "$1" = "$bin/vistra-launch" ] || fail "Exec names '$*', not $bin/vistra-launch"
+# The action "Play with the keyboard" runs the same launcher with --keyboard.
+grep -qx 'Actions=keyboard;' "$desktop" || fail "no keyboard action"
+action_line=$(sed -n '/^\[Desktop Action keyboard\]/,$ s/^Exec=//p' "$desktop")
+action_line=${action_line//\\\\/\\}
+eval "set -- $action_line"
+[ $# = 2 ] && [ "$1" = "$bin/vistra-launch" ] && [ "$2" = --keyboard ] ||
+  fail "the keyboard action runs '$*', not $bin/vistra-launch --keyboard"
 
 # A stand-in for the game tells where it was started and with what.
 cat > "$bin/vistra" <<'STUB'
 #!/bin/sh
 pwd > "$VISTRA_STUB_OUT"
 echo "$#" >> "$VISTRA_STUB_OUT"
+for arg in "$@"; do echo "$arg" >> "$VISTRA_STUB_OUT"; done
 STUB
 chmod +x "$bin/vistra"
 
@@ -115,6 +123,13 @@ expect_start "$home/.local/share/vistra" "relative XDG_DATA_HOME"
 [ ! -e "$prefix.home/relative" ] || fail "a relative XDG_DATA_HOME was used"
 launch XDG_DATA_HOME= || fail "launcher failed with an empty XDG_DATA_HOME"
 expect_start "$home/.local/share/vistra" "empty XDG_DATA_HOME"
+
+# What the launcher is given goes on to the game.
+env -i PATH=/usr/bin:/bin HOME="$home" VISTRA_STUB_OUT="$out" "$bin/vistra-launch" --keyboard ||
+  fail "launcher failed with --keyboard"
+[ "$(sed -n 2,3p "$out" 2>/dev/null | tr '\n' ' ')" = "1 --keyboard " ] ||
+  fail "the game did not get --keyboard from the launcher"
+rm -f -- "$out"
 
 # A file where the folder should be: the launcher fails and the game does not start.
 touch -- "$prefix.home/blocked"

@@ -1,6 +1,7 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
-// on a private Xvfb, played by mouse and keyboard through xdotool and read from screenshots.
+// on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,9 @@
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
+#include "ui/result_panel.h"
+#include "ui/side_controls.h"
 #include "ui/start_up.h"
 
 namespace vistra::e2e {
@@ -38,6 +42,9 @@ const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
+
+// The delay set for automatic pacing, in ms.
+constexpr int kAutomaticDelayMs = 500;
 
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
@@ -102,6 +109,48 @@ bool ShowsMessage(const QImage& shot, QMessageBox::Icon icon, const QString& cap
   return shot.copy(0, 0, shot.width(), rows) == reference.copy(0, 0, shot.width(), rows);
 }
 
+// The game's own right-hand controls drawn here, at 1x on the same display, with the texts the
+// test expects; a part of the table shows them when every pixel is the same.
+bool ShowsDrawn(const QImage& table, const QRect& place, QWidget& drawn) {
+  const QImage reference = drawn.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return table.copy(place).convertToFormat(QImage::Format_RGB32) == reference;
+}
+
+// Whether the turn caption asks for a deal, as it does between rounds.
+bool ShowsDealCaption(const QImage& table) {
+  QWidget client;
+  client.setAttribute(Qt::WA_DontShowOnScreen);
+  client.setFixedSize(kClientWidth, kClientHeight);
+  TurnPanel* caption = MakeTurnPanel(&client);
+  caption->show();
+  client.show();
+  caption->SetCaption(QString::fromUtf8("Нужна раздача карт"));
+  return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *caption);
+}
+
+// Whether the caption's and the log's places show the game's result with these texts.
+bool ShowsResult(const QImage& table, const QStringList& winner, const QStringList& totals) {
+  QWidget client;
+  client.setAttribute(Qt::WA_DontShowOnScreen);
+  client.setFixedSize(kClientWidth, kClientHeight);
+  GameResultPanels panels(&client);
+  panels.SetTexts(winner, QString(), totals);
+  panels.Winner()->show();
+  panels.Totals()->show();
+  client.show();
+  return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *panels.Winner()) &&
+         ShowsDrawn(table, ToQRect(kMoveLogRect), *panels.Totals());
+}
+
+// "N очков" with the noun as Russian puts it after N.
+QString Points(int n) {
+  const int a = std::abs(n) % 100;
+  const char* noun = "очков";
+  if (a % 10 == 1 && a != 11) noun = "очко";
+  if (a % 10 >= 2 && a % 10 <= 4 && (a < 12 || a > 14)) noun = "очка";
+  return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
@@ -116,15 +165,19 @@ struct GameReport {
   int handsFromTable = 0;
   std::vector<qint64> computerSteps;  // ms between computer moves under automatic pacing
   qint64 ms = 0;
+  qint64 readMs = 0;  // reading the table from its pictures
+  GameDriver::Timings spent;  // the driver's share of ms
 };
 
 class Scenario {
  public:
-  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString helpFile)
+  Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString home,
+           QString helpFile)
       : x_(x),
         reader_(book),
         binary_(std::move(binary)),
         root_(std::move(root)),
+        home_(std::move(home)),
         helpFile_(std::move(helpFile)) {}
 
   void Run();
@@ -133,49 +186,74 @@ class Scenario {
  private:
   QString TablePath() const { return folder_ + "/Table.Vistra"; }
   void FirstStart();
+  void CheckSharedEnvironment();
   void StartFirstGame();
-  void ChoosePlayersAgain();
   void EnterPasswordWithOneMistake();
   void CheckDealtRound(const QImage& table);
-  void PlayGame(bool clickPacing, GameReport& report);
-  void SetAutomaticPacing();
+  // Plays a game to its settlement: under click pacing throughout, or with its first round
+  // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
+  // alone, in a copy started with keyboard play on.
+  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
+  void RestartWithKeyboard();
+  void ChoosePlayersByKeys();
+  void ExitByKeys();
+  // "Configure Game": automatic pacing at kAutomaticDelayMs alone, or click pacing alone; by
+  // keys, from the focus the dialog kept on Delay.
+  void SetPacing(bool automatic, bool byKeys = false);
+  // Toggles a check box of the Configure Game dialog by a click at `at` (client pixels), or by
+  // the keys given.
+  void ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name,
+                     const QString& keys = {});
+  // Whether the computer's moves under automatic pacing came at the delay set, not the default.
+  void CheckAutomaticSteps(const GameReport& report);
+  // The clock second before the input that deals; the game reseeds from the clock at a deal.
+  void NoteDealInput() { dealInputSecond_ = QDateTime::currentSecsSinceEpoch(); }
+  void LogDeal(int game, int round);
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
   void ExitGame();
   void CheckRatings(const QString& when);
   // One round's scoring from the revealed hands; with settlement when the game is over.
   void ScoreRound(const TableRead& read, bool over, GameReport& report);
+  // After the settlement: the winner by the rules, and each seat's final total and rating
+  // change since `atStart`, in the turn caption's and the move log's places.
+  void CheckResult(const QImage& table, const std::map<int, int>& atStart);
 
   XSession& x_;
   ScreenReader reader_;
   QString binary_;
   QString root_;
+  QString home_;
   QString helpFile_;
   QString folder_;
-  QString home_;
   std::unique_ptr<GameDriver> game_;
   Ledger ledger_;
   GameScore score_;
   std::array<int, 5> lastCounts_{};
+  QImage idle_;  // the idle screen as last seen
+  int games_ = 0;
+  qint64 dealInputSecond_ = 0;
 };
 
 void Scenario::Run() {
   folder_ = root_ + "/play";
-  home_ = root_ + "/home";
-  Check(QDir().mkpath(folder_) && QDir().mkpath(home_ + "/runtime"), "cannot make folders");
-  QFile::setPermissions(home_ + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Check(QDir().mkpath(folder_), "cannot make the game's folder");
 
   FirstStart();
   CheckHelp(1);
   StartFirstGame();
   GameReport first;
-  PlayGame(/*clickPacing=*/true, first);
+  PlayGame(/*automaticFirstRound=*/false, first);
   CheckSecondCopyRefused();
-  SetAutomaticPacing();
-  ChoosePlayersAgain();
-  GameReport second;
-  PlayGame(/*clickPacing=*/false, second);
   ExitGame();
+  // The second game by the keyboard alone, in a copy started with keyboard play on: after the
+  // pacing is set, no mouse event reaches the game from its first key to Ctrl+Q.
+  RestartWithKeyboard();
+  SetPacing(/*automatic=*/true);
+  ChoosePlayersByKeys();
+  GameReport second;
+  PlayGame(/*automaticFirstRound=*/true, second, /*byKeys=*/true);
+  ExitByKeys();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -185,9 +263,10 @@ void Scenario::Run() {
                              "%2 click(s) on it")
                   .arg(r->queenChances)
                   .arg(r->suitClicks);
-    Log(QStringLiteral("game %1: %2 rounds, %3 clicks on the table (%4 moves of the human), "
+    Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
                        "%5 s; %6%7")
-            .arg(r == &first ? "1 (click pacing)" : "2 (automatic pacing, 500 ms)")
+            .arg(r == &first ? "1 (click pacing)"
+                             : "2 (keyboard alone; automatic pacing at 500 ms, then click pacing)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
@@ -196,7 +275,39 @@ void Scenario::Run() {
             .arg(r->handsFromTable ? QStringLiteral(", %1 hidden hand(s) taken from the table")
                                          .arg(r->handsFromTable)
                                    : QString()));
+    Log(QStringLiteral("game %1's time: clicks %2 s, waiting for a change %3 s, for the table to "
+                       "hold still %4 s, reading %5 s; %6 pictures of the table in %7 s, the "
+                       "longest paint %8 ms")
+            .arg(r == &first ? 1 : 2)
+            .arg(r->spent.clickMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.changeMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.settleMs / 1000.0, 0, 'f', 1)
+            .arg(r->readMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.shots)
+            .arg(r->spent.shotMs / 1000.0, 0, 'f', 1)
+            .arg(r->spent.longestPaintMs));
   }
+}
+
+void Scenario::CheckSharedEnvironment() {
+  // The sanitizer's options for the game name its own suppressions; all else is shared.
+  QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment its = game_->StartedEnvironment();
+  mine.remove("LSAN_OPTIONS");
+  its.remove("LSAN_OPTIONS");
+  QStringList differing;
+  QStringList keys = mine.keys() + its.keys();
+  keys.removeDuplicates();
+  for (const QString& key : keys) {
+    if (mine.contains(key) != its.contains(key) || mine.value(key) != its.value(key)) {
+      differing << key;
+    }
+  }
+  Check(differing.isEmpty(), "the game runs in another environment than the test: " +
+                                 differing.join(", "));
+  Log(QStringLiteral("the game's environment is the test's: %1 variables, HOME %2, LC_ALL %3")
+          .arg(keys.size())
+          .arg(its.value("HOME"), its.value("LC_ALL")));
 }
 
 void Scenario::FirstStart() {
@@ -205,6 +316,7 @@ void Scenario::FirstStart() {
   QString error;
   Check(game_->Start(error), "the game does not start: " + error);
   game_->FindWindow();
+  CheckSharedEnvironment();
   const QRect w = game_->WindowRect();
   Log(QStringLiteral("window \"Vistra\" %1x%2 at %3,%4; menu bar %5 px")
           .arg(w.width())
@@ -250,9 +362,9 @@ void Scenario::FirstStart() {
         "the computer players' password could be typed");
   Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
 
-  const QImage idle = game_->SettledTable("idle");
-  Check(reader_.IdleFrames(idle, {}), "the idle screen does not show the four turn frames");
-  const TableRead read = reader_.Read(idle, kPlayers);
+  idle_ = game_->SettledTable("idle");
+  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_.Read(idle_, kPlayers);
   Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
         "the score sheet, turn caption or log shows before the first game");
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
@@ -348,19 +460,45 @@ void Scenario::EnterPasswordWithOneMistake() {
   x_.Focus(check.id);
   x_.Key("ctrl+a BackSpace");
   x_.Type(kPassword);
+  NoteDealInput();
   x_.Key("Return");
   game_->WaitDialogGone(kPassCheck);
   game_->WaitDialogGone(kSelection);
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::ChoosePlayersAgain() {
-  Log("Menu > Game again: the selection keeps the row and the opponents");
-  game_->ChooseMenu(0, 0);
+void Scenario::RestartWithKeyboard() {
+  Log("the game started again in the same folder with --keyboard");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--keyboard")}), "the game does not start again: " + error);
+  game_->FindWindow();
+  idle_ = game_->SettledTable("idle, keyboard play on");
+  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+}
+
+void Scenario::ChoosePlayersByKeys() {
+  Log("F2: the same row and opponents chosen by keys");
+  x_.Focus(game_->Window());
+  x_.Key("F2");
   const XWindowInfo selection = game_->WaitDialog(kSelection);
   x_.Focus(selection.id);
-  x_.Key("space");  // the focus stayed on "Далее>>"
+  x_.Key("Tab Tab Tab ctrl+End");  // from "Новый игрок": Cancel, Далее>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
   EnterPasswordWithOneMistake();
+}
+
+void Scenario::ExitByKeys() {
+  Log("Ctrl+Q");
+  x_.Key("ctrl+q");
+  const std::optional<int> status = game_->WaitExit(15000);
+  Check(status.has_value(), "the game did not end after Ctrl+Q");
+  Check(*status == 0, QStringLiteral("Ctrl+Q ended the game with status %1: %2")
+                          .arg(*status)
+                          .arg(game_->Output()));
+  CheckRatings("after Ctrl+Q");
+  Log("exit status 0; Table.Vistra valid");
 }
 
 void Scenario::CheckDealtRound(const QImage& table) {
@@ -447,14 +585,85 @@ void Scenario::ScoreRound(const TableRead& read, bool over, GameReport& report) 
   CheckRatings(QStringLiteral("after round %1").arg(report.rounds));
 }
 
-void Scenario::PlayGame(bool clickPacing, GameReport& report) {
+// The first card of a fan of n that a key reaches: in a very long fan the first cards lie left
+// of the table, and a card is reached when some of its strip lies on it.
+int FirstReachableCard(int n) {
+  GameState geometry;
+  geometry.HandCount[1] = n;
+  for (int i = 1; i < n; ++i) {
+    if (FanCardOrigin(geometry, 1, i + 1).x >= 0) return i;
+  }
+  return n;
+}
+
+// The keys that act on card j (1-based) of a fan of n, from the marker: its digit among the
+// first ten reachable cards (1 to 9, then 0), else Home, Right to it and Return.
+QString CardKeys(int n, int j) {
+  const int r = j - FirstReachableCard(n) + 1;
+  if (r <= 10) return QString::number(r % 10);
+  QString keys = "Home";
+  for (int i = 1; i < r; ++i) keys += " Right";
+  return keys + " Return";
+}
+
+void Scenario::CheckResult(const QImage& table, const std::map<int, int>& atStart) {
+  const QString names[] = {QString(), kPlayerName, QStringLiteral("Egor"), QStringLiteral("Vadim")};
+  const int w = score_.Winner();
+  QStringList winner{QString::fromUtf8("Победил ") + names[w]};
+  for (int s = 1; s <= kPlayers; ++s) {
+    if (s != w && score_.totals[s] == score_.totals[w]) {
+      winner << QString::fromUtf8("при равном счете");
+      break;
+    }
+  }
+  QStringList totals;
+  for (int s = 1; s <= kPlayers; ++s) {
+    const int change = ledger_.rating[kSeatRecord[s]] - atStart.at(kSeatRecord[s]);
+    totals << names[s] + ": " + Points(score_.totals[s]) + QString::fromUtf8(", рейтинг ") +
+                  (change > 0 ? "+" : "") + QString::number(change);
+  }
+  Check(ShowsResult(table, winner, totals),
+        "the caption's and the log's places do not show the result: " + winner.join(' ') + " / " +
+            totals.join("; "));
+  Log("the result shows: " + winner.join(' ') + " / " + totals.join("; "));
+}
+
+void Scenario::LogDeal(int game, int round) {
+  Log(QStringLiteral("game %1 round %2 dealt within clock seconds %3..%4")
+          .arg(game)
+          .arg(round)
+          .arg(dealInputSecond_)
+          .arg(QDateTime::currentSecsSinceEpoch()));
+  dealInputSecond_ = 0;
+}
+
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys) {
+  ++games_;
   score_ = GameScore{};
   score_.seats = kPlayers;
+  bool clickPacing = !automaticFirstRound;
+  // Right after the switch to click pacing, the first computer turn must wait for a click.
+  bool checkNoTimer = false;
+  const std::map<int, int> ratingsAtStart = ledger_.rating;
   QElapsedTimer clock;
   clock.start();
-  QImage table = game_->SettledTable("dealt");
+  game_->TakeSpent();
+  // The deal replaces the idle screen.
+  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+  Check(dealt.has_value(), "the table still shows the idle screen after the password");
+  QImage table = *dealt;
+  LogDeal(games_, 1);
   CheckDealtRound(table);
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  if (byKeys) {
+    // The first key takes the focus mark from the first card to the marker's spot, where it
+    // rests between the human's moves: clear of every picture the screen reader reads.
+    x_.Focus(game_->Window());
+    x_.Key("Up");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    Check(marked.has_value(), "the first key on the table shows no focus mark");
+    table = *marked;
+  }
 
   bool drawn = false, ownQueen = false, freshRound = true;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
@@ -465,9 +674,13 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           QStringLiteral("the game was not settled within %1 actions").arg(kMaxActions));
     Check(clock.elapsed() < kMaxGameMs, "the game was not settled within 10 minutes");
     Check(game_->Running(), "the game ended during play: " + game_->Output());
+    QElapsedTimer reading;
+    reading.start();
     const TableRead read = reader_.Read(table, kPlayers);
+    report.readMs += reading.elapsed();
     QPoint click;
     QString what;
+    QString keys;  // the same move by the keyboard, from the focus on the marker's spot
     if (read.markerSeat == 1) {
       if (lastMarker != 1) {
         drawn = false;
@@ -475,8 +688,11 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
         suitClicksLeft = -1;
       }
       const FanRead& hand = read.fans[1];
-      // A round the human opened with a queen: three cards left and the queen on the pile.
-      if (freshRound && IsQueen(read.top) && hand.count == 3 && !drawn) {
+      // A round the human opened with a queen. The click that deals may also make a computer
+      // step, so a queen seen then can be an opponent's, laid after the human's ace.
+      std::array<int, 5> counts{};
+      for (int s = 1; s <= kPlayers; ++s) counts[s] = read.fans[s].count;
+      if (freshRound && !drawn && OwnQueenOpened(read.top, counts, kPlayers)) {
         ownQueen = true;
         ++report.queenChances;
         Log("queen chance: the human's queen opened the round");
@@ -518,6 +734,8 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
         int choice = -1;
         for (int j = 0; j < hand.count; ++j) {
           if (!Playable(hand.cards[j], read.top, read.orderedSuit)) continue;
+          // No key reaches a card off the table.
+          if (byKeys && j + 1 < FirstReachableCard(hand.count)) continue;
           // A queen first while other cards remain: it gives the suit icon its chance.
           if (choice < 0 || (IsQueen(hand.cards[j]) && hand.count > 1) ||
               (!IsQueen(hand.cards[choice]) &&
@@ -529,6 +747,8 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           const Point at = FanCardOrigin(geometry, 1, choice + 1);
           const int width = choice + 1 == hand.count ? kCardWidth : kFanStepAcross;
           click = QPoint(std::max(at.x + width / 2, 1), 368);
+          // The focus stays in the fan after the play, unless the fan is empty: back up.
+          keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
@@ -544,9 +764,19 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
           what = QStringLiteral("marker: pass after the draw");
         }
       }
+      if (click == kStock) keys = "Up space Down";
+      if (click == kMarker) keys = "Return";
+      if (click == kSuitIcon) keys = "Up Up space Down Down";
       ++report.humanMoves;
     } else if (read.markerSeat >= 2) {
       freshRound = false;
+      if (clickPacing && checkNoTimer) {
+        // Automatic pacing is off again: nothing moves without a click, for two delays.
+        checkNoTimer = false;
+        Check(!game_->WaitTableChange(table, 2 * kAutomaticDelayMs).has_value(),
+              "a computer moved without a click after automatic pacing was switched off");
+        Log("click pacing again: the computer's turn waits for a click");
+      }
       if (clickPacing) {
         click = kFelt;
         what = QStringLiteral("step seat %1").arg(read.markerSeat);
@@ -560,19 +790,45 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
         table = *next;
         continue;
       }
-    } else if (read.gridVisible && read.turnVisible) {
+    } else if (read.gridVisible && read.turnVisible && ShowsDealCaption(table)) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
+      QElapsedTimer sinceRoundEnd;
+      sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
+      // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
+      if (!clickPacing && report.computerSteps.size() >= 3) {
+        CheckAutomaticSteps(report);
+        SetPacing(/*automatic=*/false, byKeys);
+        clickPacing = true;
+        checkNoTimer = true;
+        // Switching automatic pacing off leaves a running timer to its next tick, which finds
+        // no round under way and stops it: two delays after the round's end, before the deal.
+        const qint64 left = 2 * kAutomaticDelayMs - sinceRoundEnd.elapsed();
+        if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+      } else if (!clickPacing) {
+        Log(QStringLiteral("only %1 computer steps measured: another round under automatic pacing")
+                .arg(report.computerSteps.size()));
+      }
       click = kFelt;
       what = "deal the next round";
       freshRound = true;
       lastComputerMove = -1;
+      NoteDealInput();
     } else if (read.gridVisible) {
-      Check(!read.logVisible, "the move log still shows after the settlement");
+      // The caption and the log are hidden, and the result stands in their places.
+      Check(read.turnVisible && read.logVisible, "no result in the caption's or the log's place");
       ScoreRound(read, /*over=*/true, report);
-      game_->ClickTable(kFelt.x(), kFelt.y());
-      const QImage idle = game_->SettledTable("after the game");
-      Check(reader_.IdleFrames(idle, lastCounts_),
+      CheckResult(table, ratingsAtStart);
+      if (!clickPacing) CheckAutomaticSteps(report);
+      if (byKeys) {
+        x_.Key("space");
+      } else {
+        game_->ClickTable(kFelt.x(), kFelt.y());
+      }
+      const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
+      Check(cleared.has_value(), "the click after the game changes nothing");
+      idle_ = *cleared;
+      Check(reader_.IdleFrames(idle_, lastCounts_),
             "the click after the game does not bring back the idle screen");
       Log("the click after the settlement shows the idle screen again");
       break;
@@ -581,7 +837,11 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
     }
     lastMarker = read.markerSeat;
     ++report.actions;
-    game_->ClickTable(click.x(), click.y());
+    if (byKeys) {
+      x_.Key(keys.isEmpty() ? QStringLiteral("space") : keys);  // the felt: Space
+    } else {
+      game_->ClickTable(click.x(), click.y());
+    }
     std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
@@ -589,36 +849,70 @@ void Scenario::PlayGame(bool clickPacing, GameReport& report) {
       next = game_->TableShot();
     }
     table = *next;
+    if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
   report.ms = clock.elapsed();
-  if (!clickPacing && !report.computerSteps.empty()) {
-    std::vector<qint64> steps = report.computerSteps;
-    std::sort(steps.begin(), steps.end());
-    const qint64 median = steps[steps.size() / 2];
-    Log(QStringLiteral("automatic pacing: %1 computer moves, median %2 ms apart")
-            .arg(steps.size() + 1)
-            .arg(median));
-    // 2000 ms is the default delay: the 500 set in the dialog must be the one in force.
-    Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
-  }
+  report.spent = game_->TakeSpent();
 }
 
-void Scenario::SetAutomaticPacing() {
-  Log("Option > Configure Game: Automat on at 500 ms, Manual off");
-  game_->ChooseMenu(1, 0);
+void Scenario::CheckAutomaticSteps(const GameReport& report) {
+  Check(!report.computerSteps.empty(), "no two computer moves came under automatic pacing");
+  std::vector<qint64> steps = report.computerSteps;
+  std::sort(steps.begin(), steps.end());
+  const qint64 median = steps[steps.size() / 2];
+  Log(QStringLiteral("automatic pacing: %1 computer moves, median %2 ms apart")
+          .arg(steps.size() + 1)
+          .arg(median));
+  // 2000 ms is the default delay: the 500 set in the dialog must be the one in force.
+  Check(median < 1500, "the computer moves are not paced by the 500 ms delay");
+}
+
+void Scenario::SetPacing(bool automatic, bool byKeys) {
+  Log(automatic ? QStringLiteral("Option > Configure Game: Automat on at %1 ms, Manual off")
+                      .arg(kAutomaticDelayMs)
+                : QStringLiteral("Option > Configure Game: Manual on, Automat off"));
+  if (byKeys) {
+    x_.Key("alt+o c");
+  } else {
+    game_->ChooseMenu(1, 0);
+  }
   const XWindowInfo config = game_->WaitDialog(kConfigure);
   // The dialog's controls stand where the form puts them: Automat at (16, 32), Manual at
-  // (16, 56), Delay at (168, 32), in client pixels.
-  const QPoint origin = config.rect.topLeft();
-  x_.Click(origin.x() + 24, origin.y() + 40);
-  x_.Click(origin.x() + 24, origin.y() + 64);
-  x_.Click(origin.x() + 190, origin.y() + 42);
-  x_.Focus(config.id);
-  x_.Key("ctrl+a BackSpace");
-  x_.Type("500");
+  // (16, 56), Delay at (168, 32), in client pixels. The box to be checked comes first: with
+  // both clear, the dialog would check the other one again. By keys the dialog still holds the
+  // focus in Delay, where the mouse left it: Manual and Automat lie before it in its order.
+  const QPoint automat(24, 40), manual(24, 64);
+  if (byKeys) x_.Focus(config.id);
+  ClickCheckBox(config, automatic ? automat : manual, automatic ? "Automat" : "Manual",
+                byKeys ? QStringLiteral("shift+Tab space") : QString());
+  ClickCheckBox(config, automatic ? manual : automat, automatic ? "Manual" : "Automat",
+                byKeys ? QStringLiteral("shift+Tab space") : QString());
+  if (automatic) {
+    x_.Click(config.rect.x() + 190, config.rect.y() + 42);
+    x_.Focus(config.id);
+    x_.Key("ctrl+a BackSpace");
+    x_.Type(QString::number(kAutomaticDelayMs));
+  }
   game_->Remember("configure", x_.Grab(config.rect));
   x_.RequestClose(config.id);
   game_->WaitDialogGone(kConfigure);
+  if (byKeys) x_.Focus(game_->Window());
+}
+
+void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString& name,
+                             const QString& keys) {
+  // The boxes' column of the dialog: a click toggles one of them for all to see. The dialog
+  // must have taken the click before anything else is sent to it.
+  const QRect boxes(dialog.rect.topLeft() + QPoint(14, 28), QSize(100, 48));
+  const QImage before = x_.Grab(boxes);
+  if (keys.isEmpty()) {
+    x_.Click(dialog.rect.x() + at.x(), dialog.rect.y() + at.y());
+  } else {
+    x_.Key(keys);
+  }
+  Check(game_->WaitChange(boxes, before, 5000).has_value(),
+        (keys.isEmpty() ? "a click on " : "the keys to ") + name +
+            " did not change the check boxes");
 }
 
 void Scenario::CheckSecondCopyRefused() {
@@ -709,21 +1003,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
     return 1;
   }
-  // The test draws its reference pictures on its own X server, with the game's toolkit, and
-  // talks to no desktop session's bus.
-  qputenv("DISPLAY", x.DisplayName().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-  auto app = std::make_unique<QApplication>(argc, argv);
-  auto book = std::make_unique<PictureBook>();
   QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
-  if (!root.isValid()) {
+  const QString home = root.path() + "/home";
+  if (!root.isValid() || !QDir().mkpath(home + "/runtime") ||
+      !QFile::setPermissions(home + "/runtime",
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
     return 1;
   }
+  // The test draws its reference pictures on its own X server with the game's toolkit, in the
+  // environment the game gets (locale, home, fonts), and talks to no desktop session's bus.
+  UseEnvironment(x.Environment(home));
+  auto app = std::make_unique<QApplication>(argc, argv);
+  vistra::InstallQtRussian(*app, vistra::QtTranslationsFolder());  // as the game does
+  auto book = std::make_unique<PictureBook>();
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;
-  Scenario scenario(x, *book, binary, root.path(), QString::fromLocal8Bit(argv[3]));
+  Scenario scenario(x, *book, binary, root.path(), home, QString::fromLocal8Bit(argv[3]));
   try {
     scenario.Run();
     Log("PASS");

@@ -21,6 +21,11 @@ namespace vistra::e2e {
 namespace {
 
 constexpr int kShotsKept = 12;
+// The table is looked at this often while the test waits for it to change...
+constexpr int kPollMs = 5;
+// ...and holds still once two looks this far apart agree. The game paints its answer to an
+// input in one go, at worst in pieces a few ms apart; the slack covers a busy machine.
+constexpr int kQuietMs = 25;
 
 QElapsedTimer& Clock() {
   static QElapsedTimer clock = [] {
@@ -67,8 +72,9 @@ GameDriver::GameDriver(XSession& x, QString binary, QString folder, QString home
 
 GameDriver::~GameDriver() { Stop(); }
 
-bool GameDriver::Start(QString& error) {
+bool GameDriver::Start(QString& error, const QStringList& arguments) {
   process_.setProgram(binary_);
+  process_.setArguments(arguments);
   process_.setWorkingDirectory(folder_);
   QProcessEnvironment env = x_.Environment(home_);
   // A sanitized build reports leaks at exit; the system's D-Bus library never frees a buffer to the
@@ -137,37 +143,90 @@ QString GameDriver::Output() {
   return QString::fromUtf8(output_);
 }
 
+QProcessEnvironment GameDriver::StartedEnvironment() const {
+  QProcessEnvironment env;
+  QFile file(QStringLiteral("/proc/%1/environ").arg(Pid()));
+  if (!file.open(QIODevice::ReadOnly)) return env;
+  for (const QByteArray& entry : file.readAll().split('\0')) {
+    const qsizetype equals = entry.indexOf('=');
+    if (equals > 0) {
+      env.insert(QString::fromLocal8Bit(entry.left(equals)),
+                 QString::fromLocal8Bit(entry.mid(equals + 1)));
+    }
+  }
+  return env;
+}
+
+QRect GameDriver::TableRect() const {
+  return QRect(tableOrigin_, QSize(kClientWidth, kClientHeight));
+}
+
 QImage GameDriver::TableShot(const QString& label) {
-  QImage shot = x_.Grab(QRect(tableOrigin_, QSize(kClientWidth, kClientHeight)));
+  QElapsedTimer timer;
+  timer.start();
+  ++spent_.shots;
+  QImage shot = x_.Grab(TableRect());
+  spent_.shotMs += timer.elapsed();
   Check(shot.size() == QSize(kClientWidth, kClientHeight), "no screenshot of the table");
   if (!label.isEmpty()) Remember(label, shot);
   return shot;
 }
 
 QImage GameDriver::SettledTable(const QString& label, int timeoutMs) {
-  QImage last = TableShot();
+  return Settle(TableRect(), TableShot(), label, timeoutMs);
+}
+
+QImage GameDriver::Shot(const QRect& rect) {
+  if (rect == TableRect()) return TableShot();
+  return x_.Grab(rect);
+}
+
+QImage GameDriver::Settle(const QRect& rect, QImage last, const QString& label, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  qint64 lastChange = 0;
   const QDeadlineTimer deadline(timeoutMs);
   while (!deadline.hasExpired()) {
-    QThread::msleep(60);
-    QImage next = TableShot();
+    QThread::msleep(kQuietMs);
+    QImage next = Shot(rect);
     if (next == last) break;
     last = std::move(next);
+    lastChange = timer.elapsed();
   }
   if (!label.isEmpty()) Remember(label, last);
+  spent_.settleMs += timer.elapsed();
+  spent_.longestPaintMs = std::max(spent_.longestPaintMs, lastChange);
   return last;
 }
 
 std::optional<QImage> GameDriver::WaitTableChange(const QImage& before, int timeoutMs,
                                                   const QString& label) {
+  return WaitChange(TableRect(), before, timeoutMs, label);
+}
+
+std::optional<QImage> GameDriver::WaitChange(const QRect& rect, const QImage& before,
+                                             int timeoutMs, const QString& label) {
+  QElapsedTimer timer;
+  timer.start();
   const QDeadlineTimer deadline(timeoutMs);
   while (!deadline.hasExpired()) {
-    if (TableShot() != before) return SettledTable(label);
-    QThread::msleep(25);
+    QImage now = Shot(rect);
+    if (now != before) {
+      spent_.changeMs += timer.elapsed();
+      return Settle(rect, std::move(now), label);
+    }
+    QThread::msleep(kPollMs);
   }
+  spent_.changeMs += timer.elapsed();
   return std::nullopt;
 }
 
-void GameDriver::ClickTable(int x, int y) { x_.Click(tableOrigin_.x() + x, tableOrigin_.y() + y); }
+void GameDriver::ClickTable(int x, int y) {
+  QElapsedTimer timer;
+  timer.start();
+  x_.Click(tableOrigin_.x() + x, tableOrigin_.y() + y);
+  spent_.clickMs += timer.elapsed();
+}
 
 std::optional<XWindowInfo> GameDriver::FindDialog(const QString& name) const {
   for (const XWindowInfo& w : x_.TopLevelWindows()) {

@@ -34,8 +34,8 @@ class GameDriver {
   GameDriver(XSession& x, QString binary, QString folder, QString home);
   ~GameDriver();
 
-  // Starts the game; false with the reason when it does not start at all.
-  bool Start(QString& error);
+  // Starts the game with these arguments; false with the reason when it does not start at all.
+  bool Start(QString& error, const QStringList& arguments = {});
   // Finds the main window "Vistra" of this copy and the table area below its menu bar.
   void FindWindow();
   qint64 Pid() const { return process_.processId(); }
@@ -44,19 +44,25 @@ class GameDriver {
   std::optional<int> WaitExit(int timeoutMs);
   void Stop();  // by its pid: terminate, then kill
   QString Output();  // what it wrote to stdout and stderr so far
+  // The environment the running program was started with, as the system keeps it.
+  QProcessEnvironment StartedEnvironment() const;
 
   unsigned long Window() const { return window_; }
   QRect WindowRect() const { return windowRect_; }
   QPoint TableOrigin() const { return tableOrigin_; }
   int MenuBarHeight() const { return tableOrigin_.y() - windowRect_.y(); }
+  QRect TableRect() const;  // root coordinates
 
   // The table area now (711 x 431), kept among the last screenshots.
   QImage TableShot(const QString& label = {});
-  // The table once two looks 60 ms apart agree (at most timeoutMs).
+  // The table once it has held still for a moment (at most timeoutMs).
   QImage SettledTable(const QString& label = {}, int timeoutMs = 3000);
   // The first table that differs from before, settled; nullopt after timeoutMs.
   std::optional<QImage> WaitTableChange(const QImage& before, int timeoutMs,
                                         const QString& label = {});
+  // The same for any part of the screen (root coordinates).
+  std::optional<QImage> WaitChange(const QRect& rect, const QImage& before, int timeoutMs,
+                                   const QString& label = {});
   void ClickTable(int x, int y);
 
   // A mapped top-level window of this copy whose caption is name.
@@ -74,7 +80,24 @@ class GameDriver {
   void KeepScreenshots(const QString& folder);
   void Remember(const QString& label, const QImage& image);
 
+  // Where the time of play went: the clicks, the waits for a change, the waits for the table
+  // to hold still, and how many pictures of the table were taken.
+  struct Timings {
+    qint64 clickMs = 0;
+    qint64 changeMs = 0;
+    qint64 settleMs = 0;
+    int shots = 0;
+    qint64 shotMs = 0;  // of the time above, taking the pictures
+    qint64 longestPaintMs = 0;  // the longest a table kept changing, to the nearest look
+  };
+  // The timings since the last call, which starts them again from zero.
+  Timings TakeSpent() { return std::exchange(spent_, Timings{}); }
+
  private:
+  QImage Shot(const QRect& rect);  // of the table, counted, or of anything else
+  // The screen's rect from `last` on, once it has held still.
+  QImage Settle(const QRect& rect, QImage last, const QString& label, int timeoutMs = 3000);
+
   XSession& x_;
   QString binary_;
   QString folder_;
@@ -86,6 +109,7 @@ class GameDriver {
   QPoint tableOrigin_;
   std::deque<std::pair<QString, QImage>> shots_;
   int shotCount_ = 0;
+  Timings spent_;
 };
 
 // Text lines of a picture (a popup menu, a menu bar): the bands of rows (or columns) in which

@@ -23,6 +23,14 @@ int HandPoints(const std::vector<int>& ranks, int lastCard, int top) {
   return std::accumulate(ranks.begin(), ranks.end(), 0);
 }
 
+bool OwnQueenOpened(int top, const std::array<int, 5>& counts, int seats) {
+  if (!IsQueen(top) || counts[1] != 3) return false;
+  for (int s = 2; s <= seats; ++s) {
+    if (counts[s] != 4) return false;
+  }
+  return true;
+}
+
 std::array<int, 5> GameScore::AddRound(const std::array<int, 5>& points) {
   std::array<int, 5> change{};
   for (int s = 1; s <= seats; ++s) {

@@ -13,6 +13,12 @@ namespace vistra::e2e {
 // lastCard is the code of a lone card (0 when the hand holds other than one card).
 int HandPoints(const std::vector<int>& ranks, int lastCard, int top);
 
+// Whether the human's own queen opened the round just dealt, from the table on the human's first
+// turn: the queen on the pile (top, 1..36), three cards left in the human's hand and every
+// opponent still holding the four dealt. A computer's queen, laid at once after the human's ace
+// or seven, leaves that seat with fewer. counts are the hands of seats 1..seats.
+bool OwnQueenOpened(int top, const std::array<int, 5>& counts, int seats);
+
 // The running totals of one game, seats 1..seats.
 struct GameScore {
   int seats = 0;

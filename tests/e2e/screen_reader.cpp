@@ -180,12 +180,6 @@ PictureBook::PictureBook() {
   }
 }
 
-std::vector<int> PictureBook::Ids() const {
-  std::vector<int> ids;
-  for (const auto& [id, image] : pictures_) ids.push_back(id);
-  return ids;
-}
-
 bool FanRead::complete() const {
   return std::all_of(ranks.begin(), ranks.end(), [](int r) { return r >= 0; });
 }

@@ -17,7 +17,6 @@ class PictureBook {
  public:
   PictureBook();
   const QImage& Picture(int id) const { return pictures_.at(id); }
-  std::vector<int> Ids() const;
   // Opaque wherever some card (a face or the back) covers the table at all.
   const QImage& CardShape() const { return shape_; }
 
@@ -27,7 +26,7 @@ class PictureBook {
 };
 
 // One seat's fan as read: the card codes left to right (top to bottom), 0 where a card's
-// visible part fits several faces; rankOnly[j] is set where those faces share one rank.
+// visible part fits several faces; ranks[j] is still known where those faces share one rank.
 struct FanRead {
   int count = 0;
   std::vector<int> cards;

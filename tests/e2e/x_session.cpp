@@ -3,8 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -12,6 +16,12 @@
 #include <QThread>
 
 namespace vistra::e2e {
+
+struct XSession::SharedImage {
+  XShmSegmentInfo segment{};
+  XImage* image = nullptr;
+  QSize size;
+};
 
 namespace {
 
@@ -68,6 +78,7 @@ long WindowPid(Display* x, Window w) {
 
 }  // namespace
 
+XSession::XSession() = default;
 XSession::~XSession() { Stop(); }
 
 bool XSession::Start(QString& error) {
@@ -104,6 +115,13 @@ bool XSession::Start(QString& error) {
     QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
     if (lock.open(QIODevice::ReadOnly) &&
         lock.readAll().trimmed().toLongLong() == server_.processId()) {
+      int event = 0, xerror = 0, major = 0, minor = 0;
+      if (!XTestQueryExtension(x_, &event, &xerror, &major, &minor)) {
+        error = QStringLiteral("the X server on %1 has no XTEST extension for the mouse").arg(name);
+        Stop();
+        return false;
+      }
+      shm_ = XShmQueryExtension(x_) == True;
       display_ = name;
       return true;
     }
@@ -116,8 +134,19 @@ bool XSession::Start(QString& error) {
   return false;
 }
 
+void XSession::ReleaseSharedImage() const {
+  if (!shared_) return;
+  XShmDetach(x_, &shared_->segment);
+  XSync(x_, False);
+  shmdt(shared_->segment.shmaddr);
+  shared_->image->data = nullptr;
+  XDestroyImage(shared_->image);
+  shared_.reset();
+}
+
 void XSession::Stop() {
   if (x_ != nullptr) {
+    ReleaseSharedImage();
     XCloseDisplay(x_);
     x_ = nullptr;
   }
@@ -152,32 +181,87 @@ QProcessEnvironment XSession::Environment(const QString& home) const {
   return env;
 }
 
-QImage XSession::Grab(const QRect& wanted) const {
-  const int screen = DefaultScreen(x_);
-  const QRect rect =
-      wanted.intersected(QRect(0, 0, DisplayWidth(x_, screen), DisplayHeight(x_, screen)));
-  if (rect.isEmpty()) return {};
-  XImage* shot = XGetImage(x_, RootWindow(x_, screen), rect.x(), rect.y(), rect.width(),
-                           rect.height(), AllPlanes, ZPixmap);
-  if (shot == nullptr) return {};
-  QImage image(rect.size(), QImage::Format_RGB32);
+void UseEnvironment(const QProcessEnvironment& env) {
+  for (const QString& key : QProcessEnvironment::systemEnvironment().keys()) {
+    if (!env.contains(key)) qunsetenv(key.toLocal8Bit().constData());
+  }
+  for (const QString& key : env.keys()) {
+    qputenv(key.toLocal8Bit().constData(), env.value(key).toLocal8Bit());
+  }
+}
+
+namespace {
+
+QImage ToImage(const XImage* shot, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
   const bool direct = shot->bits_per_pixel == 32 && shot->red_mask == 0xff0000 &&
                       shot->green_mask == 0xff00 && shot->blue_mask == 0xff &&
                       shot->byte_order == LSBFirst;
-  for (int y = 0; y < rect.height(); ++y) {
+  for (int y = 0; y < size.height(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     if (direct) {
       const auto* in = reinterpret_cast<const quint32*>(shot->data + y * shot->bytes_per_line);
-      for (int x = 0; x < rect.width(); ++x) out[x] = 0xff000000u | in[x];
+      for (int x = 0; x < size.width(); ++x) out[x] = 0xff000000u | in[x];
     } else {
-      for (int x = 0; x < rect.width(); ++x) {
-        const unsigned long p = XGetPixel(shot, x, y);
+      for (int x = 0; x < size.width(); ++x) {
+        const unsigned long p = XGetPixel(const_cast<XImage*>(shot), x, y);
         out[x] = qRgb(static_cast<int>((p & shot->red_mask) >> 16),
                       static_cast<int>((p & shot->green_mask) >> 8),
                       static_cast<int>(p & shot->blue_mask));
       }
     }
   }
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<XSession::SharedImage> XSession::AttachSharedImage(QSize size) const {
+  const int screen = DefaultScreen(x_);
+  auto shared = std::make_unique<SharedImage>();
+  shared->image = XShmCreateImage(x_, DefaultVisual(x_, screen), DefaultDepth(x_, screen), ZPixmap,
+                                  nullptr, &shared->segment, size.width(), size.height());
+  if (shared->image == nullptr) return nullptr;
+  const size_t bytes = static_cast<size_t>(shared->image->bytes_per_line) *
+                       static_cast<size_t>(shared->image->height);
+  shared->segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  void* memory =
+      shared->segment.shmid < 0 ? nullptr : shmat(shared->segment.shmid, nullptr, 0);
+  if (memory == reinterpret_cast<void*>(-1)) memory = nullptr;
+  if (memory != nullptr) {
+    shared->segment.shmaddr = shared->image->data = static_cast<char*>(memory);
+    shared->segment.readOnly = False;
+    XShmAttach(x_, &shared->segment);
+    XSync(x_, False);
+  }
+  // The segment goes with its last detach, even when the test is killed.
+  if (shared->segment.shmid >= 0) shmctl(shared->segment.shmid, IPC_RMID, nullptr);
+  if (memory == nullptr) {
+    XDestroyImage(shared->image);
+    return nullptr;
+  }
+  shared->size = size;
+  return shared;
+}
+
+QImage XSession::Grab(const QRect& wanted) const {
+  const int screen = DefaultScreen(x_);
+  const QRect rect =
+      wanted.intersected(QRect(0, 0, DisplayWidth(x_, screen), DisplayHeight(x_, screen)));
+  if (rect.isEmpty()) return {};
+  if (shm_ && (!shared_ || shared_->size != rect.size())) {
+    ReleaseSharedImage();
+    shared_ = AttachSharedImage(rect.size());
+    shm_ = shared_ != nullptr;
+  }
+  if (shared_ && XShmGetImage(x_, RootWindow(x_, screen), shared_->image, rect.x(), rect.y(),
+                              AllPlanes)) {
+    return ToImage(shared_->image, rect.size());
+  }
+  XImage* shot = XGetImage(x_, RootWindow(x_, screen), rect.x(), rect.y(), rect.width(),
+                           rect.height(), AllPlanes, ZPixmap);
+  if (shot == nullptr) return {};
+  QImage image = ToImage(shot, rect.size());
   XDestroyImage(shot);
   return image;
 }
@@ -231,9 +315,12 @@ QString XSession::Xdotool(const QStringList& args, int timeoutMs) const {
 }
 
 void XSession::Click(int x, int y) const {
-  // No --sync: it waits for a motion that never comes when the pointer is already there. The
-  // server takes the move and the press in order anyway.
-  Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+  // The same XTEST events a command-line tool would send, without starting one for every click;
+  // the round trip returns once the server has taken the move, the press and the release.
+  XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+  XTestFakeButtonEvent(x_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(x_, Button1, False, CurrentTime);
+  XSync(x_, False);
 }
 
 void XSession::Key(const QString& keys) const {

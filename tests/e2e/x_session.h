@@ -1,13 +1,16 @@
 // A private X server for the end-to-end test: Xvfb on a free display number, a connection to it
-// for screenshots and window lookups, and the xdotool calls that play the mouse and keyboard.
+// for screenshots, window lookups and the mouse's clicks, and the xdotool calls that play the
+// keyboard.
 #pragma once
 
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -24,7 +27,7 @@ struct XWindowInfo {
 
 class XSession {
  public:
-  XSession() = default;
+  XSession();
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -40,7 +43,8 @@ class XSession {
   // An environment for a program that should talk to this server only.
   QProcessEnvironment Environment(const QString& home) const;
 
-  // The screen's pixels in rect (root coordinates), as RGB32.
+  // The screen's pixels in rect (root coordinates), as RGB32; through shared memory when the
+  // server offers it, as the test looks at the table every few milliseconds.
   QImage Grab(const QRect& rect) const;
   // Every top-level window mapped now, children of the root in stacking order (bottom first).
   std::vector<XWindowInfo> TopLevelWindows() const;
@@ -49,16 +53,26 @@ class XSession {
 
   // Runs xdotool with args on this display; its standard output, or a null string on failure.
   QString Xdotool(const QStringList& args, int timeoutMs = 10000) const;
-  void Click(int x, int y) const;  // left button, root coordinates
+  void Click(int x, int y) const;  // left button, root coordinates, through XTEST
   void Key(const QString& keys) const;  // xdotool key names, e.g. "Tab", "ctrl+a"
   void Type(const QString& text) const;
   void Focus(unsigned long window) const;
 
  private:
+  struct SharedImage;
+  std::unique_ptr<SharedImage> AttachSharedImage(QSize size) const;
+  void ReleaseSharedImage() const;
+
   QString display_;
   QProcess server_;
   Display* x_ = nullptr;
   QString home_;
+  mutable std::unique_ptr<SharedImage> shared_;  // the last size grabbed, reused
+  mutable bool shm_ = false;
 };
+
+// Makes this process's environment exactly env, so that what it starts and what it draws itself
+// see the same. Only while no other thread runs.
+void UseEnvironment(const QProcessEnvironment& env);
 
 }  // namespace vistra::e2e

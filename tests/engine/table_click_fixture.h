@@ -64,6 +64,21 @@ class TableClicks : public ::testing::Test {
 
   void Click(Point p) { OnTableClick(t, p.x, p.y); }
 
+  // From the human's turn: seat 2 on turn instead, with or without click pacing.
+  void ComputerOnTurn(bool clickPacing) {
+    g.TurnMarker = {0, 0, 1, 0, 0};
+    seam.pacing.manual = clickPacing;
+  }
+  // From the human's turn: seat 2 went out and the round is over; the game too when gameOver,
+  // and with the sheet hidden the idle table.
+  void RoundOver(bool gameOver, bool sheetVisible) {
+    SetHand(g, 2, {});
+    g.TurnMarker = {};
+    g.RoundActive = 0;
+    g.GameOver = gameOver;
+    t.sheet.Visible = sheetVisible;
+  }
+
   // A click on the middle of the card's visible strip in the human's fan.
   void ClickCard(CardCode card) {
     const Hand hand = HandOf(g, 1);

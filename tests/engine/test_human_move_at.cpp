@@ -10,7 +10,9 @@
 #include "engine/human_moves.h"
 #include "engine/round.h"
 #include "engine/table_input.h"
+#include "tests/engine/move_names.h"
 #include "tests/engine/table_click_fixture.h"
+#include "tests/engine/turn_situations.h"
 
 namespace vistra {
 namespace {
@@ -19,28 +21,6 @@ using namespace ::vistra::testing;
 
 // What a click would do, asked before it is made, and the point that makes a given move.
 
-// The human's hand in the turn situations below: over a heart only the eight of hearts (card 2)
-// may be laid. Three cards: Left 176, Right 275; card 1 takes 176..190, card 2 191..204, card 3
-// 205..274, and 275 lies in the fan's area on no card.
-const std::initializer_list<CardCode> kHand = {C(King), H(Eight), S(Nine)};
-constexpr int kCard1 = 183;
-constexpr int kCard2 = 197;
-
-enum class Situation {
-  TurnBegun,
-  NothingPlayable,
-  HasDrawn,
-  OwnSix,
-  OwnSixDrewNothing,
-  OwnQueen,
-  ComputersQueen,
-  ComputerOnTurn,
-  ComputerOnTurnTimerOnly,
-  BetweenRounds,
-  AfterTheGame,
-  Idle,
-};
-
 struct MoveAtCase {
   Situation situation;
   Point at;
@@ -48,11 +28,7 @@ struct MoveAtCase {
 };
 
 void PrintTo(const MoveAtCase& c, std::ostream* os) {
-  static const char* const kNames[] = {
-      "TurnBegun", "NothingPlayable", "HasDrawn",      "OwnSix",        "OwnSixDrewNothing",
-      "OwnQueen",  "ComputersQueen",  "ComputerOnTurn", "TimerOnly",    "BetweenRounds",
-      "AfterTheGame", "Idle"};
-  *os << kNames[static_cast<int>(c.situation)] << " (" << c.at.x << ", " << c.at.y << ") -> ";
+  *os << SituationName(c.situation) << " (" << c.at.x << ", " << c.at.y << ") -> ";
   if (c.move) {
     PrintTo(*c.move, os);
   } else {
@@ -60,54 +36,7 @@ void PrintTo(const MoveAtCase& c, std::ostream* os) {
   }
 }
 
-class MovesAt : public TableClicks {
- protected:
-  void Reach(Situation s) {
-    switch (s) {
-      case Situation::TurnBegun: HumanTurn(kHand, {H(Ten)}); break;
-      case Situation::NothingPlayable: HumanTurn({C(King), S(Nine)}, {H(Ten)}); break;
-      case Situation::HasDrawn:
-        HumanTurn(kHand, {H(Ten)});
-        g.HasDrawn[1] = 1;
-        break;
-      case Situation::OwnSix:
-        HumanTurn(kHand, {H(Ten), H(Six)});
-        g.HasPlayed[1] = 1;
-        g.HasDrawn[1] = 1;
-        break;
-      case Situation::OwnSixDrewNothing:
-        HumanTurn({C(King), S(Nine)}, {H(Six)}, {});
-        g.HasPlayed[1] = g.HasDrawn[1] = g.DrewNothing[1] = 1;
-        break;
-      case Situation::OwnQueen:
-        HumanTurn(kHand, {H(Ten), S(Queen)});
-        g.HasPlayed[1] = 1;
-        g.OrderedSuit = kSpades;
-        break;
-      case Situation::ComputersQueen:
-        HumanTurn(kHand, {C(Queen)});
-        g.OrderedSuit = kHearts;
-        break;
-      case Situation::ComputerOnTurn:
-      case Situation::ComputerOnTurnTimerOnly:
-        HumanTurn(kHand, {H(Ten)});
-        g.TurnMarker = {0, 0, 1, 0, 0};
-        seam.pacing.manual = s == Situation::ComputerOnTurn;
-        break;
-      case Situation::BetweenRounds:
-      case Situation::AfterTheGame:
-      case Situation::Idle:
-        HumanTurn(kHand, {H(Ten)});
-        SetHand(g, 2, {});
-        g.TurnMarker = {};
-        g.RoundActive = 0;
-        g.GameOver = s == Situation::AfterTheGame;
-        t.sheet.Visible = s != Situation::Idle;
-        break;
-    }
-    seam.Take();
-  }
-};
+class MovesAt : public TurnSituations {};
 
 class MoveAtTable : public MovesAt, public ::testing::WithParamInterface<MoveAtCase> {};
 
@@ -133,12 +62,7 @@ TEST_P(MoveAtTable, SaysWhatTheClickThereDoes) {
 
 Move Play(int j) { return Move::Play(j); }
 Move OnFan(int j) { return Move::OnFan(j); }
-constexpr Move kDraw = Move::Of(MoveKind::Draw);
-constexpr Move kPass = Move::Of(MoveKind::Pass);
-constexpr Move kNextSuit = Move::Of(MoveKind::NextSuit);
-constexpr Move kDeal = Move::Of(MoveKind::Deal);
-constexpr Move kClear = Move::Of(MoveKind::ClearTable);
-constexpr Move kStep = Move::Of(MoveKind::ComputerStep);
+using namespace ::vistra::testing::moves;
 constexpr std::nullopt_t kNothing = std::nullopt;
 
 using Sit = Situation;

@@ -360,6 +360,7 @@ TEST(WholeGame, RecordsEndAsTheSettlementRulesSayForManyRandomGames) {
     const int others = std::accumulate(finals.begin(), finals.end(), 0) -
                        finals[static_cast<std::size_t>(winner - 1)];
     const std::map<int, int> sums = AdjustSums(seam.calls);
+    ASSERT_EQ(t.report.winner, winner);
     for (int s = 1; s <= g.PlayerCount; ++s) {
       const int total = finals[static_cast<std::size_t>(s - 1)];
       int expected = 0;
@@ -375,6 +376,8 @@ TEST(WholeGame, RecordsEndAsTheSettlementRulesSayForManyRandomGames) {
       const auto found = sums.find(g.SeatRecord[s]);
       ASSERT_EQ(found == sums.end() ? 0 : found->second, expected)
           << "seat " << s << " total " << total;
+      // The report adds up the same changes for the result panel.
+      ASSERT_EQ(GameRatingChange(t.report, s), expected) << "seat " << s;
     }
   }
   // The random games must have reached every rule, or the property says little.

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/link_panel.h"
+#include "ui/readable_palette.h"
 
 namespace vistra {
 namespace {
@@ -224,6 +229,67 @@ TEST(AboutBoxTest, ShowingAgainDrawsTheSame) {
   Open(box);
   EXPECT_EQ(Render(box), first);
 }
+
+}  // namespace
+}  // namespace vistra
+
+namespace vistra {
+namespace {
+
+// A dark desktop whose light colour is a dim grey, close to its face.
+QPalette DimDarkPalette() {
+  QPalette p = DarkPalette();
+  p.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::Light, QColor(0x47, 0x50, 0x57));
+  p.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+  return p;
+}
+
+QPalette FusionLightPalette() {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  return fusion->standardPalette();
+}
+
+class AboutReadableTest : public testing::TestWithParam<std::tuple<bool, int>> {};
+
+// The letters are the lightest colour of the title and are outlined in the darkest, which stand
+// far apart whatever the palette; the title keeps clear of the right edge.
+TEST_P(AboutReadableTest, TitleLettersStandOutFromTheirOutlineAndClearOfTheEdge) {
+  const auto [dark, ratio] = GetParam();
+  TForm3 box;
+  box.setPalette(dark ? DimDarkPalette() : FusionLightPalette());
+  QImage image(box.size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::magenta);
+  box.render(&image);
+  const QRgb face = box.palette().color(QPalette::Window).rgb();
+  QColor lightest(Qt::black), darkest(Qt::white);
+  int rightmost = 0;
+  int outlined = 0;
+  for (int y = 35 * ratio; y < 85 * ratio; ++y) {
+    for (int x = 200 * ratio; x < image.width(); ++x) {
+      const QColor c(image.pixel(x, y));
+      if (image.pixel(x, y) != face) rightmost = std::max(rightmost, x);
+      if (RelativeLuminance(c) > RelativeLuminance(lightest)) lightest = c;
+      if (RelativeLuminance(c) < RelativeLuminance(darkest)) darkest = c;
+      // A pixel of a letter with one of its outline right beside it.
+      if (x + 1 < image.width() && ContrastRatio(c, QColor(image.pixel(x + 1, y))) >= 4.5) {
+        ++outlined;
+      }
+    }
+  }
+  EXPECT_GE(ContrastRatio(lightest, darkest), 7.0);
+  EXPECT_GE(ContrastRatio(lightest, box.palette().color(QPalette::Window)), dark ? 4.5 : 1.0);
+  EXPECT_GT(outlined, 50 * ratio);
+  EXPECT_LE(rightmost, (box.width() - 12) * ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(PalettesAndRatios, AboutReadableTest,
+                         testing::Combine(testing::Bool(), testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Dark" : "Light") + "At" +
+                                  std::to_string(std::get<1>(info.param)) + "x";
+                         });
 
 }  // namespace
 }  // namespace vistra

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,11 +20,14 @@
 #include <memory>
 
 #include "engine/move_text.h"
+#include "engine/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
 #include "ui/table_motion.h"
+#include "ui/table_hints.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -70,7 +72,9 @@ class Window : public ::testing::Test {
 
 QStringList ActionTexts(const QMenu* menu) {
   QStringList texts;
-  for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+  for (const QAction* a : menu->actions()) {
+    texts << (a->isSeparator() ? "-" : PlainCaption(a->text()));
+  }
   return texts;
 }
 
@@ -114,32 +118,48 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
 }
 
 TEST(WindowAt2x, ClientIsStill711By431LogicalPixels) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("VISTRA_TEST_RATIO", "2");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Window.ClientIsTheTableAtTheScreensPixelRatio"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  ExpectPassedAt2x("Window.ClientIsTheTableAtTheScreensPixelRatio", 1);
 }
 
 TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QMenuBar* bar = form->findChild<QMenuBar*>("MainMenu1");
   ASSERT_NE(bar, nullptr);
   QStringList top;
-  for (const QAction* a : bar->actions()) top << a->text();
+  for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
-            QStringList({"Configure Game", "Animation"}));
+            QStringList({"Configure Game", "Hints", "Keyboard", "Animation"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Animation", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Animation",
+                           "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
+}
+
+// Hints start off at every run; the item switches the table's outlines, and every move the
+// window makes leaves the outlines and the cursor as the table now stands.
+TEST_F(Window, HintsItemIsCheckableOffAtStartAndSwitchesTheTablesOutlines) {
+  QAction* hints = form->findChild<QAction*>("Hints");
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->isCheckable());
+  EXPECT_FALSE(hints->isChecked());
+  EXPECT_FALSE(Table()->Hints().On());
+  StartGame();
+  hints->trigger();
+  EXPECT_TRUE(Table()->Hints().On());
+  const GameTable& game = form->Game();
+  for (int input = 0; input < 12; ++input) {
+    const GameState& g = game.state;
+    const QPoint at = HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300);
+    Click(at);
+    EXPECT_EQ(Table()->Hints().Shown(), HintOutlines(SituationOf(game))) << input;
+    EXPECT_EQ(Table()->cursor().shape(), CursorShape(CursorAt(SituationOf(game), at.x(), at.y())))
+        << input;
+  }
+  hints->trigger();
+  EXPECT_FALSE(Table()->Hints().On());
+  EXPECT_TRUE(Table()->Hints().Shown().empty());
 }
 
 TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
@@ -316,6 +336,31 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
 }
+
+class WidestName : public Window, public ::testing::WithParamInterface<const char*> {};
+
+// Eight of the widest letters show whole in the caption, larger than the log, and in the sheet's
+// header down to its smallest type, never cut.
+TEST_P(WidestName, ShowsWholeInTheCaptionAndTheSheetsHeader) {
+  const QString name = QString::fromUtf8(GetParam());
+  selection.names[3] = GetParam();
+  StartGame();
+  auto* caption = static_cast<TurnPanel*>(Control("StringTurn"));
+  auto* grid = static_cast<ScoreGrid*>(Control("StringGrid1"));
+  form->ShowTurnCaption(1);
+  ASSERT_EQ(caption->text(), QString::fromUtf8("Ходит ") + name);
+  EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->TextRoom());
+  EXPECT_GT(caption->font().pixelSize(), Control("Info")->font().pixelSize());
+  ASSERT_EQ(grid->Cell(0, 0), name);
+  const QFont header = grid->HeaderFont(name);
+  EXPECT_GE(header.pixelSize(), ScoreGrid::kSmallestNamePixelSize);
+  EXPECT_LE(QFontMetrics(header).horizontalAdvance(name), grid->NameRoom());
+  EXPECT_EQ(grid->ShownCell(0, 0), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WidestName,
+                         ::testing::Values("WWWWWWWW", "MMMMMMMM", "ШШШШЩЩЩЩ", "ЖЖЖЖЖЖЖЖ",
+                                           "ЮЮЮЮЮЮЮЮ", "ЩЩЩЩЩЩЩЩ"));
 
 // Plays the human's turns until the round ends, checking after every input.
 template <class Check>
@@ -497,7 +542,8 @@ TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
   };
   for (int input = 0; input < 12; ++input) {
     step();
-    EXPECT_EQ(AccessibleDescription(Table()), TableDescription(game.state, game.sheet));
+    EXPECT_EQ(AccessibleDescription(Table()),
+              TableDescription(game.state, game.sheet, SituationOf(game).manualPacing));
   }
   EXPECT_EQ(Table()->DescriptionChanges(), 0);
 
@@ -530,6 +576,25 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// However many areas a move invalidates, the table repaints them in one paint event, so the
+// screen never shows half a move: one frame before it, one after it (without motion, whose
+// frames come between).
+TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
+  form->findChild<QAction*>("Animation")->setChecked(false);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  StartGame();
+  QTest::qWait(50);
+  PaintCounter counter(Table());
+  for (int input = 0; input < 16; ++input) {
+    const GameState& g = form->Game().state;
+    counter.paints = 0;
+    Click(HumanHoldsTurn(g) ? HumanClick(g) : QPoint(300, 150));
+    QTest::qWait(30);
+    EXPECT_EQ(counter.paints, 1) << input;
+  }
+}
 
 // The table draws nothing that depends on focus or on the window being active.
 TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {

@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/endless_game.h"
 #include "tests/support/modal_answerer.h"
@@ -278,9 +280,52 @@ TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandle
   EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::runtime_error("the deck fell"); }, report));
   EXPECT_FALSE(DeliverGuarded([]() -> bool { throw 42; }, report));
   ASSERT_EQ(reports.size(), 2);
-  EXPECT_TRUE(reports[0].contains("the deck fell"));
+  EXPECT_EQ(reports[0], ErrorText(std::make_exception_ptr(std::runtime_error("the deck fell"))));
   EXPECT_FALSE(reports[1].isEmpty());
 }
+
+struct EscapedError {
+  const char* tag;
+  std::exception_ptr error;
+  QString expected;
+};
+
+class EscapedErrorText : public ::testing::TestWithParam<EscapedError> {};
+
+// The library's English never reaches the player: a system error is worded from its number.
+TEST_P(EscapedErrorText, IsRussianWithoutTheLibrarysWords) {
+  const QString text = ErrorText(GetParam().error);
+  EXPECT_EQ(text, GetParam().expected);
+  EXPECT_FALSE(text.contains("deck")) << text.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << text.toStdString();
+}
+
+QString RussianSystemError(int error) {
+  return QString::fromUtf8("Ошибка: %1.").arg(QString::fromStdString(SystemErrorText(error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventLoopErrors, EscapedErrorText,
+    ::testing::Values(
+        EscapedError{"NoSpace",
+                     std::make_exception_ptr(std::system_error(ENOSPC, std::generic_category(),
+                                                               "the deck fell")),
+                     RussianSystemError(ENOSPC)},
+        EscapedError{"AccessDenied",
+                     std::make_exception_ptr(std::filesystem::filesystem_error(
+                         "the deck fell", std::error_code(EACCES, std::generic_category()))),
+                     RussianSystemError(EACCES)},
+        EscapedError{"UnknownNumber",
+                     std::make_exception_ptr(
+                         std::system_error(4242, std::system_category(), "the deck fell")),
+                     RussianSystemError(4242)},
+        EscapedError{"Logic", std::make_exception_ptr(std::out_of_range("the deck fell")),
+                     QString::fromUtf8("Внутренняя ошибка программы.")},
+        EscapedError{"Memory", std::make_exception_ptr(std::bad_alloc()),
+                     QString::fromUtf8("Недостаточно памяти.")},
+        EscapedError{"NotAnException", std::make_exception_ptr(42),
+                     QString::fromUtf8("Неизвестная ошибка.")}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace
 }  // namespace vistra

@@ -3,8 +3,12 @@
 // clicks sensibly. Modal boxes are answered by tests/support/modal_answerer.h.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -16,6 +20,7 @@
 #include "engine/human_moves.h"
 #include "engine/table_geometry.h"
 #include "players/core/player_table.h"
+#include "tests/support/chosen_clock.h"
 #include "players/player_selection.h"
 #include "ui/pacing_source.h"
 #include "ui/pictures.h"
@@ -37,16 +42,6 @@ class TableInTempDir {
   std::string path;
   TableFile table;
   TableOpenResult result;
-};
-
-// The clock of a window test: whole seconds from the one the test chose, a second further at
-// every reading, so that a game's deals differ and yet every run plays the same game. The
-// generator is the program's.
-class ChosenClock : public TwisterRandom {
- public:
-  explicit ChosenClock(std::int64_t firstSecond) : next(firstSecond) {}
-  std::int64_t ClockSeconds() override { return next++; }
-  std::int64_t next;
 };
 
 // Plays the part of the selection dialog: Ann against the first opponents, or a cancel.
@@ -80,6 +75,21 @@ class FixedPacing : public PacingSource {
   PacingSettings settings{};
   PacingSettings Pacing() const override { return settings; }
 };
+
+// Runs the tests `filter` names again in a child process of this program at twice the pixel
+// ratio (they read VISTRA_TEST_RATIO for the ratio they should see); all `count` must pass.
+inline void ExpectPassedAt2x(const QString& filter, int count) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_SCALE_FACTOR", "2");
+  env.insert("VISTRA_TEST_RATIO", "2");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] %1 test").arg(count))) << out.toStdString();
+}
 
 inline QImage RenderTable(const GameState& g, bool sheetVisible, qreal ratio) {
   QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -1,0 +1,203 @@
+// What the table tells a player hovering over it: the cursor, why a place of the human's turn
+// would not act, what a click on the felt does, and the places a hint outlines.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/table_help.h"
+#include "tests/engine/turn_situations.h"
+
+namespace vistra {
+namespace {
+
+using namespace ::vistra::testing;
+
+constexpr Point kCard(int x) { return Point{x, kHandY}; }
+// Bare felt between the piles and the right-hand column, in every situation below.
+constexpr Point kFelt{420, 150};
+
+const std::string kPassNeedsDraw = "Передать ход можно только после того, как взята карта из колоды";
+const std::string kOwnQueen =
+    "Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой";
+const std::string kDrawn =
+    "Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой";
+const std::string kOwnSix = "Сначала покройте шестерку: положите карту или возьмите из колоды";
+const std::string kNotOnTen = "Карта не подходит: нужна масть червей или ранг «десятка», либо дама";
+const std::string kNotOnSix = "Карта не подходит: нужна масть червей или ранг «шестерка», либо дама";
+const std::string kNotOnOrder = "Карта не подходит: заказаны червы, нужна масть червей, либо дама";
+const std::string kStepFelt = "Щелчок по столу делает следующий ход компьютера";
+const std::string kDealFelt = "Нужна раздача карт, щелчок по столу сдает";
+const std::string kClearFelt = "Игра окончена, щелчок по столу убирает счет";
+const std::string kIdleFelt = "Игра не начата; новая игра: меню Menu, пункт Game";
+
+struct HoverCase {
+  Situation situation;
+  Point at;
+  TableCursor cursor;
+  std::string whyNot;  // said only with hints on
+  std::string felt;    // said over the felt whatever the hints
+};
+
+void PrintTo(const HoverCase& c, std::ostream* os) {
+  *os << SituationName(c.situation) << " (" << c.at.x << ", " << c.at.y << ")";
+}
+
+class Hover : public TurnSituations, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(Hover, CursorAndTooltipSayWhatTheClickDoes) {
+  const HoverCase& c = GetParam();
+  Reach(c.situation);
+  const TableSituation s = SituationOf(t);
+  EXPECT_EQ(CursorAt(s, c.at.x, c.at.y), c.cursor);
+  EXPECT_EQ(WhyNotAt(s, c.at.x, c.at.y), c.whyNot);
+  const std::string said = !c.whyNot.empty() ? c.whyNot : c.felt;
+  EXPECT_EQ(TableTooltipAt(s, true, c.at.x, c.at.y), said.empty() ? said : said + ".");
+  EXPECT_EQ(TableTooltipAt(s, false, c.at.x, c.at.y), c.felt.empty() ? c.felt : c.felt + ".");
+
+  // The promise holds: under the hand a click changes the game, under the arrow it does no more
+  // than arm the turn timer.
+  const GameState before = g;
+  Click(c.at);
+  const Calls calls = seam.Take();
+  const bool changed = !(g == before) || (!calls.empty() && calls != Calls{kTimer});
+  EXPECT_EQ(changed, c.cursor == TableCursor::kPointingHand);
+}
+
+using Sit = Situation;
+constexpr TableCursor kHand_ = TableCursor::kPointingHand;
+constexpr TableCursor kArrow = TableCursor::kArrow;
+
+INSTANTIATE_TEST_SUITE_P(
+    HumansSituations, Hover,
+    ::testing::Values(
+        // Card 1 is the king of clubs, card 2 the eight of hearts, over the ten of hearts.
+        HoverCase{Sit::TurnBegun, kCard(kCard1), kArrow, kNotOnTen, ""},
+        HoverCase{Sit::TurnBegun, kCard(kCard2), kHand_, "", ""},
+        HoverCase{Sit::TurnBegun, kStock, kHand_, "", ""},
+        HoverCase{Sit::TurnBegun, kMarker, kArrow, kPassNeedsDraw, ""},
+        HoverCase{Sit::TurnBegun, kSuitIcon, kArrow, "", ""},
+        HoverCase{Sit::TurnBegun, kFelt, kArrow, "", ""},
+        // Past the last card, inside the fan's area: no card, nothing to explain.
+        HoverCase{Sit::TurnBegun, kCard(275), kArrow, "", ""},
+        HoverCase{Sit::NothingPlayable, kCard(200), kArrow,
+                  "Карта не подходит: нужна масть червей или ранг «десятка», либо дама", ""},
+        HoverCase{Sit::NothingPlayable, kStock, kHand_, "", ""},
+        HoverCase{Sit::NothingPlayable, kMarker, kArrow, kPassNeedsDraw, ""},
+        HoverCase{Sit::HasDrawn, kCard(kCard1), kArrow, kNotOnTen, ""},
+        HoverCase{Sit::HasDrawn, kCard(kCard2), kHand_, "", ""},
+        HoverCase{Sit::HasDrawn, kStock, kArrow, kDrawn, ""},
+        HoverCase{Sit::HasDrawn, kMarker, kHand_, "", ""},
+        HoverCase{Sit::OwnSix, kCard(kCard1), kArrow, kNotOnSix, ""},
+        HoverCase{Sit::OwnSix, kStock, kHand_, "", ""},
+        HoverCase{Sit::OwnSix, kMarker, kArrow, kOwnSix, ""},
+        HoverCase{Sit::OwnSixDrewNothing, kStock, kHand_, "", ""},
+        HoverCase{Sit::OwnSixDrewNothing, kMarker, kHand_, "", ""},
+        HoverCase{Sit::OwnQueen, kCard(kCard2), kArrow, kOwnQueen, ""},
+        HoverCase{Sit::OwnQueen, kStock, kArrow, kOwnQueen, ""},
+        HoverCase{Sit::OwnQueen, kMarker, kHand_, "", ""},
+        HoverCase{Sit::OwnQueen, kSuitIcon, kHand_, "", ""},
+        HoverCase{Sit::ComputersQueen, kCard(kCard1), kArrow, kNotOnOrder, ""},
+        HoverCase{Sit::ComputersQueen, kCard(kCard2), kHand_, "", ""},
+        HoverCase{Sit::ComputersQueen, kSuitIcon, kArrow, "", ""}));
+
+// Outside the human's turn a click anywhere does the same, so the cursor is the same all over,
+// nothing is explained, and the felt says what the click does.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheTurn, Hover,
+    ::testing::Values(HoverCase{Sit::ComputerOnTurn, kFelt, kHand_, "", kStepFelt},
+                      HoverCase{Sit::ComputerOnTurn, kCard(kCard1), kHand_, "", ""},
+                      HoverCase{Sit::ComputerOnTurn, kStock, kHand_, "", ""},
+                      HoverCase{Sit::ComputerOnTurnTimerOnly, kFelt, kArrow, "", ""},
+                      HoverCase{Sit::ComputerOnTurnTimerOnly, kCard(kCard2), kArrow, "", ""},
+                      HoverCase{Sit::BetweenRounds, kFelt, kHand_, "", kDealFelt},
+                      HoverCase{Sit::BetweenRounds, kStock, kHand_, "", ""},
+                      HoverCase{Sit::AfterTheGame, kFelt, kHand_, "", kClearFelt},
+                      HoverCase{Sit::AfterTheGame, kMarker, kHand_, "", kClearFelt},
+                      HoverCase{Sit::Idle, kFelt, kArrow, "", kIdleFelt}));
+
+class Felt : public TurnSituations {};
+
+TEST_F(Felt, IsWhereNoPictureOrPileStripLies) {
+  Reach(Situation::TurnBegun);
+  const TableSituation s = SituationOf(t);
+  struct Spot {
+    Point at;
+    bool felt;
+  };
+  const Spot spots[] = {
+      {kFelt, true},          {kCard(kCard1), false},           {kStock, false},
+      {kMarker, false},       {{300, 230}, false},              // the pile's top card
+      {{149, 230}, false},    // the stock's edge strip, one card under the back
+      {{275, kHandY}, true},  // past the last card's face
+      {{590, 300}, false},    // the portrait
+      {{5, 5}, true},
+  };
+  for (const Spot& spot : spots) {
+    EXPECT_EQ(OnFelt(s, spot.at.x, spot.at.y), spot.felt) << spot.at.x << ", " << spot.at.y;
+  }
+}
+
+// The outlines of each situation, and the part of the picture each one covers.
+struct OutlineCase {
+  const char* name;
+  Situation situation;
+  std::vector<HintOutline> outlines;  // in painting order
+};
+
+constexpr Rect kCard2Strip{190, 320, 204, 416};
+constexpr HintOutline kPlay2{{TableThing::kFanCard, 1, 2}, kCard2Strip, Move::Play(2)};
+constexpr HintOutline kStockOutline{{TableThing::kStock}, kStockCardRect, Move::Of(MoveKind::Draw)};
+const HintOutline kMarkerOutline{{TableThing::kTurnMarker, 1}, TurnMarkerSpot(1),
+                                 Move::Of(MoveKind::Pass)};
+constexpr HintOutline kSuitOutline{{TableThing::kOrderedSuit}, kSuitIconRect,
+                                   Move::Of(MoveKind::NextSuit)};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class Outlines : public TurnSituations, public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(Outlines, MarkExactlyThePlacesAClickActsOn) {
+  Reach(GetParam().situation);
+  const TableSituation s = SituationOf(t);
+  const std::vector<HintOutline> outlines = HintOutlines(s);
+  EXPECT_EQ(outlines, GetParam().outlines);
+  // Every outline sits on its own move's hit area.
+  for (const HintOutline& o : outlines) {
+    const int x = (o.rect.Left + o.rect.Right) / 2;
+    const int y = (o.rect.Top + o.rect.Bottom) / 2;
+    EXPECT_EQ(HumanMoveAt(s, x, y), o.move);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HumansSituations, Outlines,
+    ::testing::Values(
+        OutlineCase{"TurnBegun", Sit::TurnBegun, {kPlay2, kStockOutline}},
+        OutlineCase{"NothingPlayable", Sit::NothingPlayable, {kStockOutline}},
+        OutlineCase{"HasDrawn", Sit::HasDrawn, {kPlay2, kMarkerOutline}},
+        OutlineCase{"OwnSix", Sit::OwnSix, {kPlay2, kStockOutline}},
+        OutlineCase{"OwnSixDrewNothing", Sit::OwnSixDrewNothing, {kStockOutline, kMarkerOutline}},
+        OutlineCase{"OwnQueen", Sit::OwnQueen, {kMarkerOutline, kSuitOutline}},
+        OutlineCase{"ComputersQueen", Sit::ComputersQueen, {kPlay2, kStockOutline}},
+        OutlineCase{"ComputerOnTurn", Sit::ComputerOnTurn, {}},
+        OutlineCase{"BetweenRounds", Sit::BetweenRounds, {}},
+        OutlineCase{"AfterTheGame", Sit::AfterTheGame, {}},
+        OutlineCase{"Idle", Sit::Idle, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LastCardOutline : public TurnSituations {};
+
+// The last card of the fan shows whole, so its outline goes round its whole face.
+TEST_F(LastCardOutline, CoversTheWholeFace) {
+  HumanTurn({C(King), S(Nine), H(Eight)}, {H(Ten)});
+  const std::vector<HintOutline> outlines = HintOutlines(SituationOf(t));
+  ASSERT_FALSE(outlines.empty());
+  EXPECT_EQ(outlines.front(),
+            (HintOutline{{TableThing::kFanCard, 1, 3}, Rect{204, 320, 275, 416}, Move::Play(3)}));
+}
+
+}  // namespace
+}  // namespace vistra

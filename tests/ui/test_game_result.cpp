@@ -1,0 +1,236 @@
+// What the window says about a game's scoring: the result panels from the settlement to the click
+// that clears the table, the sheet rows' tooltips with each round's points and why, and the
+// tooltip of the caption that asks for a deal. Games are settled by rounds scored in the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/round.h"
+#include "engine/round_report.h"
+#include "engine/scoring.h"
+#include "engine/table_geometry.h"
+#include "tests/support/table_setup.h"
+#include "tests/ui/wired_window.h"
+#include "ui/qt_geometry.h"
+#include "ui/side_controls.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+using Hands = std::vector<std::vector<CardCode>>;
+
+// Eleven points a card.
+std::vector<CardCode> Aces(int n) {
+  return std::vector<CardCode>(static_cast<std::size_t>(n), C(Ace));
+}
+
+std::vector<CardCode> With(std::vector<CardCode> cards, CardCode more) {
+  cards.push_back(more);
+  return cards;
+}
+
+class GameResult : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    window.form.reset();
+    for (const ModalAnswerer::Box& box : window.closer.boxes) {
+      ADD_FAILURE() << box.text.toStdString();
+    }
+  }
+
+  void StartGame(int players, const std::vector<std::string>& names = {}) {
+    window.selection.players = players;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Game1Click();
+    ASSERT_TRUE(Game().state.RoundActive);
+    if (!names.empty()) Game().sheet.Names = names;
+  }
+
+  // Ends the round as the engine does after a play: each seat holds the given cards, the one
+  // that went out none, and `last` lies on the pile.
+  void EndRound(const Hands& hands, CardCode last) {
+    GameState& g = Game().state;
+    int out = 0;
+    for (int s = 1; s <= g.PlayerCount; ++s) {
+      g.HandCount[s] = 0;
+      for (CardCode card : hands[static_cast<std::size_t>(s - 1)])
+        g.Hands[s][++g.HandCount[s]] = card;
+      if (g.HandCount[s] == 0) out = s;
+    }
+    g.Discard[1] = last;
+    g.DiscardCount = 1;
+    ASSERT_TRUE(CheckRoundEnd(Game(), out));
+    form->ShowTurnCaption(-1);
+    QTest::qWait(10);
+  }
+
+  GameTable& Game() { return form->Game(); }
+  QWidget* Control(const char* name) { return form->findChild<QWidget*>(name); }
+  QLabel* Label(const char* name) { return form->findChild<QLabel*>(name); }
+
+  // A left click where the window's client shows `at`, found as the window finds it.
+  void ClickWindowAt(QPoint at) {
+    QWidget* client = Control("Client");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, client->mapTo(form.get(), at));
+  }
+
+  // What hovering row `row` of the sheet shows.
+  QString RowTip(int row) {
+    auto* grid = form->findChild<ScoreGrid*>("StringGrid1");
+    // A tip fades before it goes: the last one must be gone.
+    QToolTip::hideText();
+    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    const QPoint at = grid->CellRect(row, 0).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  WiredWindow window{1798105254};
+  std::unique_ptr<TForm1>& form = window.form;
+};
+
+// Every line of a label fits inside it in the label's own type.
+void ExpectLinesFit(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const QStringList lines = label->text().split('\n');
+  EXPECT_LE(metrics.lineSpacing() * lines.size(), label->height()) << label->text().toStdString();
+  for (const QString& line : lines) {
+    EXPECT_LE(metrics.horizontalAdvance(line), label->width() - 4) << line.toStdString();
+  }
+}
+
+struct SettledCase {
+  const char* what;
+  std::vector<std::string> names;  // the sheet's names, when the test gives its own
+  std::vector<Hands> rounds;       // the hands of each round; the last one ends the game
+  CardCode last;
+  const char* winner;               // the panel's text
+  const char* sentence;             // what the screen reader is told of it
+  std::vector<const char*> totals;  // one line per seat
+};
+
+void PrintTo(const SettledCase& c, std::ostream* os) { *os << c.what; }
+
+class SettledGame : public GameResult, public ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledGame, ShowsTheWinnerAndTheTotalsInTheCaptionsAndTheLogsPlacesUntilTheClearingClick) {
+  const SettledCase& c = GetParam();
+  StartGame(static_cast<int>(c.rounds.front().size()), c.names);
+  for (const Hands& hands : c.rounds) {
+    ASSERT_FALSE(Game().state.GameOver);
+    EndRound(hands, c.last);
+  }
+  ASSERT_TRUE(Game().state.GameOver);
+
+  QLabel* winner = Label("GameWinner");
+  QLabel* totals = Label("GameTotals");
+  ASSERT_NE(winner, nullptr);
+  ASSERT_NE(totals, nullptr);
+  EXPECT_TRUE(winner->isVisible());
+  EXPECT_TRUE(totals->isVisible());
+  EXPECT_FALSE(Control("StringTurn")->isVisible());
+  EXPECT_FALSE(Control("Info")->isVisible());
+  EXPECT_TRUE(Control("StringGrid1")->isVisible());
+  EXPECT_EQ(winner->geometry(), ToQRect(kTurnCaptionRect));
+  EXPECT_EQ(totals->geometry(), ToQRect(kMoveLogRect));
+
+  EXPECT_EQ(winner->text(), QString::fromUtf8(c.winner));
+  QStringList lines;
+  for (const char* line : c.totals) lines << QString::fromUtf8(line);
+  EXPECT_EQ(totals->text(), lines.join('\n'));
+  ExpectLinesFit(winner);
+  ExpectLinesFit(totals);
+  // The screen reader reads both.
+  EXPECT_EQ(winner->accessibleName(), winner->text().replace('\n', ' '));
+  EXPECT_EQ(winner->accessibleDescription(), QString::fromUtf8(c.sentence));
+  EXPECT_EQ(totals->accessibleDescription(), lines.join("; "));
+
+  // A click on the result itself is a click on the table: it clears it.
+  ClickWindowAt(totals->geometry().center());
+  EXPECT_FALSE(Game().state.GameOver);
+  EXPECT_FALSE(winner->isVisible());
+  EXPECT_FALSE(totals->isVisible());
+  EXPECT_FALSE(Control("StringGrid1")->isVisible());
+  EXPECT_TRUE(form->findChild<QAction*>("Game1")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SettledGame,
+    ::testing::Values(
+        SettledCase{"one round of two seats",
+                    {},
+                    {{With(Aces(9), H(Eight)), {}}},
+                    H(Jack),
+                    "Победил Egor",
+                    "Победил Egor, 0 очков.",
+                    {"Ann: 107 очков, рейтинг -107", "Egor: 0 очков, рейтинг +107"}},
+        SettledCase{"a tie for the lowest goes to the lower seat",
+                    {},
+                    {{{}, With(Aces(3), S(Seven)), With(Aces(3), D(Seven))},
+                     {With(Aces(9), S(Jack)), {}, {H(Nine)}}},
+                    H(Ten),
+                    "Победил Egor\nпри равном счете",
+                    "Победил Egor, 40 очков. Столько же у Vadim: при равном счете побеждает "
+                    "тот, кто раньше по порядку мест.",
+                    {"Ann: 101 очко, рейтинг 0", "Egor: 40 очков, рейтинг +61",
+                     "Vadim: 40 очков, рейтинг 0"}},
+        SettledCase{"four seats of the widest names, all tied",
+                    {"ШШШШЩЩЩЩ", "ЩЩЩЩШШШШ", "ЖЖЖЖЩЩЩЩ", "ШШШШЖЖЖЖ"},
+                    {{{}, {H(Nine)}, {D(Nine)}, {S(Nine)}},
+                     {With(Aces(9), D(Eight)), {C(Nine)}, {}, {S(Nine)}}},
+                    H(Ten),
+                    "Победил ЩЩЩЩШШШШ\nпри равном счете",
+                    "Победил ЩЩЩЩШШШШ, 0 очков. Столько же у ЖЖЖЖЩЩЩЩ, ШШШШЖЖЖЖ: при "
+                    "равном счете побеждает тот, кто раньше по порядку мест.",
+                    {"ШШШШЩЩЩЩ: 107 очков, рейтинг -107", "ЩЩЩЩШШШШ: 0 очков, рейтинг +107",
+                     "ЖЖЖЖЩЩЩЩ: 0 очков, рейтинг 0", "ШШШШЖЖЖЖ: 0 очков, рейтинг 0"}}),
+    [](const auto& info) { return "game" + std::to_string(info.index); });
+
+TEST_F(GameResult, TheSheetRowsTellEachRoundsPointsAndWhyAndTheDealCaptionWhoWentOut) {
+  StartGame(2);
+  EXPECT_EQ(RowTip(1), QString::fromUtf8("Начало игры: у всех 0 очков"));
+  EXPECT_EQ(RowTip(0), QString()) << "the names row";
+  EndRound({{D(Queen)}, {}}, S(Queen));
+  EXPECT_EQ(Control("StringTurn")->toolTip(),
+            QString::fromUtf8("У Egor не осталось карт. Щелчок по столу раздает карты "
+                              "следующего раунда."));
+  // The next deal asks for a move, and the caption's tooltip goes.
+  QTest::mouseClick(form->findChild<TableView*>(), Qt::LeftButton, {}, QPoint(600, 300));
+  ASSERT_TRUE(Game().state.RoundActive);
+  EXPECT_EQ(Control("StringTurn")->toolTip(), QString());
+  EndRound({{}, {S(Ten), H(Ten), C(Eight)}}, C(Queen));
+  EXPECT_EQ(RowTip(2), QString::fromUtf8("Раунд 1:\nAnn: 20 очков — одна дама на руке\n"
+                                         "Egor: -40 очков — последней картой сыграна дама пик"));
+  EXPECT_EQ(RowTip(3), QString::fromUtf8("Раунд 2:\nAnn: -20 очков — последней картой сыграна "
+                                         "дама\nEgor: 28 очков — 3 карты на руке"));
+  EXPECT_EQ(Control("StringTurn")->toolTip(),
+            QString::fromUtf8("У Ann не осталось карт. Щелчок по столу раздает карты "
+                              "следующего раунда."));
+  // The sheet itself still holds only the totals.
+  EXPECT_EQ(Game().sheet.Totals, (std::vector<std::vector<int>>{{0, 0}, {20, -40}, {0, -12}}));
+}
+
+TEST_F(GameResult, ARowOnExactlyOneHundredSaysItWentBackToZero) {
+  StartGame(2);
+  EndRound({{}, With(Aces(8), S(Jack))}, H(Nine));
+  EndRound({{D(Ten)}, {}}, H(Nine));
+  EndRound({{}, {S(Ten)}}, H(Nine));
+  ASSERT_EQ(Game().sheet.Totals.back(), (std::vector<int>{10, 0}));
+  EXPECT_EQ(RowTip(4), QString::fromUtf8("Раунд 3:\nAnn: 0 очков — карт на руке не осталось\n"
+                                         "Egor: 10 очков — 1 карта на руке; ровно 100 в "
+                                         "сумме, счет снова 0"));
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,244 @@
+// The table's help on screen: the hint outlines as the table widget paints them at 1x and 2x,
+// the cursor under the mouse and the tooltip, in situations laid out by hand.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <string>
+#include <vector>
+
+#include "engine/table_help.h"
+#include "tests/engine/turn_situations.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/qt_geometry.h"
+#include "ui/table_hints.h"
+#include "ui/table_view.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+
+// The table widget over a table laid out by hand.
+class HintedTable : public TurnSituations {
+ protected:
+  // The widget's own frame, at the screen's pixel ratio.
+  QImage Grab() {
+    return view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+
+  TableView view{t};
+};
+
+// The device pixels of a logical region.
+QRegion InDevicePixels(const QRegion& logical, qreal ratio) {
+  QRegion device;
+  for (const QRect& r : logical) device += QRect(r.topLeft() * ratio, r.size() * ratio);
+  return device;
+}
+
+// Run again in a child process at 2x (below).
+class HintsPainted : public HintedTable, public ::testing::WithParamInterface<Situation> {};
+
+TEST_P(HintsPainted, OnlyTheRingsOfThePlacesAClickActsOnChange) {
+  Reach(GetParam());
+  const QImage off = Grab();
+  const qreal ratio = off.devicePixelRatio();
+  EXPECT_EQ(ratio, qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")
+                       ? qEnvironmentVariable("VISTRA_TEST_RATIO").toDouble()
+                       : 1.0);
+  // Hints off, the frame is the table as it has always been painted.
+  EXPECT_TRUE(off == RenderTable(g, t.sheet.Visible, ratio));
+
+  view.Hints().SetOn(true);
+  const QImage on = Grab();
+  const std::vector<HintOutline> outlines = HintOutlines(SituationOf(t));
+  const QRegion rings = InDevicePixels(HintOutlineRegion(outlines), ratio);
+  int ringPixels = 0;
+  for (int y = 0; y < on.height(); ++y) {
+    for (int x = 0; x < on.width(); ++x) {
+      if (rings.contains(QPoint(x, y))) {
+        ++ringPixels;
+        ASSERT_EQ(on.pixel(x, y), kHintColor.rgb()) << x << ", " << y;
+      } else {
+        ASSERT_EQ(on.pixel(x, y), off.pixel(x, y)) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(ringPixels == 0, outlines.empty());
+  // Each ring lies inside the part of its place that shows, so the place stays readable.
+  for (const HintOutline& o : outlines) {
+    const QRect shown = ToQRect(o.rect);
+    const QRegion ring = HintOutlineRegion({o});
+    EXPECT_TRUE(QRegion(shown).subtracted(ring) != QRegion(shown)) << "ring drawn";
+    EXPECT_TRUE(ring.subtracted(QRegion(shown)).isEmpty()) << "ring outside its place";
+    // The middle of the place is left as painted.
+    const QPoint middle = shown.center() * ratio;
+    EXPECT_EQ(on.pixel(middle), off.pixel(middle));
+  }
+
+  view.Hints().SetOn(false);
+  EXPECT_TRUE(Grab() == off);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, HintsPainted,
+                         ::testing::Values(Situation::TurnBegun, Situation::NothingPlayable,
+                                           Situation::HasDrawn, Situation::OwnSix,
+                                           Situation::OwnSixDrewNothing, Situation::OwnQueen,
+                                           Situation::ComputerOnTurn, Situation::BetweenRounds,
+                                           Situation::Idle),
+                         [](const auto& info) { return std::string(SituationName(info.param)); });
+
+TEST(HintsPaintedAt2x, EveryDevicePixelOfTheRingsAndNoOther) {
+  ExpectPassedAt2x("Situations/HintsPainted.*:HintedTable.RingsFollow*", 10);
+}
+
+// The last card's ring goes round its whole face, the others' round their 14-pixel strips.
+TEST_F(HintedTable, RingsFollowTheVisiblePartOfEachCard) {
+  HumanTurn({H(Seven), C(King), H(Eight)}, {H(Ten)});
+  view.Hints().SetOn(true);
+  const QImage on = Grab();
+  const qreal r = on.devicePixelRatio();
+  auto at = [&](int x, int y) { return on.pixel(QPoint(x, y) * r); };
+  const Point first = FanCardOrigin(g, 1, 1);
+  const Point last = FanCardOrigin(g, 1, 3);
+  // Card 1's strip: both its side bands, and nothing of the ring on the king beside it.
+  EXPECT_EQ(at(first.x, first.y + 48), kHintColor.rgb());
+  EXPECT_EQ(at(first.x + kFanStepAcross - 1, first.y + 48), kHintColor.rgb());
+  EXPECT_NE(at(first.x + kFanStepAcross + 1, first.y + 1), kHintColor.rgb());
+  // Card 3's whole face.
+  EXPECT_EQ(at(last.x + kCardWidth - 1, last.y + 48), kHintColor.rgb());
+  EXPECT_EQ(at(last.x + 35, last.y + kCardHeight - 1), kHintColor.rgb());
+}
+
+// What hovering shows: the cursor and the tooltip, with hints on and off.
+struct HoverCase {
+  const char* name;
+  Situation situation;
+  Point at;
+  Qt::CursorShape cursor;
+  bool tipWithHints;
+  bool tipWithoutHints;
+};
+
+class Hovered : public HintedTable, public ::testing::WithParamInterface<HoverCase> {
+ protected:
+  // The tooltip's label, at once and not after QToolTip's fading delay.
+  static QWidget* TipLabel() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("QTipLabel")) return w;
+    }
+    return nullptr;
+  }
+  QString TooltipAfterHelpEvent(Point at) {
+    if (QWidget* label = TipLabel()) label->hide();
+    QHelpEvent help(QEvent::ToolTip, ToQPoint(at), view.mapToGlobal(ToQPoint(at)));
+    QApplication::sendEvent(&view, &help);
+    const QWidget* label = TipLabel();
+    return label != nullptr && label->isVisible() ? QToolTip::text() : QString();
+  }
+};
+
+TEST_P(Hovered, CursorAndTooltipFollowTheTable) {
+  const HoverCase& c = GetParam();
+  Reach(c.situation);
+  view.show();
+  view.Hints().MouseAt(ToQPoint(c.at));
+  EXPECT_EQ(view.cursor().shape(), c.cursor);
+  for (const bool hints : {true, false}) {
+    view.Hints().SetOn(hints);
+    const QString tip = TooltipAfterHelpEvent(c.at);
+    EXPECT_EQ(tip, QString::fromStdString(TableTooltipAt(SituationOf(t), hints, c.at.x, c.at.y)));
+    EXPECT_EQ(!tip.isEmpty(), hints ? c.tipWithHints : c.tipWithoutHints) << "hints " << hints;
+  }
+  QToolTip::hideText();
+}
+
+constexpr Point kFelt{420, 150};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Hovered,
+    ::testing::Values(
+        HoverCase{"PlayableCard", Situation::TurnBegun, {kCard2, kHandY}, Qt::PointingHandCursor,
+                  false, false},
+        HoverCase{"UnplayableCard", Situation::TurnBegun, {kCard1, kHandY}, Qt::ArrowCursor, true,
+                  false},
+        HoverCase{"StockToDraw", Situation::TurnBegun, kStock, Qt::PointingHandCursor, false,
+                  false},
+        HoverCase{"StockDrawnAlready", Situation::HasDrawn, kStock, Qt::ArrowCursor, true, false},
+        HoverCase{"MarkerBeforeADraw", Situation::TurnBegun, kMarker, Qt::ArrowCursor, true, false},
+        HoverCase{"MarkerOverOwnSix", Situation::OwnSix, kMarker, Qt::ArrowCursor, true, false},
+        HoverCase{"MarkerToPass", Situation::HasDrawn, kMarker, Qt::PointingHandCursor, false,
+                  false},
+        HoverCase{"SuitIconAfterOwnQueen", Situation::OwnQueen, kSuitIcon, Qt::PointingHandCursor,
+                  false, false},
+        HoverCase{"FeltInTheTurn", Situation::TurnBegun, kFelt, Qt::ArrowCursor, false, false},
+        HoverCase{"FeltUnderClickPacing", Situation::ComputerOnTurn, kFelt, Qt::PointingHandCursor,
+                  true, true},
+        HoverCase{"FeltOnTheTimer", Situation::ComputerOnTurnTimerOnly, kFelt, Qt::ArrowCursor,
+                  false, false},
+        HoverCase{"FeltBetweenRounds", Situation::BetweenRounds, kFelt, Qt::PointingHandCursor,
+                  true, true},
+        HoverCase{"FeltAfterTheGame", Situation::AfterTheGame, kFelt, Qt::PointingHandCursor, true,
+                  true},
+        HoverCase{"FeltIdle", Situation::Idle, kFelt, Qt::ArrowCursor, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Collects the regions the table widget is asked to repaint.
+class PaintRegions : public QObject {
+ public:
+  explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
+  Reach(Situation::HasDrawn);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QTest::qWait(20);
+  PaintRegions regions(&view);
+  const QRegion rings = HintOutlineRegion(HintOutlines(SituationOf(t)));
+  ASSERT_FALSE(rings.isEmpty());
+  for (const bool on : {true, false}) {
+    regions.painted = QRegion();
+    view.Hints().SetOn(on);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+    EXPECT_EQ(regions.painted, rings) << "hints " << on;
+  }
+}
+
+// A move under a still mouse: the outlines that go and come are repainted, and the cursor
+// follows the table.
+TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
+  Reach(Situation::TurnBegun);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.Hints().SetOn(true);
+  QTest::qWait(20);
+  const QRegion before = HintOutlineRegion(HintOutlines(SituationOf(t)));
+  view.Hints().MouseAt(ToQPoint(kStock));
+  EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
+  PaintRegions regions(&view);
+  Click(kStock);  // draws; the stock then refuses, the marker passes
+  view.Hints().Refresh();
+  const QRegion after = HintOutlineRegion(HintOutlines(SituationOf(t)));
+  ASSERT_NE(before, after);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+  EXPECT_TRUE(before.xored(after).subtracted(regions.painted).isEmpty());
+  EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(view.Hints().Shown(), HintOutlines(SituationOf(t)));
+}
+
+}  // namespace
+}  // namespace vistra

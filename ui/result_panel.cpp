@@ -1,0 +1,105 @@
+#include "ui/result_panel.h"
+
+#include <QFontMetrics>
+
+#include "engine/round_report.h"
+#include "engine/table_geometry.h"
+#include "ui/qt_geometry.h"
+#include "ui/side_controls.h"
+
+namespace vistra {
+
+namespace {
+
+constexpr int kWinnerSmallestPixelSize = 9;
+constexpr int kTotalsLargestPixelSize = 12;
+constexpr int kTotalsSmallestPixelSize = 9;
+// Inside the winner panel's two bevels with a pixel to spare, and the totals' margin.
+constexpr int kWinnerPad = 3;
+constexpr int kTotalsPad = 4;
+
+QStringList ToQt(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const std::string& line : lines) out << QString::fromStdString(line);
+  return out;
+}
+
+void ShowLines(QLabel& label, const QStringList& lines, int largest, int smallest, int pad) {
+  QFont type = label.font();
+  type.setPixelSize(FittingLinesPixelSize(label, lines, largest, smallest, pad));
+  label.setFont(type);
+  label.setText(lines.join('\n'));
+}
+
+}  // namespace
+
+int FittingLinesPixelSize(const QLabel& label, const QStringList& lines, int largest, int smallest,
+                          int pad) {
+  // Two pixels above and below: the bevels, or air between the lines and the edge.
+  const int height = label.height() - 4;
+  const int width = label.width() - 2 * pad;
+  QFont type = label.font();
+  for (int size = largest; size > smallest; --size) {
+    type.setPixelSize(size);
+    const QFontMetrics metrics(type);
+    bool fits = metrics.lineSpacing() * lines.size() <= height;
+    for (const QString& line : lines) fits = fits && metrics.horizontalAdvance(line) <= width;
+    if (fits) return size;
+  }
+  return smallest;
+}
+
+GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
+  // The winner in the caption's look, bold and centred.
+  winner_ = MakeTurnPanel(client);
+  winner_->setObjectName("GameWinner");
+  winner_->setWordWrap(false);
+  totals_ = new QLabel(client);
+  totals_->setObjectName("GameTotals");
+  totals_->setGeometry(ToQRect(kMoveLogRect));
+  totals_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  totals_->setContentsMargins(kTotalsPad, 0, kTotalsPad, 0);
+  totals_->setAutoFillBackground(true);
+  totals_->setPalette(ColumnPalette(totals_->palette()));
+  // Both only show: a click on them is a click on the table below, which clears it.
+  for (QWidget* panel : {static_cast<QWidget*>(winner_), static_cast<QWidget*>(totals_)}) {
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->hide();
+  }
+}
+
+void GameResultPanels::Follow(const GameTable& game) {
+  const bool shown = game.state.GameOver && game.report.settled && game.sheet.Visible;
+  if (shown && !winner_->isVisible()) {
+    SetTexts(ToQt(WinnerLines(game.report, game.sheet)),
+             QString::fromStdString(WinnerSentence(game.report, game.sheet)),
+             ToQt(ResultLines(game.report, game.sheet)));
+  }
+  winner_->setVisible(shown);
+  totals_->setVisible(shown);
+}
+
+void GameResultPanels::SetTexts(const QStringList& winner, const QString& sentence,
+                                const QStringList& totals) {
+  ShowLines(*winner_, winner, TurnPanel::kLargestPixelSize, kWinnerSmallestPixelSize, kWinnerPad);
+  winner_->setAccessibleName(winner.join(' '));
+  winner_->setAccessibleDescription(sentence);
+  ShowLines(*totals_, totals, kTotalsLargestPixelSize, kTotalsSmallestPixelSize, kTotalsPad);
+  totals_->setAccessibleName(QString::fromUtf8("Итоги игры"));
+  totals_->setAccessibleDescription(totals.join("; "));
+}
+
+QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) {
+  QStringList tips{QString()};
+  for (int row = 1; row < sheet.RowCount(); ++row) {
+    tips << QString::fromStdString(SheetRowText(report, sheet, row));
+  }
+  return tips;
+}
+
+QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet) {
+  return seat < 0 ? QString::fromStdString(DealNeededText(report, sheet)) : QString();
+}
+
+}  // namespace vistra

@@ -1,0 +1,106 @@
+#include "ui/table_hints.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/qt_geometry.h"
+
+namespace vistra {
+
+namespace {
+
+// The four bands of a ring kHintWidth wide just inside r.
+QRegion Ring(const QRect& r) {
+  const int w = std::min({kHintWidth, r.width() / 2, r.height() / 2});
+  return QRegion(r).subtracted(QRegion(r.adjusted(w, w, -w, -w)));
+}
+
+QString Said(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void PaintHintOutlines(QPainter& painter, const std::vector<HintOutline>& outlines,
+                       const QRegion& dirty) {
+  for (const HintOutline& o : outlines) {
+    const QRegion ring = Ring(ToQRect(o.rect)).intersected(dirty);
+    // Whole logical pixels, so the ring is as crisp at 2x as at 1x.
+    for (const QRect& band : ring) painter.fillRect(band, kHintColor);
+  }
+}
+
+QRegion HintOutlineRegion(const std::vector<HintOutline>& outlines) {
+  QRegion region;
+  for (const HintOutline& o : outlines) region += Ring(ToQRect(o.rect));
+  return region;
+}
+
+Qt::CursorShape CursorShape(TableCursor cursor) {
+  return cursor == TableCursor::kPointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+}
+
+TableHints::TableHints(QWidget& table, const GameTable& game) : table_(table), game_(game) {
+  // The cursor follows the mouse over the table without a button held.
+  table_.setMouseTracking(true);
+}
+
+std::vector<HintOutline> TableHints::Wanted() const {
+  return on_ ? HintOutlines(Situation()) : std::vector<HintOutline>{};
+}
+
+void TableHints::SetOn(bool on) {
+  on_ = on;
+  Refresh();
+}
+
+void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
+  if (on_) PaintHintOutlines(painter, HintOutlines(Situation()), dirty);
+}
+
+void TableHints::MouseAt(QPoint at) {
+  mouse_ = at;
+  FollowMouse();
+}
+
+void TableHints::MouseLeft() { mouse_.reset(); }
+
+void TableHints::Refresh() {
+  std::vector<HintOutline> wanted = Wanted();
+  if (wanted != shown_) {
+    // Only the rings that differ: the engine has already asked for whatever else changed.
+    table_.update(HintOutlineRegion(shown_).xored(HintOutlineRegion(wanted)));
+    shown_ = std::move(wanted);
+  }
+  FollowMouse();
+}
+
+void TableHints::FollowMouse() {
+  if (!mouse_) return;
+  const TableSituation s = Situation();
+  const Qt::CursorShape shape = CursorShape(CursorAt(s, mouse_->x(), mouse_->y()));
+  if (table_.cursor().shape() != shape) table_.setCursor(shape);
+  // A tooltip on show is kept to what the table says at the mouse now.
+  if (!QToolTip::isVisible()) return;
+  const QString text = Said(TableTooltipAt(s, on_, mouse_->x(), mouse_->y()));
+  if (text == QToolTip::text()) return;
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(table_.mapToGlobal(*mouse_), text, &table_);
+  }
+}
+
+void TableHints::ShowTooltip(const QHelpEvent& event) {
+  const QString text =
+      Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(event.globalPos(), text, &table_);
+  }
+}
+
+}  // namespace vistra

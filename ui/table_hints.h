@@ -1,0 +1,72 @@
+// The help the table gives a player who hovers over it or asks for hints: the cursor that says
+// whether a click acts, the tooltip that says why not or what a click on the felt does, and the
+// outlines of the places a click acts on. What it says comes from engine/table_help.h; here it
+// is only shown.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRegion>
+
+#include <optional>
+#include <vector>
+
+#include "engine/game_table.h"
+#include "engine/table_help.h"
+
+class QHelpEvent;
+class QPainter;
+class QWidget;
+
+namespace vistra {
+
+// A saturated orange that stands out from the felt, the cream faces and the blue backs alike.
+inline constexpr QColor kHintColor{0xff, 0x6a, 0x00};
+// Logical pixels of the outline, drawn inside the place so that no pixel beyond it changes.
+inline constexpr int kHintWidth = 2;
+
+// Draws every outline that meets dirty, inside its rectangle, over the painted table.
+void PaintHintOutlines(QPainter& painter, const std::vector<HintOutline>& outlines,
+                       const QRegion& dirty);
+// The client pixels the outlines cover: their rectangles' rings.
+QRegion HintOutlineRegion(const std::vector<HintOutline>& outlines);
+
+Qt::CursorShape CursorShape(TableCursor cursor);
+
+// The table widget's share of the help: it follows the mouse, sets the cursor, answers tooltip
+// events and draws the outlines while hints are on.
+class TableHints {
+ public:
+  TableHints(QWidget& table, const GameTable& game);
+
+  bool On() const { return on_; }
+  // Hints on or off: repaints only the outlines that come or go.
+  void SetOn(bool on);
+  // The outlines as the game stands, over what dirty repaints; nothing while hints are off.
+  void Paint(QPainter& painter, const QRegion& dirty) const;
+
+  // The mouse is at a client pixel of the table, or has left it.
+  void MouseAt(QPoint at);
+  void MouseLeft();
+  // The game has changed under a still mouse: the outlines, the cursor and a showing tooltip
+  // follow it.
+  void Refresh();
+  // A tooltip event: shows what the table says there, or hides the tooltip.
+  void ShowTooltip(const QHelpEvent& event);
+
+  // The outlines painted now (empty while hints are off).
+  const std::vector<HintOutline>& Shown() const { return shown_; }
+
+ private:
+  TableSituation Situation() const { return SituationOf(game_); }
+  std::vector<HintOutline> Wanted() const;
+  void FollowMouse();
+
+  QWidget& table_;
+  const GameTable& game_;
+  bool on_ = false;
+  std::vector<HintOutline> shown_;
+  std::optional<QPoint> mouse_;
+};
+
+}  // namespace vistra
