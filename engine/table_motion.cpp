@@ -302,6 +302,11 @@ Rect AreaOf(const Movement& m, Point at) {
   return Rect{at.x - m.stripWidth, at.y, at.x + e.w, at.y + e.h};
 }
 
+Rect Bounding(const Rect& a, const Rect& b) {
+  return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+              std::max(a.Bottom, b.Bottom)};
+}
+
 }  // namespace
 
 std::vector<Movement> TableMovements(const LaidOutTable& before, const LaidOutTable& after) {
@@ -406,8 +411,13 @@ std::vector<Rect> MotionFrameAreas(const std::vector<Movement>& movements, int t
     const MovingPlace was = PlaceAt(m, t0);
     const MovingPlace is = PlaceAt(m, t1);
     if (was == is) continue;
-    if (was.drawn) areas.push_back(AreaOf(m, was.at));
-    if (is.drawn) areas.push_back(AreaOf(m, is.at));
+    if (was.drawn && is.drawn) {
+      // One frame's step is short: the two places overlap, and one rectangle paints faster
+      // than the bands of their union.
+      areas.push_back(Bounding(AreaOf(m, was.at), AreaOf(m, is.at)));
+    } else if (was.drawn || is.drawn) {
+      areas.push_back(AreaOf(m, was.drawn ? was.at : is.at));
+    }
   }
   return areas;
 }

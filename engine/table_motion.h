@@ -11,9 +11,9 @@ namespace vistra {
 
 // How long things take, in milliseconds. A card's flight, the gap between two cards drawn one
 // after another, the marker's move, a dealt card's flight and the longest a whole deal may run.
-inline constexpr int kCardFlightMs = 150;
-inline constexpr int kDrawGapMs = 75;
-inline constexpr int kMarkerMoveMs = 150;
+inline constexpr int kCardFlightMs = 120;
+inline constexpr int kDrawGapMs = 60;
+inline constexpr int kMarkerMoveMs = 100;
 inline constexpr int kDealtCardFlightMs = 100;
 inline constexpr int kDealMs = 600;
 

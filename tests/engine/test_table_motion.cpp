@@ -417,9 +417,9 @@ TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
     const Point at = PlaceAt(*played, t).at;
     EXPECT_TRUE(Covers(areas, {at.x, at.y, at.x + 71, at.y + 96})) << t;
   }
-  // The marker still waits for the card, and the stock has no part in the play.
+  // The marker's next spot waits for the card, and the top seat's fan has no part in the play.
   for (const Rect& a : areas) {
-    for (const Rect& still : {Rect{83, 204, 115, 236}, kStockCardRect}) {
+    for (const Rect& still : {Rect{83, 204, 115, 236}, Rect{169, 40, 282, 136}}) {
       EXPECT_FALSE(a.Left < still.Right && still.Left < a.Right && a.Top < still.Bottom &&
                    still.Top < a.Bottom)
           << a.Left << "," << a.Top;
