@@ -20,19 +20,41 @@
 #include "engine/table_geometry.h"
 #include "engine/table_layout.h"
 #include "engine/table_motion.h"
-#include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "tests/ui/wired_window.h"
 #include "ui/main_window.h"
 #include "ui/table_motion.h"
 #include "ui/table_paint.h"
 #include "ui/table_view.h"
-#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
 
 constexpr int kFrameMs = 16;
 constexpr int kTickMs = 500;
+
+// A shown window of four seats whose motion runs on the benchmark's clock.
+struct MovingWindow : testing::WiredWindow {
+  explicit MovingWindow(std::int64_t firstSecond) : WiredWindow(firstSecond) {
+    selection.players = 4;
+    form->show();
+    view = form->findChild<TableView*>();
+    motion = view->findChild<TableMotion*>();
+    motion->clock = [this] { return now; };
+  }
+  ~MovingWindow() { turnPacing.StopTurnTimer(); }
+  const GameState& State() const { return form->Game().state; }
+
+  TableView* view = nullptr;
+  TableMotion* motion = nullptr;
+  qint64 now = 0;
+};
+
+// Lets every repaint that is due happen.
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
 
 void BM_MovingCardFrame(benchmark::State& state) {
   EnsureApplication<QApplication>("bench_table_motion");
@@ -83,50 +105,31 @@ BENCHMARK(BM_MovingCardFrame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark:
 // for and the paint event, for the first card a four-seat game moves.
 void BM_FrameInTheWindow(benchmark::State& state) {
   EnsureApplication<QApplication>("bench_table_motion");
-  using namespace vistra::testing;
-  TableInTempDir file;
-  ScriptedSelection selection;
-  selection.players = 4;
-  FixedPacing pacing;
-  ModalAnswerer closer;
-  ChosenClock clock{1798105250};
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  auto form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-  WireParts(*form, turnPacing, book, selection, pacing);
-  form->show();
-  TableView* view = form->findChild<TableView*>();
-  TableMotion* moving = view->findChild<TableMotion*>();
-  qint64 now = 0;
-  moving->clock = [&now] { return now; };
-  const auto settle = [] {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  };
-  form->Game1Click();
-  settle();
-  const GameState& g = form->Game().state;
+  using testing::HumanClick;
+  MovingWindow w(1798105250);
+  w.form->Game1Click();
+  Settle();
+  const GameState& g = w.State();
   // The next input that moves a card to the pile.
   for (int input = 0; input < 1000; ++input) {
-    moving->Finish();
-    settle();
-    QTest::mouseClick(view, Qt::LeftButton, {}, HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
-    const auto& m = moving->Movements();
+    w.motion->Finish();
+    Settle();
+    QTest::mouseClick(w.view, Qt::LeftButton, {}, HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
+    const auto& m = w.motion->Movements();
     if (std::any_of(m.begin(), m.end(), [](const Movement& x) {
           return x.place.thing == TableThing::kPileTop && x.target >= 0;
         })) {
       break;
     }
   }
-  settle();
+  Settle();
   qint64 step = 0;
   for (auto _ : state) {
     // Back and forth across the card's flight, a frame's time apart.
-    now = 40 + kFrameMs * (step++ % 4);
-    moving->Frame();
-    settle();
+    w.now = 40 + kFrameMs * (step++ % 4);
+    w.motion->Frame();
+    Settle();
   }
-  turnPacing.StopTurnTimer();
 }
 BENCHMARK(BM_FrameInTheWindow)->Unit(benchmark::kMicrosecond);
 
@@ -136,74 +139,66 @@ double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// One whole game of four seats under automatic pacing, the same every time; the CPU seconds it
-// took and the frames shown.
+// One whole game of four seats under automatic pacing, the same for the same second; the CPU
+// seconds it took, the inputs and the frames shown.
 struct GameCost {
   double cpu = 0;
   int frames = 0;
   int inputs = 0;
 };
 
-GameCost PlayGame(bool motion) {
-  using namespace vistra::testing;
-  TableInTempDir file;
-  ScriptedSelection selection;
-  selection.players = 4;
-  FixedPacing pacing;
-  pacing.settings = {true, kTickMs, false};
-  ModalAnswerer closer;
-  ChosenClock clock{1798105250};
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  auto form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-  WireParts(*form, turnPacing, book, selection, pacing);
-  form->findChild<QAction*>("Animation")->setChecked(motion);
-  form->show();
-  TableView* view = form->findChild<TableView*>();
-  TableMotion* moving = view->findChild<TableMotion*>();
-  qint64 now = 0;
-  moving->clock = [&now] { return now; };
-  const auto settle = [] {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  };
-  settle();
-  const GameState& g = form->Game().state;
+GameCost PlayGame(std::int64_t second, bool motion) {
+  using testing::HumanClick;
+  MovingWindow w(second);
+  w.pacing.settings = {true, kTickMs, false};
+  w.form->findChild<QAction*>("Animation")->setChecked(motion);
+  Settle();
+  const GameState& g = w.State();
   GameCost cost;
   const double start = CpuSeconds();
-  form->Game1Click();
-  for (; cost.inputs < 20000 && !g.GameOver && form->Game().sheet.Visible; ++cost.inputs) {
+  w.form->Game1Click();
+  for (; cost.inputs < 20000 && !g.GameOver && w.form->Game().sheet.Visible; ++cost.inputs) {
     // The frames until the next input, which comes with the next tick.
-    const qint64 input = now;
-    settle();
-    while (moving->Moving() && now - input < kTickMs) {
-      now += kFrameMs;
-      moving->Frame();
-      settle();
+    const qint64 input = w.now;
+    Settle();
+    while (w.motion->Moving() && w.now - input < kTickMs) {
+      w.now += kFrameMs;
+      w.motion->Frame();
+      Settle();
       ++cost.frames;
     }
-    now = input + kTickMs;
+    w.now = input + kTickMs;
     if (g.RoundActive && ComputerHoldsTurn(g)) {
-      form->TurnTimerTick();
+      w.form->TurnTimerTick();
     } else {
-      QTest::mouseClick(view, Qt::LeftButton, {}, g.RoundActive ? HumanClick(g) : QPoint(600, 300));
+      QTest::mouseClick(w.view, Qt::LeftButton, {}, g.RoundActive ? HumanClick(g) : QPoint(600, 300));
     }
   }
-  settle();
+  Settle();
   cost.cpu = CpuSeconds() - start;
-  std::fprintf(stderr, "over %d visible %d round %d boxes %zu\n", g.GameOver, form->Game().sheet.Visible, g.RoundActive, closer.boxes.size());
-  turnPacing.StopTurnTimer();
   return cost;
+}
+
+// Three games, of three clock seconds.
+GameCost PlayGames(bool motion) {
+  GameCost all;
+  for (const std::int64_t second : {1798105250, 1798105350, 1798105450}) {
+    const GameCost one = PlayGame(second, motion);
+    all.cpu += one.cpu;
+    all.frames += one.frames;
+    all.inputs += one.inputs;
+  }
+  return all;
 }
 
 void BM_GameCpuWithMotionOnAndOff(benchmark::State& state) {
   EnsureApplication<QApplication>("bench_table_motion");
-  PlayGame(false);  // the pictures are rendered once, as in play
+  PlayGame(1798105250, false);  // the pictures are rendered once, as in play
   GameCost off;
   GameCost on;
   for (auto _ : state) {
-    off = PlayGame(false);
-    on = PlayGame(true);
+    off = PlayGames(false);
+    on = PlayGames(true);
   }
   state.counters["cpu_off_ms"] = off.cpu * 1000;
   state.counters["cpu_on_ms"] = on.cpu * 1000;

@@ -16,13 +16,12 @@
 
 #include "engine/table_layout.h"
 #include "engine/table_motion.h"
-#include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "tests/ui/wired_window.h"
 #include "ui/main_window.h"
 #include "ui/table_motion.h"
 #include "ui/table_paint.h"
 #include "ui/table_view.h"
-#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
@@ -31,12 +30,10 @@ using namespace vistra::testing;
 
 // A window on a game of three seats under click pacing, and the motion's clock in the test's
 // hands: it stands still until the test moves it.
-struct MotionWindow {
-  explicit MotionWindow(std::int64_t firstSecond) : clock(firstSecond) {
+struct MotionWindow : WiredWindow {
+  explicit MotionWindow(std::int64_t firstSecond) : WiredWindow(firstSecond) {
     selection.players = 3;
     pacing.settings = {false, 500, true};
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
     Motion()->clock = [this] { return now; };
   }
 
@@ -56,13 +53,6 @@ struct MotionWindow {
     return State().RoundActive && HumanHoldsTurn(State()) ? HumanClick(State()) : QPoint(600, 300);
   }
 
-  TableInTempDir file;
-  ChosenClock clock;
-  ScriptedSelection selection;
-  FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  std::unique_ptr<TForm1> form;
   qint64 now = 0;
 };
 
@@ -110,6 +100,14 @@ QImage PaintedWhole(const LaidOutTable& table, qreal ratio) {
   PaintTableOnFeltByRects(painter, table, QRegion(0, 0, kClientWidth, kClientHeight));
   painter.end();
   return image;
+}
+
+// The table as the window's frames left it on the screen, and as a whole paint of the game as
+// it stands draws it; both without the side controls.
+QImage ScreenTable(MotionWindow& w) { return WithoutControls(OnScreen(*w.form, w.Table())); }
+QImage StillTable(MotionWindow& w) {
+  return WithoutControls(RenderTable(w.State(), true, w.form->devicePixelRatio())
+                             .convertToFormat(QImage::Format_RGB32));
 }
 
 // Lets the repaints that are due happen.
@@ -200,6 +198,18 @@ TEST_P(Journey, ACardIsAtItsStartMidwayBetweenAndAtItsEndOnTheScreen) {
   EXPECT_EQ(w.Laid().pictures, end.pictures);
 }
 
+// Starts a game and plays to Ann's first move of `kind`, which it makes.
+bool MakeFirst(MotionWindow& w, MoveKind kind) {
+  w.form->Game1Click();
+  if (!PlayUntil(w, [kind](const GameState& g) {
+        return g.RoundActive && HumanHoldsTurn(g) && SensibleMove(g).kind == kind;
+      })) {
+    return false;
+  }
+  w.Click(w.NextClick());
+  return true;
+}
+
 const JourneyCase kJourneys[] = {
     {"Dealt",
      [](MotionWindow& w) {
@@ -207,26 +217,14 @@ const JourneyCase kJourneys[] = {
        return LastDrawn(*w.Motion(), w.Laid());
      }},
     {"Played",
-     [](MotionWindow& w) -> const Movement* {
-       w.form->Game1Click();
-       if (!PlayUntil(w, [](const GameState& g) {
-             return g.RoundActive && HumanHoldsTurn(g) && SensibleMove(g).kind == MoveKind::PlayCard;
-           })) {
-         return nullptr;
-       }
-       w.Click(w.NextClick());
-       return MovementTo(*w.Motion(), w.Laid(), TableThing::kPileTop);
+     [](MotionWindow& w) {
+       return MakeFirst(w, MoveKind::PlayCard)
+                  ? MovementTo(*w.Motion(), w.Laid(), TableThing::kPileTop)
+                  : nullptr;
      }},
     {"Drawn",
-     [](MotionWindow& w) -> const Movement* {
-       w.form->Game1Click();
-       if (!PlayUntil(w, [](const GameState& g) {
-             return g.RoundActive && HumanHoldsTurn(g) && SensibleMove(g).kind == MoveKind::Draw;
-           })) {
-         return nullptr;
-       }
-       w.Click(w.NextClick());
-       return LastDrawn(*w.Motion(), w.Laid());
+     [](MotionWindow& w) {
+       return MakeFirst(w, MoveKind::Draw) ? LastDrawn(*w.Motion(), w.Laid()) : nullptr;
      }},
 };
 
@@ -250,17 +248,13 @@ TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTab
       Settle();
       const LaidOutTable* frame = w.Motion()->MovingTable();
       ASSERT_NE(frame, nullptr);
-      ASSERT_EQ(WithoutControls(OnScreen(*w.form, w.Table())),
-                WithoutControls(PaintedWhole(*frame, ratio)))
+      ASSERT_EQ(ScreenTable(w), WithoutControls(PaintedWhole(*frame, ratio)))
           << "input " << input << " at " << w.now - began << " ms";
       ++frames;
       w.ShowAt(w.now + 16);
     }
     Settle();
-    ASSERT_EQ(WithoutControls(OnScreen(*w.form, w.Table())),
-              WithoutControls(
-                  RenderTable(w.State(), true, ratio).convertToFormat(QImage::Format_RGB32)))
-        << "after input " << input;
+    ASSERT_EQ(ScreenTable(w), StillTable(w)) << "after input " << input;
     w.Click(w.NextClick());
   }
   EXPECT_GT(frames, 40);
@@ -379,7 +373,6 @@ TEST(AnimationItem, IsCheckedAtStartAndOffTheTablePaintsAsItStands) {
   w.form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
   const bool readable = QGuiApplication::platformName() == "offscreen";
-  const qreal ratio = w.form->devicePixelRatio();
   w.form->Game1Click();
   for (int input = 0; input < 60 && w.State().RoundActive; ++input) {
     EXPECT_FALSE(w.Motion()->Moving()) << input;
@@ -387,10 +380,7 @@ TEST(AnimationItem, IsCheckedAtStartAndOffTheTablePaintsAsItStands) {
     EXPECT_EQ(w.Table()->movingTable(), nullptr);
     if (readable) {
       Settle();
-      ASSERT_EQ(WithoutControls(OnScreen(*w.form, w.Table())),
-                WithoutControls(
-                    RenderTable(w.State(), true, ratio).convertToFormat(QImage::Format_RGB32)))
-          << "after input " << input;
+      ASSERT_EQ(ScreenTable(w), StillTable(w)) << "after input " << input;
     }
     w.Click(w.NextClick());
   }
