@@ -114,7 +114,8 @@ void BM_FrameInTheWindow(benchmark::State& state) {
   for (int input = 0; input < 1000; ++input) {
     w.motion->Finish();
     Settle();
-    QTest::mouseClick(w.view, Qt::LeftButton, {}, HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
+    QTest::mouseClick(w.view, Qt::LeftButton, {},
+                      HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
     const auto& m = w.motion->Movements();
     if (std::any_of(m.begin(), m.end(), [](const Movement& x) {
           return x.place.thing == TableThing::kPileTop && x.target >= 0;
@@ -171,7 +172,8 @@ GameCost PlayGame(std::int64_t second, bool motion) {
     if (g.RoundActive && ComputerHoldsTurn(g)) {
       w.form->TurnTimerTick();
     } else {
-      QTest::mouseClick(w.view, Qt::LeftButton, {}, g.RoundActive ? HumanClick(g) : QPoint(600, 300));
+      QTest::mouseClick(w.view, Qt::LeftButton, {},
+                        g.RoundActive ? HumanClick(g) : QPoint(600, 300));
     }
   }
   Settle();

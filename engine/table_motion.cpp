@@ -164,8 +164,8 @@ std::vector<Movement> PlayMovements(const LaidOutTable& before, const LaidOutTab
       was.erase(from);
       if (oldTop >= 0) {
         const PlacedPicture& covered = before.pictures[static_cast<std::size_t>(oldTop)];
-        plan.Passing({covered.id, covered.at, covered.at, 0, kCardFlightMs, -1, covered.place,
-                      true, 0, MotionLayer::kUnderPileTop});
+        plan.Passing({covered.id, covered.at, covered.at, 0, kCardFlightMs, -1, covered.place, true,
+                      0, MotionLayer::kUnderPileTop});
       }
       CloseUp(plan, PairFan(before, was, after, is), before, 0);
       drawsFromMs = kCardFlightMs;
@@ -187,9 +187,8 @@ std::vector<Movement> PlayMovements(const LaidOutTable& before, const LaidOutTab
   int at = drawsFromMs;
   for (std::size_t i = 0; i <= drawn.size(); ++i) {
     if (restocked && i == restockAfter) {
-      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs,
-                    -1, TablePlace{TableThing::kStock}, true, movedBack,
-                    MotionLayer::kUnderPileTop});
+      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
+                    TablePlace{TableThing::kStock}, true, movedBack, MotionLayer::kUnderPileTop});
       at += kCardFlightMs;
     }
     if (i == drawn.size()) break;
@@ -270,8 +269,7 @@ std::vector<Movement> DealAt(const LaidOutTable& after, const DealOrder& order, 
                          ? kCardBackPicture
                          : after.pictures[static_cast<std::size_t>(top)].id;
     plan.Passing({look, kStockCardOrigin, order.stopover, lastStart, kDealtCardFlightMs, -1,
-                  TablePlace{TableThing::kFanCard, order.first, 4}, false, 0,
-                  MotionLayer::kOnTop});
+                  TablePlace{TableThing::kFanCard, order.first, 4}, false, 0, MotionLayer::kOnTop});
     pileFrom = lastStart + kDealtCardFlightMs;
   }
   int at = std::max(pileFrom, lastStart + gapMs);
@@ -335,19 +333,16 @@ MovingPlace PlaceAt(const Movement& m, int t) {
   if (t < m.startMs) return {m.shownBeforeStart, false, m.from};
   if (t >= m.startMs + m.durationMs) return {m.target >= 0, false, m.to};
   const double e = EasedProgress(static_cast<double>(t - m.startMs) / m.durationMs);
-  const auto along = [e](int a, int b) {
-    return a + static_cast<int>(std::lround((b - a) * e));
-  };
+  const auto along = [e](int a, int b) { return a + static_cast<int>(std::lround((b - a) * e)); };
   return {true, true, Point{along(m.from.x, m.to.x), along(m.from.y, m.to.y)}};
 }
 
-LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements,
-                         int t) {
+LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements, int t) {
   LaidOutTable frame;
   const auto put = [&frame](const Movement& m, Point at) {
     if (m.stripWidth > 0) {
-      frame.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight},
-                              kAreaStock, frame.pictures.size()});
+      frame.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight}, kAreaStock,
+                              frame.pictures.size()});
     }
     frame.pictures.push_back({m.id, at, m.place});
   };

@@ -64,8 +64,7 @@ MovingPlace PlaceAt(const Movement& m, int t);
 
 // The table at time t of the movements: the end layout with every moving picture where it is
 // then. From the last arrival on it equals `after`.
-LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements,
-                         int t);
+LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements, int t);
 
 // What differs between the frames at times t0 and t1: the rectangles each picture that moved,
 // appeared or went covered then and covers now. At the start (t0 < 0) every movement's first

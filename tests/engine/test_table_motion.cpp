@@ -102,8 +102,8 @@ const PlacedPicture* Shown(const LaidOutTable& frame, const TablePlace& place, i
 }
 
 int FanCount(const LaidOutTable& table, int seat) {
-  return static_cast<int>(std::count_if(
-      table.pictures.begin(), table.pictures.end(), [seat](const PlacedPicture& p) {
+  return static_cast<int>(
+      std::count_if(table.pictures.begin(), table.pictures.end(), [seat](const PlacedPicture& p) {
         return p.place.thing == TableThing::kFanCard && p.place.seat == seat;
       }));
 }
@@ -131,10 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TravelCase{"HumanLaysItsSecondCard",
                    [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
-                   {TableThing::kPileTop}, {183, 320}, {265, 180}, S(King)},
+                   {TableThing::kPileTop},
+                   {183, 320},
+                   {265, 180},
+                   S(King)},
         TravelCase{"ComputerLaysFromTheEndOfItsFan",
                    [] { return Act(WithTurn(ThreeSeats(), 2), ComputerTurn); },
-                   {TableThing::kPileTop}, {10, 190}, {265, 180}, S(Eight)},
+                   {TableThing::kPileTop},
+                   {10, 190},
+                   {265, 180},
+                   S(Eight)},
         TravelCase{"HumanDrawsToTheRightOfItsFan",
                    [] {
                      GameState g = ThreeSeats();
@@ -142,24 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
                      SetHand(g, 1, {H(Eight), H(King), D(Nine), C(Jack)});
                      return Act(g, [](GameTable& t) { Human(t, Move::Of(MoveKind::Draw)); });
                    },
-                   {TableThing::kFanCard, 1, 5}, {150, 180}, {218, 320}, C(King)},
+                   {TableThing::kFanCard, 1, 5},
+                   {150, 180},
+                   {218, 320},
+                   C(King)},
         TravelCase{"SevenOfSpadesMakesTheNextSeatTakeFour",
                    [] {
                      GameState g = ThreeSeats();
                      SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
                      return Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
                    },
-                   {TableThing::kFanCard, 2, 8}, {150, 180}, {10, 214}, kCardBackPicture},
+                   {TableThing::kFanCard, 2, 8},
+                   {150, 180},
+                   {10, 214},
+                   kCardBackPicture},
         TravelCase{"MarkerGoesToTheNextSeat",
                    [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
-                   {TableThing::kTurnMarker, 2}, {209, 286}, {83, 204}, kTurnMarkerPicture},
+                   {TableThing::kTurnMarker, 2},
+                   {209, 286},
+                   {83, 204},
+                   kTurnMarkerPicture},
         TravelCase{"FirstDealtCardGoesToTheHuman",
                    [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
-                   {TableThing::kFanCard, 1, 1}, {150, 180}, {169, 320}, 0},
+                   {TableThing::kFanCard, 1, 1},
+                   {150, 180},
+                   {169, 320},
+                   0},
         TravelCase{"DealsFirstCardComesFromTheLeadersFan",
                    [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
                    // Seat 3 keeps three cards from x = 176: a fourth would lie at 218.
-                   {TableThing::kPileTop}, {218, 40}, {265, 180}, H(King)}),
+                   {TableThing::kPileTop},
+                   {218, 40},
+                   {265, 180},
+                   H(King)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_P(Travel, StartsAtItsOldPlaceIsBetweenMidwayAndEndsAtItsNewOne) {

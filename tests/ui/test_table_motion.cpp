@@ -180,8 +180,8 @@ TEST_P(Journey, ACardIsAtItsStartMidwayBetweenAndAtItsEndOnTheScreen) {
     where(place.at);
     // Within its rounded corners, which show what lies beneath.
     const QRect inside = QRect(QPoint(0, 0), PictureSize(m.id)).adjusted(4, 4, -4, -4);
-    EXPECT_TRUE(ShowsPicture(w.Table()->grab().toImage(), m.id, QPoint(place.at.x, place.at.y),
-                             inside))
+    EXPECT_TRUE(
+        ShowsPicture(w.Table()->grab().toImage(), m.id, QPoint(place.at.x, place.at.y), inside))
         << when << " at " << place.at.x << "," << place.at.y;
   };
   check(m.startMs, "at the start", [&](Point at) { EXPECT_EQ(at, m.from); });
