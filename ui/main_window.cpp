@@ -20,6 +20,7 @@
 #include "ui/pictures.h"
 #include "ui/result_panel.h"
 #include "ui/side_controls.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -88,6 +89,12 @@ void TForm1::BuildMenu() {
   connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
   keyboardItem_ = option->addAction("Keyboard");
   keyboardItem_->setObjectName("Keyboard");
+  // On at every start: a moving card changes no rule, text or final place.
+  QAction* animation = option->addAction("Animation");
+  animation->setObjectName("Animation");
+  animation->setCheckable(true);
+  animation->setChecked(true);
+  connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
 
   QMenu* help1 = bar->addMenu("Help");
   help1->setObjectName("Help1");
@@ -111,6 +118,7 @@ void TForm1::BuildControls() {
   setCentralWidget(client);
   tableView_ = new TableView(game_, client);
   tableView_->move(0, 0);
+  motion_ = new TableMotion(*tableView_, game_);
   tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
   tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
@@ -140,11 +148,14 @@ void TForm1::EngineCall(F&& call) {
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   };
+  // The table shows what the outermost input changed as it moves there.
+  if (engineDepth_ == 0) motion_->BeforeInput();
   {
     Depth depth(engineDepth_);
     call();
   }
   if (engineDepth_ == 0) {
+    motion_->AfterInput();
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();

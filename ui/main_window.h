@@ -26,6 +26,7 @@ class GameResultPanels;
 class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
+class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -104,6 +105,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   GameTable game_;
 
   TableView* tableView_ = nullptr;
+  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;

@@ -24,4 +24,14 @@ void PaintLaidOutTable(QPainter& painter, const LaidOutTable& table, const QRegi
   fillStripsUpTo(table.pictures.size());
 }
 
+void PaintTableOnFeltByRects(QPainter& painter, const LaidOutTable& table, const QRegion& dirty) {
+  for (const QRect& r : dirty) {
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    painter.fillRect(r, kTableColor);
+    PaintLaidOutTable(painter, table, QRegion(r));
+    painter.restore();
+  }
+}
+
 }  // namespace vistra

@@ -13,4 +13,8 @@ namespace vistra {
 // caller's. Pictures and strips that miss dirty are skipped: the clip would drop them anyway.
 void PaintLaidOutTable(QPainter& painter, const LaidOutTable& table, const QRegion& dirty);
 
+// The felt and the table over dirty, one rectangle at a time under a clip of that rectangle
+// alone, as the table widget paints (Qt then blits the pictures straight in).
+void PaintTableOnFeltByRects(QPainter& painter, const LaidOutTable& table, const QRegion& dirty);
+
 }  // namespace vistra

@@ -146,7 +146,11 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
+  if (const LaidOutTable* moving = movingTable ? movingTable() : nullptr) {
+    PaintTableOnFeltByRects(painter, *moving, event->region());
+  } else {
+    PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
+  }
   hints_.Paint(painter, event->region());
   // The keyboard's focus mark lies over the hints' outlines.
   if (paintOver) paintOver(painter);

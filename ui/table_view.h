@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/game_table.h"
+#include "engine/table_layout.h"
 #include "ui/table_hints.h"
 
 class QPainter;
@@ -39,6 +40,9 @@ class TableView : public QWidget {
   std::function<void(int x, int y)> onLeftButton;
   // Called once, from the event loop, after the first frame has been painted.
   std::function<void()> onFirstFrame;
+
+  // What to paint while the table moves (the table in motion keeps it), else nullptr.
+  std::function<const LaidOutTable*()> movingTable;
 
   // Whether assistive technology listens; only then is the description built after a move.
   std::function<bool()> assistiveTechnologyActive;

@@ -187,6 +187,7 @@ class Scenario {
   QString TablePath() const { return folder_ + "/Table.Vistra"; }
   void FirstStart();
   void CheckSharedEnvironment();
+  void TurnAnimationOff();
   void StartFirstGame();
   void EnterPasswordWithOneMistake();
   void CheckDealtRound(const QImage& table);
@@ -241,6 +242,7 @@ void Scenario::Run() {
 
   FirstStart();
   CheckHelp(1);
+  TurnAnimationOff();
   StartFirstGame();
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first);
@@ -265,8 +267,9 @@ void Scenario::Run() {
                   .arg(r->suitClicks);
     Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
                        "%5 s; %6%7")
-            .arg(r == &first ? "1 (click pacing)"
-                             : "2 (keyboard alone; automatic pacing at 500 ms, then click pacing)")
+            .arg(r == &first ? "1 (click pacing, no motion)"
+                             : "2 (keyboard alone, the table moving; automatic pacing at 500 ms, "
+                               "then click pacing)")
             .arg(r->rounds)
             .arg(r->actions)
             .arg(r->humanMoves)
@@ -404,6 +407,29 @@ void Scenario::CheckHelp(int expectedTopic) {
   x_.RequestClose(help->id);
   game_->WaitDialogGone(help->name);
   x_.Focus(game_->Window());
+}
+
+// The first game is played with the table still, switched so through the menu as a player
+// would; the second copy starts with the motion on again, and its game is played with it.
+void Scenario::TurnAnimationOff() {
+  constexpr int kOptionMenu = 1;
+  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation
+  Log("Option > Animation: the table's motion off for the first game");
+  const QImage on = game_->LookAtMenu(kOptionMenu);
+  game_->ChooseMenu(kOptionMenu, kAnimationLine);
+  const QImage off = game_->LookAtMenu(kOptionMenu);
+  const auto lines = DarkBands(on, /*rows=*/true, /*gap=*/3);
+  Check(lines.size() == 4 && off.size() == on.size(),
+        QStringLiteral("the Option menu shows %1 lines, not 4").arg(lines.size()));
+  // Only the item's own line changes: its check mark goes.
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const QRect band(0, lines[i].first, on.width(), lines[i].second - lines[i].first + 1);
+    Check((on.copy(band) != off.copy(band)) == (i == kAnimationLine),
+          QStringLiteral("line %1 of the Option menu %2 when Animation was chosen")
+              .arg(i)
+              .arg(i == kAnimationLine ? "did not change" : "changed"));
+  }
+  game_->SetQuietMs(GameDriver::kStillQuietMs);
 }
 
 void Scenario::StartFirstGame() {

@@ -23,9 +23,6 @@ namespace {
 constexpr int kShotsKept = 12;
 // The table is looked at this often while the test waits for it to change...
 constexpr int kPollMs = 5;
-// ...and holds still once two looks this far apart agree. The game paints its answer to an
-// input in one go, at worst in pieces a few ms apart; the slack covers a busy machine.
-constexpr int kQuietMs = 25;
 
 QElapsedTimer& Clock() {
   static QElapsedTimer clock = [] {
@@ -187,7 +184,8 @@ QImage GameDriver::Settle(const QRect& rect, QImage last, const QString& label, 
   qint64 lastChange = 0;
   const QDeadlineTimer deadline(timeoutMs);
   while (!deadline.hasExpired()) {
-    QThread::msleep(kQuietMs);
+    // It holds still once two looks this far apart agree.
+    QThread::msleep(static_cast<unsigned long>(quietMs_));
     QImage next = Shot(rect);
     if (next == last) break;
     last = std::move(next);
@@ -278,7 +276,7 @@ std::vector<XWindowInfo> GameDriver::OtherWindows() const {
   return others;
 }
 
-void GameDriver::ChooseMenu(int barItem, int line) {
+std::pair<XWindowInfo, QImage> GameDriver::OpenMenu(int barItem) {
   const QRect bar(windowRect_.x(), windowRect_.y(), windowRect_.width(), MenuBarHeight());
   // A window that has just closed over the bar may leave it unpainted for a moment.
   QImage barShot;
@@ -316,6 +314,25 @@ void GameDriver::ChooseMenu(int barItem, int line) {
     shot = std::move(next);
   }
   Remember("menu", shot);
+  return {*popup, shot};
+}
+
+QImage GameDriver::LookAtMenu(int barItem) {
+  const auto [popup, shot] = OpenMenu(barItem);
+  x_.Key("Escape");  // the open popup takes the key: the window stays as it is
+  const QDeadlineTimer deadline(5000);
+  const auto open = [&, id = popup.id] {
+    const std::vector<XWindowInfo> others = OtherWindows();
+    return std::any_of(others.begin(), others.end(),
+                       [id](const XWindowInfo& w) { return w.id == id; });
+  };
+  while (open() && !deadline.hasExpired()) QThread::msleep(30);
+  Check(!open(), "the menu did not close on Escape");
+  return shot;
+}
+
+void GameDriver::ChooseMenu(int barItem, int line) {
+  const auto [popup, shot] = OpenMenu(barItem);
   const auto lines = DarkBands(shot, /*rows=*/true, /*gap=*/3);
   const int index = line >= 0 ? line : static_cast<int>(lines.size()) + line;
   Check(index >= 0 && index < static_cast<int>(lines.size()),
@@ -325,7 +342,7 @@ void GameDriver::ChooseMenu(int barItem, int line) {
                                 lines[index].second - lines[index].first + 1);
   const auto columns = DarkBands(band, /*rows=*/false, /*gap=*/8);
   const int x = columns.empty() ? shot.width() / 3 : (columns[0].first + columns[0].second) / 2;
-  x_.Click(popup->rect.x() + x, popup->rect.y() + y);
+  x_.Click(popup.rect.x() + x, popup.rect.y() + y);
 }
 
 void GameDriver::Remember(const QString& label, const QImage& image) {

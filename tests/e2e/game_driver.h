@@ -75,6 +75,14 @@ class GameDriver {
   // Clicks the menu bar's entry whose word is the index-th from the left, then the popup's
   // index-th line, counted from its top (a negative index counts from the bottom).
   void ChooseMenu(int barItem, int line);
+  // The popup of the bar's index-th entry as it shows, closed again with Escape.
+  QImage LookAtMenu(int barItem);
+
+  // How long the screen must stay unchanged to count as still: a moving table paints a frame
+  // every screen refresh, and a busy machine may leave a gap of more than one between them.
+  static constexpr int kMovingQuietMs = 50;
+  static constexpr int kStillQuietMs = 25;  // a table without motion paints its answer at once
+  void SetQuietMs(int ms) { quietMs_ = ms; }
 
   // Writes the last screenshots (and a shot of the whole screen) to folder.
   void KeepScreenshots(const QString& folder);
@@ -95,6 +103,8 @@ class GameDriver {
 
  private:
   QImage Shot(const QRect& rect);  // of the table, counted, or of anything else
+  // Opens the bar's index-th entry: the popup and its picture once it is painted.
+  std::pair<XWindowInfo, QImage> OpenMenu(int barItem);
   // The screen's rect from `last` on, once it has held still.
   QImage Settle(const QRect& rect, QImage last, const QString& label, int timeoutMs = 3000);
 
@@ -110,6 +120,7 @@ class GameDriver {
   std::deque<std::pair<QString, QImage>> shots_;
   int shotCount_ = 0;
   Timings spent_;
+  int quietMs_ = kMovingQuietMs;  // every copy starts with its motion on
 };
 
 // Text lines of a picture (a popup menu, a menu bar): the bands of rows (or columns) in which

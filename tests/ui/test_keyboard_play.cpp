@@ -224,7 +224,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
     return all;
   };
   const QString plain = captions();
-  EXPECT_EQ(plain, "Menu:Game|-|Exit;Option:Configure Game|Hints|Keyboard;Help:Help|-|About;");
+  EXPECT_EQ(plain,
+            "Menu:Game|-|Exit;Option:Configure Game|Hints|Keyboard|Animation;Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Keyboard")->isCheckable());
@@ -395,6 +396,7 @@ int CountColour(const QImage& image, const QRect& logical, QRgb colour) {
 // Run at 1x here and at 2x in a child process below: the mark shows only after a key, as a frame
 // of yellow and black just around its place, and goes where a click lands.
 TEST_F(KeyboardOn, MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick) {
+  w.Item("Animation")->setChecked(false);  // frames compared with a still table
   w.Key(Qt::Key_F2);
   ASSERT_TRUE(w.State().RoundActive);
   QTest::qWait(50);

@@ -26,6 +26,7 @@
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
+#include "ui/table_motion.h"
 #include "ui/table_hints.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
@@ -128,10 +129,10 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
-            QStringList({"Configure Game", "Hints", "Keyboard"}));
+            QStringList({"Configure Game", "Hints", "Keyboard", "Animation"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name :
-       {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Animation",
+                           "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
@@ -577,8 +578,10 @@ class PaintCounter : public QObject {
 };
 
 // However many areas a move invalidates, the table repaints them in one paint event, so the
-// screen never shows half a move: one frame before it, one after it.
+// screen never shows half a move: one frame before it, one after it (without motion, whose
+// frames come between).
 TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
+  form->findChild<QAction*>("Animation")->setChecked(false);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   StartGame();
@@ -604,6 +607,8 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // The deal's cards have arrived: the table is still.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Table()->findChild<TableMotion*>()->Moving(); }));
   QTest::qWait(50);
   PaintCounter counter(Table());
 

@@ -1,0 +1,459 @@
+// The table in motion: which pictures travel after a play, a draw, a restock, a deal and a pass,
+// from where to where and in what order, and the table drawn at any moment of it.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/computer.h"
+#include "engine/human_move_at.h"
+#include "engine/picture_ids.h"
+#include "engine/round.h"
+#include "engine/table_area.h"
+#include "engine/table_input.h"
+#include "engine/table_motion.h"
+#include "tests/support/recording_seam.h"
+#include "tests/support/table_setup.h"
+
+namespace vistra {
+namespace {
+
+using namespace vistra::testing;
+
+// Three seats, Ann to move: four cards each, a pile of three with the ten of spades on top and a
+// stock of five.
+GameState ThreeSeats() {
+  GameState g;
+  g.PlayerCount = 3;
+  g.SeatRecord = {0, 3, 0, 1, 0};
+  g.RoundActive = 1;
+  g.TurnMarker[1] = 1;
+  SetHand(g, 1, {H(Eight), S(King), D(Nine), C(Jack)});
+  SetHand(g, 2, {D(Six), H(Jack), S(Eight), C(Nine)});
+  SetHand(g, 3, {D(Ten), H(Nine), C(Six), D(King)});
+  SetCards(g.Discard, g.DiscardCount, {C(Ten), H(Ten), S(Ten)});
+  SetCards(g.Deck, g.DeckCount, {C(Ace), D(Ace), H(Ace), S(Ace), C(King)});
+  return g;
+}
+
+GameState WithTurn(GameState g, int seat) {
+  g.TurnMarker = {};
+  g.TurnMarker[seat] = 1;
+  return g;
+}
+
+// The table before and after one action of the engine, and the movements between them.
+struct Scene {
+  LaidOutTable before;
+  LaidOutTable after;
+  std::vector<Movement> moves;
+};
+
+Scene Act(const GameState& start, const std::function<void(GameTable&)>& act,
+          std::deque<std::uint32_t> randomScript = {}) {
+  RecordingSeam seam;
+  seam.randomScript = std::move(randomScript);
+  GameTable t(seam);
+  t.state = start;
+  t.sheet.Visible = true;
+  Scene scene;
+  scene.before = TableLayout(t.state, true);
+  act(t);
+  scene.after = TableLayout(t.state, t.sheet.Visible);
+  scene.moves = TableMovements(scene.before, scene.after);
+  return scene;
+}
+
+void Human(GameTable& t, Move m) {
+  ASSERT_TRUE(MoveAllowed(SituationOf(t), m));
+  OnInput(t, TableInput::Make(m));
+}
+
+// A deal of three seats led by seat 3, whose fourth card (the king of hearts) it lays at once.
+void DealLedBySeat3(GameTable& t) {
+  t.state = GameState{};
+  t.state.PlayerCount = 3;
+  t.state.SeatRecord = {0, 3, 0, 1, 0};
+  DealRound(t, 3);
+}
+std::deque<std::uint32_t> DeckLedBySeat3() {
+  return ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(King)}}}));
+}
+
+// The movement that ends as the end layout's picture standing for `place`.
+const Movement* MovementOf(const Scene& s, const TablePlace& place) {
+  for (const Movement& m : s.moves) {
+    if (m.target >= 0 && s.after.pictures[static_cast<std::size_t>(m.target)].place == place) {
+      return &m;
+    }
+  }
+  return nullptr;
+}
+
+// The picture of a frame standing for `place` as `id` (the pile's place shows the covered card
+// as well while the played one flies).
+const PlacedPicture* Shown(const LaidOutTable& frame, const TablePlace& place, int id) {
+  for (const PlacedPicture& p : frame.pictures) {
+    if (p.place == place && p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+int FanCount(const LaidOutTable& table, int seat) {
+  return static_cast<int>(
+      std::count_if(table.pictures.begin(), table.pictures.end(), [seat](const PlacedPicture& p) {
+        return p.place.thing == TableThing::kFanCard && p.place.seat == seat;
+      }));
+}
+
+bool Between(int a, int v, int b) { return std::min(a, b) < v && v < std::max(a, b); }
+
+struct TravelCase {
+  const char* what;
+  std::function<Scene()> scene;
+  TablePlace mover;  // its place in the end layout
+  Point from;
+  Point to;
+  int id;  // the picture it travels as
+};
+
+void PrintTo(const TravelCase& c, std::ostream* os) { *os << c.what; }
+
+class Travel : public ::testing::TestWithParam<TravelCase> {};
+
+// A four-card fan of seat 1 starts at x = 169; seat 2's at y = 154; five cards of seat 1 at
+// x = 162, eight of seat 2 at y = 130 (steps of 14 across, 12 down). The pile's card lies at
+// (265, 180), the stock's back at (150, 180).
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Travel,
+    ::testing::Values(
+        TravelCase{"HumanLaysItsSecondCard",
+                   [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
+                   {TableThing::kPileTop},
+                   {183, 320},
+                   {265, 180},
+                   S(King)},
+        TravelCase{"ComputerLaysFromTheEndOfItsFan",
+                   [] { return Act(WithTurn(ThreeSeats(), 2), ComputerTurn); },
+                   {TableThing::kPileTop},
+                   {10, 190},
+                   {265, 180},
+                   S(Eight)},
+        TravelCase{"HumanDrawsToTheRightOfItsFan",
+                   [] {
+                     GameState g = ThreeSeats();
+                     g.Discard[g.DiscardCount] = S(Seven);  // a pile on which no card of Ann's goes
+                     SetHand(g, 1, {H(Eight), H(King), D(Nine), C(Jack)});
+                     return Act(g, [](GameTable& t) { Human(t, Move::Of(MoveKind::Draw)); });
+                   },
+                   {TableThing::kFanCard, 1, 5},
+                   {150, 180},
+                   {218, 320},
+                   C(King)},
+        TravelCase{"SevenOfSpadesMakesTheNextSeatTakeFour",
+                   [] {
+                     GameState g = ThreeSeats();
+                     SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
+                     return Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
+                   },
+                   {TableThing::kFanCard, 2, 8},
+                   {150, 180},
+                   {10, 214},
+                   kCardBackPicture},
+        TravelCase{"MarkerGoesToTheNextSeat",
+                   [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
+                   {TableThing::kTurnMarker, 2},
+                   {209, 286},
+                   {83, 204},
+                   kTurnMarkerPicture},
+        TravelCase{"FirstDealtCardGoesToTheHuman",
+                   [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
+                   {TableThing::kFanCard, 1, 1},
+                   {150, 180},
+                   {169, 320},
+                   0},
+        TravelCase{"DealsFirstCardComesFromTheLeadersFan",
+                   [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
+                   // Seat 3 keeps three cards from x = 176: a fourth would lie at 218.
+                   {TableThing::kPileTop},
+                   {218, 40},
+                   {265, 180},
+                   H(King)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_P(Travel, StartsAtItsOldPlaceIsBetweenMidwayAndEndsAtItsNewOne) {
+  const TravelCase& c = GetParam();
+  const Scene s = c.scene();
+  const Movement* m = MovementOf(s, c.mover);
+  ASSERT_NE(m, nullptr);
+  if (c.id != 0) {
+    EXPECT_EQ(m->id, c.id);
+  }
+  EXPECT_EQ(m->from, c.from);
+  EXPECT_EQ(m->to, c.to);
+  EXPECT_LE(m->durationMs, 150);
+
+  const LaidOutTable atStart = MotionFrame(s.after, s.moves, m->startMs);
+  const PlacedPicture* start = Shown(atStart, c.mover, m->id);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->at, c.from);
+  EXPECT_EQ(start->id, m->id);
+
+  const LaidOutTable midway = MotionFrame(s.after, s.moves, m->startMs + m->durationMs / 2);
+  const PlacedPicture* mid = Shown(midway, c.mover, m->id);
+  ASSERT_NE(mid, nullptr);
+  if (c.from.x != c.to.x) {
+    EXPECT_TRUE(Between(c.from.x, mid->at.x, c.to.x)) << mid->at.x;
+  }
+  if (c.from.y != c.to.y) {
+    EXPECT_TRUE(Between(c.from.y, mid->at.y, c.to.y)) << mid->at.y;
+  }
+
+  const LaidOutTable arrived = MotionFrame(s.after, s.moves, m->startMs + m->durationMs);
+  const PlacedPicture* end = Shown(arrived, c.mover, m->id);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->at, c.to);
+  // Once everything has arrived the frame is the end layout itself.
+  EXPECT_EQ(MotionFrame(s.after, s.moves, MotionEndMs(s.moves)).pictures, s.after.pictures);
+  EXPECT_EQ(MotionFrame(s.after, s.moves, MotionEndMs(s.moves)).strips, s.after.strips);
+}
+
+TEST(TableMotion, TheRestOfAFanClosesUpWhileThePlayedCardFlies) {
+  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  // Three cards left start at x = 176: the eight moves right, the nine and the jack left.
+  struct Card {
+    int j;
+    int fromX;
+    int toX;
+  };
+  for (const Card c : {Card{1, 169, 176}, Card{2, 197, 190}, Card{3, 211, 204}}) {
+    const Movement* m = MovementOf(s, {TableThing::kFanCard, 1, c.j});
+    ASSERT_NE(m, nullptr) << c.j;
+    EXPECT_EQ(m->from, (Point{c.fromX, 320})) << c.j;
+    EXPECT_EQ(m->to, (Point{c.toX, 320})) << c.j;
+    EXPECT_EQ(m->startMs, 0);
+    EXPECT_EQ(m->layer, MotionLayer::kInPlace) << "the fan keeps its order while it closes";
+  }
+}
+
+TEST(TableMotion, TheCoveredTopStaysOnThePileUntilThePlayedCardLands) {
+  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Movement* played = MovementOf(s, {TableThing::kPileTop});
+  ASSERT_NE(played, nullptr);
+  const auto pileCards = [&](int t) {
+    std::vector<int> ids;
+    for (const PlacedPicture& p : MotionFrame(s.after, s.moves, t).pictures) {
+      if (p.at == kDiscardCardOrigin) ids.push_back(p.id);
+    }
+    return ids;
+  };
+  const auto covered = [&](int t) {
+    const std::vector<int> ids = pileCards(t);
+    return std::find(ids.begin(), ids.end(), S(Ten)) != ids.end();
+  };
+  EXPECT_EQ(pileCards(0), std::vector<int>{S(Ten)}) << "the played card is still at Ann's fan";
+  EXPECT_TRUE(covered(played->durationMs - 1));
+  EXPECT_EQ(pileCards(played->durationMs), std::vector<int>{S(King)});
+  // In flight the played card is drawn over everything.
+  const LaidOutTable mid = MotionFrame(s.after, s.moves, played->durationMs / 2);
+  EXPECT_EQ(mid.pictures.back().place, TablePlace{TableThing::kPileTop});
+}
+
+TEST(TableMotion, PenaltyCardsComeOneAfterAnotherAndTheMarkerMovesOnceTheyHaveArrived) {
+  GameState g = ThreeSeats();
+  SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
+  const Scene s = Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Movement* played = MovementOf(s, {TableThing::kPileTop});
+  ASSERT_NE(played, nullptr);
+  int previousStart = played->startMs + played->durationMs - 1;
+  int lastArrival = 0;
+  for (int j = 5; j <= 8; ++j) {
+    const Movement* m = MovementOf(s, {TableThing::kFanCard, 2, j});
+    ASSERT_NE(m, nullptr) << j;
+    EXPECT_EQ(m->from, kStockCardOrigin) << j;
+    EXPECT_GT(m->startMs, previousStart) << "card " << j << " after the one before it";
+    EXPECT_FALSE(PlaceAt(*m, m->startMs - 1).drawn) << "still in the stock before it goes";
+    previousStart = m->startMs;
+    lastArrival = std::max(lastArrival, m->startMs + m->durationMs);
+  }
+  // Two passes, seat 1 to 2 and 2 to 3: the marker goes straight from Ann's spot to seat 3's.
+  const Movement* marker = MovementOf(s, {TableThing::kTurnMarker, 3});
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->from, (Point{209, 286}));
+  EXPECT_EQ(marker->to, (Point{209, 6}));
+  EXPECT_EQ(marker->startMs, lastArrival);
+  EXPECT_TRUE(PlaceAt(*marker, 0).drawn) << "it waits at its old spot";
+  EXPECT_EQ(PlaceAt(*marker, 0).at, marker->from);
+}
+
+// One card left in the stock and a seven of clubs on Ann's hand: seat 2 takes the last card,
+// the pile's three lower cards and the covered ten go back as one pile, then the second card.
+TEST(TableMotion, ThePileGoesBackToTheStockBetweenTheDrawsWhereTheStockRanOut) {
+  GameState g = ThreeSeats();
+  SetHand(g, 1, {H(Eight), S(Seven), C(Seven), C(Jack)});
+  g.Discard[g.DiscardCount] = C(Ten);
+  g.Discard[1] = S(Ten);
+  SetCards(g.Deck, g.DeckCount, {C(King)});
+  const Scene s = Act(g, [](GameTable& t) { Human(t, Move::Play(3)); });
+  const Movement* first = MovementOf(s, {TableThing::kFanCard, 2, 5});
+  const Movement* second = MovementOf(s, {TableThing::kFanCard, 2, 6});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const auto pile = std::find_if(s.moves.begin(), s.moves.end(),
+                                 [](const Movement& m) { return m.stripWidth > 0; });
+  ASSERT_NE(pile, s.moves.end());
+  EXPECT_EQ(pile->id, kCardBackPicture);
+  EXPECT_EQ(pile->stripWidth, 3) << "two cards beneath the old top, and the top itself";
+  EXPECT_EQ(pile->from, kDiscardCardOrigin);
+  EXPECT_EQ(pile->to, kStockCardOrigin);
+  EXPECT_LE(pile->durationMs, 150);
+  EXPECT_GT(pile->startMs, first->startMs);
+  EXPECT_GE(second->startMs, pile->startMs + pile->durationMs);
+  EXPECT_EQ(pile->layer, MotionLayer::kUnderPileTop) << "it slides out from under the top card";
+
+  // Until it goes, its strip stands where the pile's lower cards were; the stock's own strip
+  // (two cards now: three went back, one was drawn again) shows only once it has arrived.
+  const auto stripsOf = [&](int t, int pile) {
+    std::vector<Rect> rects;
+    for (const EdgeStrip& e : MotionFrame(s.after, s.moves, t).strips) {
+      if (e.pile == pile) rects.push_back(e.rect);
+    }
+    return rects;
+  };
+  EXPECT_EQ(stripsOf(pile->startMs - 1, kAreaStock), (std::vector<Rect>{{262, 180, 265, 276}}));
+  EXPECT_EQ(stripsOf(pile->startMs + pile->durationMs, kAreaStock),
+            (std::vector<Rect>{{148, 180, 150, 276}}));
+}
+
+TEST(TableMotion, ADealBringsEachSeatsCardsInDealingOrderThenTheFirstCardToThePile) {
+  const Scene s = Act(GameState{}, DealLedBySeat3, DeckLedBySeat3());
+  std::vector<TablePlace> order;
+  std::vector<int> starts;
+  for (const Movement& m : s.moves) {
+    order.push_back(m.place);
+    starts.push_back(m.startMs);
+  }
+  using T = TableThing;
+  const std::vector<TablePlace> dealt = {
+      {T::kFanCard, 1, 1}, {T::kFanCard, 2, 1}, {T::kFanCard, 3, 1},
+      {T::kFanCard, 1, 2}, {T::kFanCard, 2, 2}, {T::kFanCard, 3, 2},
+      {T::kFanCard, 1, 3}, {T::kFanCard, 2, 3}, {T::kFanCard, 3, 3},
+      {T::kFanCard, 1, 4}, {T::kFanCard, 2, 4}, {T::kFanCard, 3, 4},  // the leader's fourth
+      {T::kPileTop}};
+  EXPECT_EQ(order, dealt);
+  EXPECT_TRUE(std::is_sorted(starts.begin(), starts.end()));
+  EXPECT_LT(starts[0], starts[1]);
+  // The leader's fourth card stops beside its fan and goes on from there once it has arrived.
+  const Movement& stop = s.moves[11];
+  const Movement& pile = s.moves[12];
+  EXPECT_EQ(stop.target, -1);
+  EXPECT_EQ(stop.to, pile.from);
+  EXPECT_GE(pile.startMs, stop.startMs + stop.durationMs);
+  EXPECT_EQ(stop.id, kCardBackPicture) << "on its way to a computer's fan it is a back";
+  EXPECT_LE(MotionEndMs(s.moves), 600);
+  for (const Movement& m : s.moves) EXPECT_LE(m.durationMs, 150);
+}
+
+TEST(TableMotion, ADealOfFourSeatsWithAPenaltyOfFourStillEndsWithin600Ms) {
+  GameState none;
+  const Scene s = Act(
+      none,
+      [](GameTable& t) {
+        t.state = GameState{};
+        t.state.PlayerCount = 4;
+        t.state.SeatRecord = {0, 3, 0, 1, 2};
+        DealRound(t, 4);
+      },
+      ShuffleScriptFor(DeckForDeal(4, {{4, {S(Eight), D(Nine), C(Jack), S(Seven)}}})));
+  // Seat 4's seven of spades makes Ann take four: eight cards in her fan, the last four after
+  // the seven has landed.
+  ASSERT_EQ(FanCount(s.after, 1), 8);
+  const Movement* seven = MovementOf(s, {TableThing::kPileTop});
+  ASSERT_NE(seven, nullptr);
+  int penalties = 0;
+  for (const Movement& m : s.moves) {
+    if (m.startMs >= seven->startMs + seven->durationMs && m.place.thing == TableThing::kFanCard) {
+      ++penalties;
+      EXPECT_EQ(m.place.seat, 1);
+    }
+  }
+  EXPECT_EQ(penalties, 4);
+  EXPECT_LE(MotionEndMs(s.moves), 600);
+}
+
+TEST(TableMotion, NothingMovesWhereNoRoundIsOnTheTable) {
+  struct Case {
+    const char* what;
+    Scene scene;
+    bool changed;  // whether the table looks different after it
+  };
+  GameState over = ThreeSeats();
+  over.RoundActive = 0;
+  over.GameOver = 1;
+  const Case cases[] = {
+      {"idle screen to idle screen", Act(GameState{}, [](GameTable&) {}), false},
+      {"a card Ann cannot lay", Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::OnFan(1)); }),
+       false},
+      {"the settled game's table cleared",
+       Act(over, [](GameTable& t) { OnInput(t, TableInput::ClickAt(600, 300)); }), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.scene.moves.empty()) << c.what;
+    EXPECT_EQ(c.scene.before.pictures != c.scene.after.pictures, c.changed) << c.what;
+  }
+}
+
+TEST(TableMotion, EasingStartsAndEndsAtRestAndIsHalfwayMidway) {
+  EXPECT_EQ(EasedProgress(0.0), 0.0);
+  EXPECT_EQ(EasedProgress(1.0), 1.0);
+  EXPECT_DOUBLE_EQ(EasedProgress(0.5), 0.5);
+  EXPECT_LT(EasedProgress(0.1), 0.1) << "slow from rest";
+  EXPECT_GT(EasedProgress(0.9), 0.9) << "slow to rest";
+  double last = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const double e = EasedProgress(i / 100.0);
+    EXPECT_GT(e, last) << i;
+    last = e;
+  }
+  EXPECT_EQ(EasedProgress(-1.0), 0.0);
+  EXPECT_EQ(EasedProgress(2.0), 1.0);
+}
+
+bool Covers(const std::vector<Rect>& areas, const Rect& r) {
+  return std::any_of(areas.begin(), areas.end(), [&](const Rect& a) {
+    return a.Left <= r.Left && a.Top <= r.Top && a.Right >= r.Right && a.Bottom >= r.Bottom;
+  });
+}
+
+TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
+  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Movement* played = MovementOf(s, {TableThing::kPileTop});
+  ASSERT_NE(played, nullptr);
+  const int t0 = 40;
+  const int t1 = 56;
+  const std::vector<Rect> areas = MotionFrameAreas(s.moves, t0, t1);
+  for (const int t : {t0, t1}) {
+    const Point at = PlaceAt(*played, t).at;
+    EXPECT_TRUE(Covers(areas, {at.x, at.y, at.x + 71, at.y + 96})) << t;
+  }
+  // The marker's next spot waits for the card, and the top seat's fan has no part in the play.
+  for (const Rect& a : areas) {
+    for (const Rect& still : {Rect{83, 204, 115, 236}, Rect{169, 40, 282, 136}}) {
+      EXPECT_FALSE(a.Left < still.Right && still.Left < a.Right && a.Top < still.Bottom &&
+                   still.Top < a.Bottom)
+          << a.Left << "," << a.Top;
+    }
+  }
+  EXPECT_TRUE(MotionFrameAreas(s.moves, t1, t1).empty());
+  const int end = MotionEndMs(s.moves);
+  EXPECT_TRUE(MotionFrameAreas(s.moves, end, end + 100).empty()) << "after the end all is still";
+  // The first frame takes in every movement's start and end.
+  const std::vector<Rect> first = MotionFrameAreas(s.moves, -1, 0);
+  EXPECT_TRUE(Covers(first, {209, 286, 241, 318}));
+  EXPECT_TRUE(Covers(first, {83, 204, 115, 236}));
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,0 +1,75 @@
+// The table in motion on the screen: after each input the pictures travel from where they were
+// to where the game now puts them, drawn at the screen's frame rate, with only what a frame
+// changes repainted. The game's state is final before the first frame; a key, a button press
+// or the next input first takes every movement to its end.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+#include "engine/game_table.h"
+#include "engine/table_motion.h"
+
+namespace vistra {
+
+class TableView;
+
+class TableMotion : public QObject {
+  Q_OBJECT
+
+ public:
+  // Moves the table of `game` in `view`, which owns it and asks it what to draw meanwhile.
+  TableMotion(TableView& view, const GameTable& game);
+  ~TableMotion() override;
+
+  // Milliseconds of a steady clock. Tests give their own and show frames with Frame().
+  std::function<qint64()> clock;
+
+  // Off, nothing moves and the table paints as it stands; switched off mid-way, what moves
+  // arrives at once.
+  void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
+
+  // Before an input: what moves arrives, and the table as it shows then is kept.
+  void BeforeInput();
+  // After the input: the movements from the kept table to the table as it stands begin.
+  void AfterInput();
+  // Takes every movement to its end at once.
+  void Finish();
+  // Shows the movements at the clock's present time; the timer calls it once per screen frame.
+  void Frame();
+
+  bool Moving() const { return !movements_.empty(); }
+  const std::vector<Movement>& Movements() const { return movements_; }
+  const QTimer& Timer() const { return timer_; }
+  // What to paint while something moves, else nullptr: the table paints the game as it stands.
+  const LaidOutTable* MovingTable() const { return Moving() ? &frame_ : nullptr; }
+
+ protected:
+  // A key or a button pressed anywhere ends what moves before it is handled.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowAt(int t);
+  void Repaint(const std::vector<Rect>& areas);
+
+  TableView& view_;
+  const GameTable& game_;
+  bool enabled_ = true;
+  bool haveBefore_ = false;
+  LaidOutTable before_;
+  LaidOutTable after_;
+  LaidOutTable frame_;
+  std::vector<Movement> movements_;
+  qint64 startedAt_ = 0;
+  int shownAt_ = 0;
+  int endMs_ = 0;
+  QElapsedTimer steady_;
+  QTimer timer_;
+};
+
+}  // namespace vistra
