@@ -320,15 +320,21 @@ std::pair<XWindowInfo, QImage> GameDriver::OpenMenu(int barItem) {
 QImage GameDriver::LookAtMenu(int barItem) {
   const auto [popup, shot] = OpenMenu(barItem);
   x_.Key("Escape");  // the open popup takes the key: the window stays as it is
+  WaitMenuClosed(popup.id, "the menu did not close on Escape");
+  return shot;
+}
+
+// Qt shows a menu again in the same window: until the last one has gone, a new one could not be
+// told from it.
+void GameDriver::WaitMenuClosed(unsigned long popup, const char* failure) const {
   const QDeadlineTimer deadline(5000);
-  const auto open = [&, id = popup.id] {
+  const auto open = [&] {
     const std::vector<XWindowInfo> others = OtherWindows();
     return std::any_of(others.begin(), others.end(),
-                       [id](const XWindowInfo& w) { return w.id == id; });
+                       [popup](const XWindowInfo& w) { return w.id == popup; });
   };
   while (open() && !deadline.hasExpired()) QThread::msleep(30);
-  Check(!open(), "the menu did not close on Escape");
-  return shot;
+  Check(!open(), failure);
 }
 
 void GameDriver::ChooseMenu(int barItem, int line) {
@@ -343,6 +349,7 @@ void GameDriver::ChooseMenu(int barItem, int line) {
   const auto columns = DarkBands(band, /*rows=*/false, /*gap=*/8);
   const int x = columns.empty() ? shot.width() / 3 : (columns[0].first + columns[0].second) / 2;
   x_.Click(popup.rect.x() + x, popup.rect.y() + y);
+  WaitMenuClosed(popup.id, "the menu did not close when its item was chosen");
 }
 
 void GameDriver::Remember(const QString& label, const QImage& image) {

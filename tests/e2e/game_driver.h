@@ -77,6 +77,8 @@ class GameDriver {
   void ChooseMenu(int barItem, int line);
   // The popup of the bar's index-th entry as it shows, closed again with Escape.
   QImage LookAtMenu(int barItem);
+  // Waits until the popup window has gone; fails with `failure` when it stays.
+  void WaitMenuClosed(unsigned long popup, const char* failure) const;
 
   // How long the screen must stay unchanged to count as still: a moving table paints a frame
   // every screen refresh, and a busy machine may leave a gap of more than one between them.
