@@ -23,6 +23,7 @@
 #include "engine/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "tests/ui/wired_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
@@ -39,12 +40,9 @@ using namespace vistra::testing;
 // The second every window test's clock starts at, unless the test chooses another.
 constexpr std::int64_t kFirstSecond = 1798105250;
 
-class Window : public ::testing::Test {
+class Window : public ::testing::Test, public WiredWindow {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
-  }
+  Window() : WiredWindow(kFirstSecond) {}
   void TearDown() override {
     form.reset();
     // Nothing here should have needed a message box.
@@ -59,15 +57,6 @@ class Window : public ::testing::Test {
   QTimer* TurnTimer() { return &turnPacing.Timer(); }
   TableView* Table() { return form->findChild<TableView*>(); }
   void Click(QPoint at) { QTest::mouseClick(Table(), Qt::LeftButton, {}, at); }
-
-  TableInTempDir file;
-  ChosenClock clock{kFirstSecond};
-  ScriptedSelection selection;
-  FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  ModalAnswerer closer;
-  std::unique_ptr<TForm1> form;
 };
 
 QStringList ActionTexts(const QMenu* menu) {

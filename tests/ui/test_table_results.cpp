@@ -15,6 +15,7 @@
 #include "engine/endless_game.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
+#include "tests/ui/wired_window.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "ui/wire_parts.h"
@@ -112,24 +113,16 @@ TEST(TableAtStartUp, ASoundOrNewTableSaysNothing) {
   EXPECT_EQ(TableOpenNotice({TableOpenOutcome::Created, {}, {}}).kind, TableNotice::Kind::None);
 }
 
-class RatingWrites : public ::testing::Test {
+class RatingWrites : public ::testing::Test, public WiredWindow {
  protected:
+  RatingWrites() : WiredWindow(1798105254) {}
   void SetUp() override {
     io = SystemTableIo();
     io.pwrite = WriteOnReadOnlyDisk;
     file.table.io = &io;
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
   }
-  TableInTempDir file;
+  void TearDown() override { file.table.io = nullptr; }
   TableIo io{};
-  ChosenClock clock{1798105254};
-  ScriptedSelection selection;
-  FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  ModalAnswerer closer;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
@@ -220,20 +213,9 @@ struct OutsideAction {
 
 void PrintTo(const OutsideAction& action, std::ostream* out) { *out << action.tag; }
 
-class TableChangedOutside : public ::testing::TestWithParam<OutsideAction> {
+class TableChangedOutside : public ::testing::TestWithParam<OutsideAction>, public WiredWindow {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
-  }
-  TableInTempDir file;
-  ChosenClock clock{1798105254};
-  ScriptedSelection selection;
-  FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  ModalAnswerer closer;
-  std::unique_ptr<TForm1> form;
+  TableChangedOutside() : WiredWindow(1798105254) {}
 };
 
 TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
