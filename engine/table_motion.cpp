@@ -337,62 +337,94 @@ MovingPlace PlaceAt(const Movement& m, int t) {
   return {true, true, Point{along(m.from.x, m.to.x), along(m.from.y, m.to.y)}};
 }
 
-LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements, int t) {
-  LaidOutTable frame;
-  const auto put = [&frame](const Movement& m, Point at) {
-    if (m.stripWidth > 0) {
-      frame.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight}, kAreaStock,
-                              frame.pictures.size()});
+namespace {
+
+// The table at one moment of its movements, built picture by picture in the after-layout's
+// painting order.
+class FrameBuilder {
+ public:
+  FrameBuilder(const LaidOutTable& after, const std::vector<Movement>& movements, int t)
+      : after_(after), movements_(movements), t_(t), of_(after.pictures.size(), nullptr),
+        strip_(after.strips.begin()) {
+    for (const Movement& m : movements) {
+      if (m.target >= 0 && static_cast<std::size_t>(m.target) < of_.size()) {
+        of_[static_cast<std::size_t>(m.target)] = &m;
+      }
+      if (m.stripWidth > 0 && t < m.startMs + m.durationMs) restocking_ = true;
     }
-    frame.pictures.push_back({m.id, at, m.place});
-  };
-  std::vector<const Movement*> of(after.pictures.size(), nullptr);
-  bool restocking = false;
-  for (const Movement& m : movements) {
-    if (m.target >= 0 && static_cast<std::size_t>(m.target) < of.size()) {
-      of[static_cast<std::size_t>(m.target)] = &m;
-    }
-    if (m.stripWidth > 0 && t < m.startMs + m.durationMs) restocking = true;
   }
+
+  LaidOutTable Build() {
+    const int top = IndexOf(after_, TableThing::kPileTop);
+    for (std::size_t i = 0; i < after_.pictures.size(); ++i) {
+      StripsUpTo(i);
+      if (static_cast<int>(i) == top) UnderTop();
+      PutPicture(i);
+    }
+    StripsUpTo(after_.pictures.size());
+    if (top < 0) UnderTop();
+    for (const Movement& m : movements_) {
+      const MovingPlace p = PlaceAt(m, t_);
+      if (m.layer == MotionLayer::kOnTop && p.drawn && (p.moving || m.target < 0)) Put(m, p.at);
+    }
+    return std::move(frame_);
+  }
+
+ private:
+  void Put(const Movement& m, Point at) {
+    if (m.stripWidth > 0) {
+      frame_.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight},
+                               kAreaStock, frame_.pictures.size()});
+    }
+    frame_.pictures.push_back({m.id, at, m.place});
+  }
+
+  // Picture i of the after-layout: where it stands, or where its movement has it now (a card
+  // flying over everything is drawn last instead).
+  void PutPicture(std::size_t i) {
+    const Movement* m = of_[i];
+    if (m == nullptr) {
+      frame_.pictures.push_back(after_.pictures[i]);
+      return;
+    }
+    const MovingPlace p = PlaceAt(*m, t_);
+    if (!p.drawn || (p.moving && m->layer == MotionLayer::kOnTop)) return;
+    Put(*m, p.at);
+  }
+
   // What lies on the pile beneath its top card: the pile going back to the stock lowest.
-  const auto underTop = [&] {
+  void UnderTop() {
     for (const bool pile : {true, false}) {
-      for (const Movement& m : movements) {
-        const MovingPlace p = PlaceAt(m, t);
+      for (const Movement& m : movements_) {
+        const MovingPlace p = PlaceAt(m, t_);
         if (m.layer == MotionLayer::kUnderPileTop && (m.stripWidth > 0) == pile && p.drawn) {
-          put(m, p.at);
+          Put(m, p.at);
         }
       }
     }
-  };
-  const int top = IndexOf(after, TableThing::kPileTop);
-  auto strip = after.strips.begin();
-  const auto stripsUpTo = [&](std::size_t painted) {
-    for (; strip != after.strips.end() && strip->picturesBefore <= painted; ++strip) {
+  }
+
+  void StripsUpTo(std::size_t painted) {
+    for (; strip_ != after_.strips.end() && strip_->picturesBefore <= painted; ++strip_) {
       // While the restocked pile travels, the stock's own strip is what it brings.
-      if (restocking && strip->pile == kAreaStock) continue;
-      frame.strips.push_back({strip->rect, strip->pile, frame.pictures.size()});
+      if (restocking_ && strip_->pile == kAreaStock) continue;
+      frame_.strips.push_back({strip_->rect, strip_->pile, frame_.pictures.size()});
     }
-  };
-  for (std::size_t i = 0; i < after.pictures.size(); ++i) {
-    stripsUpTo(i);
-    if (static_cast<int>(i) == top) underTop();
-    const Movement* m = of[i];
-    if (m == nullptr) {
-      frame.pictures.push_back(after.pictures[i]);
-      continue;
-    }
-    const MovingPlace p = PlaceAt(*m, t);
-    if (!p.drawn || (p.moving && m->layer == MotionLayer::kOnTop)) continue;
-    put(*m, p.at);
   }
-  stripsUpTo(after.pictures.size());
-  if (top < 0) underTop();
-  for (const Movement& m : movements) {
-    const MovingPlace p = PlaceAt(m, t);
-    if (m.layer == MotionLayer::kOnTop && p.drawn && (p.moving || m.target < 0)) put(m, p.at);
-  }
-  return frame;
+
+  const LaidOutTable& after_;
+  const std::vector<Movement>& movements_;
+  const int t_;
+  std::vector<const Movement*> of_;
+  std::vector<EdgeStrip>::const_iterator strip_;
+  bool restocking_ = false;
+  LaidOutTable frame_;
+};
+
+}  // namespace
+
+LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements, int t) {
+  return FrameBuilder(after, movements, t).Build();
 }
 
 std::vector<Rect> MotionFrameAreas(const std::vector<Movement>& movements, int t0, int t1) {

@@ -58,7 +58,7 @@ class FixedDialogKeys : public QObject {
   }
 
  private:
-  bool TakesKey(const QKeyEvent& key) {
+  bool TakesKey(const QKeyEvent& key) const {
     if (key.modifiers() == Qt::NoModifier && key.key() == Qt::Key_F1 && rules_.help) {
       rules_.help();
       return true;

@@ -267,7 +267,7 @@ bool ValidatePlayerTable(const TableFile& table) {
 TableIoResult AppendPlayerRecord(TableFile& table, std::string_view nameBytes,
                                  const PasswordBytes& password) {
   if (table.fd < 0) return NotOpen();
-  const TableIoResult named = KeepTableName(table);
+  TableIoResult named = KeepTableName(table);
   if (!named.ok) return named;
   off_t count = 0;
   TableIoResult result = RecordCount(table, count);
@@ -297,7 +297,7 @@ TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& 
 
 TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta) {
   if (table.fd < 0) return NotOpen();
-  const TableIoResult named = KeepTableName(table);
+  TableIoResult named = KeepTableName(table);
   if (!named.ok) return named;
   PlayerRecord record{};
   TableIoResult result = ReadPlayerRecord(table, index, record);

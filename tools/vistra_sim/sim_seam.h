@@ -57,7 +57,7 @@ class SimSeam : public EngineSeam {
   void StopTurnTimer() override;
 
   std::string PlayerName(int record) override;
-  void AdjustPlayerScore(int record, int delta, RatingChange kind) override;
+  void AdjustPlayerScore(int record, int delta, RatingChange change) override;
   int PlayerRecordCount() override;
 
   PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
