@@ -344,7 +344,10 @@ namespace {
 class FrameBuilder {
  public:
   FrameBuilder(const LaidOutTable& after, const std::vector<Movement>& movements, int t)
-      : after_(after), movements_(movements), t_(t), of_(after.pictures.size(), nullptr),
+      : after_(after),
+        movements_(movements),
+        t_(t),
+        of_(after.pictures.size(), nullptr),
         strip_(after.strips.begin()) {
     for (const Movement& m : movements) {
       if (m.target >= 0 && static_cast<std::size_t>(m.target) < of_.size()) {
