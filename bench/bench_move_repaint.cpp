@@ -18,6 +18,7 @@
 #include "engine/computer.h"
 #include "engine/null_seam.h"
 #include "engine/table_geometry.h"
+#include "ui/qt_geometry.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
@@ -34,7 +35,7 @@ class InvalidatedAreas : public NullSeam {
   QRegion region;
   void InvalidateArea(int area, bool forPaint) override {
     const Rect r = AreaRect(*state, area, forPaint);
-    region += QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    region += ToQRect(r);
   }
 };
 

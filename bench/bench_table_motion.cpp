@@ -18,6 +18,7 @@
 #include "engine/computer.h"
 #include "engine/null_seam.h"
 #include "engine/table_geometry.h"
+#include "ui/qt_geometry.h"
 #include "engine/table_layout.h"
 #include "engine/table_motion.h"
 #include "tests/ui/window_test_support.h"
@@ -77,7 +78,7 @@ void BM_MovingCardFrame(benchmark::State& state) {
   const int t = one[0].startMs + one[0].durationMs / 2;
   QRegion dirty;
   for (const Rect& r : MotionFrameAreas(one, t - kFrameMs, t)) {
-    dirty += QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    dirty += ToQRect(r);
   }
   QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);

@@ -8,6 +8,7 @@
 
 #include "bench/busy_table.h"
 #include "engine/table_geometry.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -41,7 +42,7 @@ BENCHMARK(BM_FullTableRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 // What a card played from the human's fan invalidates.
 void BM_OneAreaRepaint(benchmark::State& state) {
   const Rect r = AreaRect(BusyTable(), 1, false);
-  Repaint(state, QRegion(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  Repaint(state, QRegion(ToQRect(r)));
 }
 BENCHMARK(BM_OneAreaRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -44,7 +44,7 @@ int RunGame(vistra::VistraApplication& app) {
                           : 1.0;
   std::array<QImage, 4> portraits;
   std::jthread portraitRenderer([ratio, &portraits] {
-    for (int k = 0; k < 4; ++k) portraits[k] = RenderPictureImage(kFirstPortrait + 2 * k, ratio);
+    for (int k = 0; k < 4; ++k) portraits[k] = RenderPictureImage(TurnFramePicture(k), ratio);
   });
   // Opened by the selection dialog and held, locked, until the main window goes.
   TableFile table;
@@ -74,7 +74,7 @@ int RunGame(vistra::VistraApplication& app) {
                          app.arguments().contains(QStringLiteral("--keyboard")));
 
   portraitRenderer.join();
-  for (int k = 0; k < 4; ++k) AdoptPictureImage(kFirstPortrait + 2 * k, ratio, portraits[k]);
+  for (int k = 0; k < 4; ++k) AdoptPictureImage(TurnFramePicture(k), ratio, portraits[k]);
   form1.show();
   if (notice.kind == TableNotice::Kind::Information) {
     // Once the window is up, so that the player sees what it is about.

@@ -18,6 +18,7 @@
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
 #include "ui/side_controls.h"
 #include "ui/table_motion.h"
@@ -228,9 +229,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
-  const Rect r = AreaRect(game_.state, area, forPaint);
-  // Right and Bottom lie one past the area.
-  tableView_->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  tableView_->update(ToQRect(AreaRect(game_.state, area, forPaint)));
 }
 
 void TForm1::InvalidateTable() { tableView_->update(); }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/table_layout.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -88,7 +89,7 @@ void TableMotion::ShowAt(int t) {
 
 void TableMotion::Repaint(const std::vector<Rect>& areas) {
   QRegion region;
-  for (const Rect& r : areas) region += QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  for (const Rect& r : areas) region += ToQRect(r);
   if (!region.isEmpty()) view_.update(region);
 }
 
