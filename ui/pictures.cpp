@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QSvgRenderer>
 
+#include <utility>
+
 #include "engine/table_geometry.h"
 #include "ui/resources.h"
 
@@ -39,15 +41,21 @@ qint64 CacheKey(int id, qreal ratio) {
   return (static_cast<qint64>(id) << 32) | static_cast<quint32>(qRound(ratio * 1000));
 }
 
-QHash<qint64, QPixmap>& Cache() {
-  static QHash<qint64, QPixmap> cache;
+// What is kept of a picture at one ratio.
+struct CachedPicture {
+  QPixmap pixmap;
+  std::array<QRect, 2> opaque;
+};
+
+QHash<qint64, CachedPicture>& Cache() {
+  static QHash<qint64, CachedPicture> cache;
   return cache;
 }
 
 qreal UsableRatio(qreal ratio) { return ratio > 0 ? ratio : 1; }
 
 // The first picture kept also arranges for the cache to go in time.
-QHash<qint64, QPixmap>& CacheToFill() {
+QHash<qint64, CachedPicture>& CacheToFill() {
   auto& cache = Cache();
   if (cache.isEmpty()) {
     // Pixmaps must go before the application object does, not with the other statics.
@@ -65,6 +73,64 @@ bool HasTransparentPixels(const QImage& image) {
     }
   }
   return false;
+}
+
+// The longest run of `count` lines (rows or columns) for which `opaque` holds, as [first, end).
+template <typename LineOpaque>
+std::pair<int, int> LongestRun(int count, LineOpaque opaque) {
+  std::pair<int, int> best{0, 0};
+  int start = -1;
+  for (int i = 0; i <= count; ++i) {
+    if (i < count && opaque(i)) {
+      if (start < 0) start = i;
+    } else if (start >= 0) {
+      if (i - start > best.second - best.first) best = {start, i};
+      start = -1;
+    }
+  }
+  return best;
+}
+
+// The widest bands of fully opaque rows and columns, in logical pixels. Only a whole ratio maps
+// logical pixels onto whole device pixels.
+std::array<QRect, 2> OpaqueParts(const QImage& image, QSize logical) {
+  const qreal ratio = image.devicePixelRatio();
+  const int r = qRound(ratio);
+  if (r < 1 || !qFuzzyCompare(ratio, static_cast<qreal>(r)) ||
+      image.size() != logical * r) {
+    return {};
+  }
+  if (!image.hasAlphaChannel()) return {QRect(QPoint(0, 0), logical), QRect()};
+  auto alphaAt = [&image](int x, int y) {
+    return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+  };
+  const auto rows = LongestRun(image.height(), [&](int y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (alphaAt(x, y) != 255) return false;
+    }
+    return true;
+  });
+  const auto columns = LongestRun(image.width(), [&](int x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (alphaAt(x, y) != 255) return false;
+    }
+    return true;
+  });
+  // Whole logical pixels inside the device bands.
+  auto inside = [r](std::pair<int, int> run) {
+    return std::pair<int, int>{(run.first + r - 1) / r, run.second / r};
+  };
+  const auto [top, bottom] = inside(rows);
+  const auto [left, right] = inside(columns);
+  std::array<QRect, 2> parts;
+  if (bottom > top) parts[0] = QRect(0, top, logical.width(), bottom - top);
+  if (right > left) parts[1] = QRect(left, 0, right - left, logical.height());
+  return parts;
+}
+
+CachedPicture Kept(int id, QImage image) {
+  std::array<QRect, 2> opaque = OpaqueParts(image, PictureSize(id));
+  return {QPixmap::fromImage(std::move(image), Qt::NoFormatConversion), opaque};
 }
 
 }  // namespace
@@ -99,9 +165,7 @@ void AdoptPictureImage(int id, qreal ratio, QImage image) {
   ratio = UsableRatio(ratio);
   auto& cache = CacheToFill();
   const qint64 key = CacheKey(id, ratio);
-  if (!cache.contains(key)) {
-    cache.insert(key, QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
-  }
+  if (!cache.contains(key)) cache.insert(key, Kept(id, std::move(image)));
 }
 
 QSize PictureSize(int id) {
@@ -133,16 +197,21 @@ void DrawPlaceholder(QPainter& painter, QRect rect) {
   painter.restore();
 }
 
-QPixmap PicturePixmap(int id, qreal ratio) {
+namespace {
+
+const CachedPicture& Picture(int id, qreal ratio) {
   ratio = UsableRatio(ratio);
   const qint64 key = CacheKey(id, ratio);
   auto found = Cache().constFind(key);
-  if (found != Cache().constEnd()) {
-    return *found;
-  }
-  return *CacheToFill().insert(
-      key, QPixmap::fromImage(RenderPictureImage(id, ratio), Qt::NoFormatConversion));
+  if (found != Cache().constEnd()) return *found;
+  return *CacheToFill().insert(key, Kept(id, RenderPictureImage(id, ratio)));
 }
+
+}  // namespace
+
+QPixmap PicturePixmap(int id, qreal ratio) { return Picture(id, ratio).pixmap; }
+
+std::array<QRect, 2> PictureOpaqueParts(int id, qreal ratio) { return Picture(id, ratio).opaque; }
 
 bool PictureLoads(int id) {
   if (!IsKnownPicture(id)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <array>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
@@ -36,6 +37,12 @@ void DrawPlaceholder(QPainter& painter, QRect rect);
 // premultiplied ARGB when it has transparent pixels and RGB32 when it has none. GUI thread
 // only, like every QPixmap.
 QPixmap PicturePixmap(int id, qreal ratio);
+
+// The parts of the picture, as PicturePixmap draws it at that ratio, whose every pixel is fully
+// opaque, relative to its top-left corner in logical pixels: its widest band of opaque rows and
+// its widest band of opaque columns (the whole picture for one without transparent pixels).
+// Empty at a ratio that is not a whole number, where pictures are scaled onto the pixel grid.
+std::array<QRect, 2> PictureOpaqueParts(int id, qreal ratio);
 
 // The picture rendered at one device pixel ratio, touching no cache: safe on any thread.
 QImage RenderPictureImage(int id, qreal ratio);

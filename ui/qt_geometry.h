@@ -13,6 +13,10 @@ inline QRect ToQRect(const Rect& r) {
   return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
+inline Rect FromQRect(const QRect& r) {
+  return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 inline QPoint ToQPoint(Point p) { return QPoint(p.x, p.y); }
 
 }  // namespace vistra

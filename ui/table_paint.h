@@ -14,7 +14,9 @@ namespace vistra {
 void PaintLaidOutTable(QPainter& painter, const LaidOutTable& table, const QRegion& dirty);
 
 // The felt and the table over dirty, one rectangle at a time under a clip of that rectangle
-// alone, as the table widget paints (Qt then blits the pictures straight in).
+// alone, as the table widget paints (Qt then blits the pictures straight in). Within each
+// rectangle the felt, a strip or a picture is left out where an opaque picture or strip above
+// hides it: the pixels are those of PaintLaidOutTable on the felt.
 void PaintTableOnFeltByRects(QPainter& painter, const LaidOutTable& table, const QRegion& dirty);
 
 }  // namespace vistra

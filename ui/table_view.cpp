@@ -61,12 +61,7 @@ void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const 
 
 void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
                        const QRegion& dirty) {
-  for (const QRect& r : dirty) {
-    painter.save();
-    painter.setClipRect(r, Qt::IntersectClip);
-    PaintTable(painter, g, sheetVisible, QRegion(r));
-    painter.restore();
-  }
+  PaintTableOnFeltByRects(painter, TableLayout(g, sheetVisible), dirty);
 }
 
 QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing) {
@@ -147,7 +142,11 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (const LaidOutTable* moving = movingTable ? movingTable() : nullptr) {
-    PaintTableOnFeltByRects(painter, *moving, event->region());
+    if (paintMovingTable) {
+      paintMovingTable(painter, event->region());
+    } else {
+      PaintTableOnFeltByRects(painter, *moving, event->region());
+    }
   } else {
     PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
   }

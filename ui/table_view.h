@@ -21,8 +21,9 @@ namespace vistra {
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty);
 
 // PaintTable as the table widget runs it: one rectangle of dirty at a time, each under a clip of
-// that rectangle alone. Under a clip of several rectangles Qt draws pictures and fills span by
-// span, farmed out to its thread pool; under one rectangle it blits them straight in.
+// that rectangle alone, and what an opaque picture hides left out. Under a clip of several
+// rectangles Qt draws pictures and fills span by span, farmed out to its thread pool; under one
+// rectangle it blits them straight in. The pixels are PaintTable's.
 void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
                        const QRegion& dirty);
 
@@ -43,6 +44,8 @@ class TableView : public QWidget {
 
   // What to paint while the table moves (the table in motion keeps it), else nullptr.
   std::function<const LaidOutTable*()> movingTable;
+  // Paints the moving table over dirty; without it the table paints that table whole.
+  std::function<void(QPainter&, const QRegion&)> paintMovingTable;
 
   // Whether assistive technology listens; only then is the description built after a move.
   std::function<bool()> assistiveTechnologyActive;
