@@ -30,7 +30,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kXvfb = "/usr/bin/Xvfb";
+// The X server program; another path can be given at build time (a missing one skips).
+#ifndef VISTRA_XVFB
+#define VISTRA_XVFB "/usr/bin/Xvfb"
+#endif
+constexpr const char* kXvfb = VISTRA_XVFB;
 constexpr long long kSecond = 1798105250;  // the deals of bench_table_motion's first game
 constexpr int kGameLimitS = 600;
 
