@@ -1,0 +1,268 @@
+// The CPU of one whole game in the real window, with the motion off and on, as a player's
+// machine has it: an X server of our own (Xvfb), the xcb platform, the real event loop, the real
+// turn timer stepping the computers every 500 ms and the motion on its real clock and timer.
+// vistra-cpu-game (bench/cpu_game.cpp) plays the game, once per mode, in a fresh folder each,
+// on the same clock second and so the same deals; it reports its own CPU (user and system) from
+// the first deal to the end. The goal is on_over_off at most 1.5. The X server's own CPU over
+// each game is given beside it, as xvfb_*_ms.
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// The X server program; another path can be given at build time (a missing one skips).
+#ifndef VISTRA_XVFB
+#define VISTRA_XVFB "/usr/bin/Xvfb"
+#endif
+constexpr const char* kXvfb = VISTRA_XVFB;
+constexpr long long kSecond = 1798105250;  // the deals of bench_table_motion's first game
+constexpr int kGameLimitS = 600;
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// Runs argv with the environment env in folder dir, its standard output into outFd (or nowhere
+// when -1) and its errors into errPath (or nowhere when empty). It dies with this process.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::string& dir, int outFd, const std::string& errPath) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(125);
+    const int null = ::open("/dev/null", O_RDWR);
+    const int err =
+        errPath.empty() ? null : ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(null, 0);
+    ::dup2(outFd >= 0 ? outFd : null, 1);
+    ::dup2(err >= 0 ? err : null, 2);
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
+    ::execve(args[0], args.data(), envp.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+// User and system CPU of a process so far, in milliseconds, from /proc.
+double ProcessCpuMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return -1;
+  // Fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14 || i == 15) ticks += std::strtod(field.c_str(), nullptr);
+  }
+  return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// An X server on the first free display from :71 to :79, stopped by its pid when this goes.
+class OwnXServer {
+ public:
+  OwnXServer() {
+    for (int n = 71; n <= 79 && display_ == nullptr; ++n) {
+      const std::string number = std::to_string(n);
+      const std::string socket = std::string("/tmp/.X11-unix/X").append(number);
+      if (Exists(socket) || Exists(std::string("/tmp/.X").append(number).append("-lock"))) continue;
+      name = std::string(":").append(number);
+      pid_ =
+          Spawn({kXvfb, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, "", -1, "");
+      for (int wait = 0; wait < 500 && display_ == nullptr; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+          pid_ = -1;  // lost the number to another server: the next one
+          break;
+        }
+        if (Exists(socket)) display_ = XOpenDisplay(name.c_str());
+      }
+      if (display_ == nullptr) {
+        Stop(pid_);
+        pid_ = -1;
+      }
+    }
+  }
+  ~OwnXServer() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+    Stop(pid_);
+  }
+  OwnXServer(const OwnXServer&) = delete;
+  OwnXServer& operator=(const OwnXServer&) = delete;
+
+  bool Up() const { return display_ != nullptr; }
+  pid_t Pid() const { return pid_; }
+  std::string name;
+
+ private:
+  Display* display_ = nullptr;
+  pid_t pid_ = -1;
+};
+
+// What one game printed, as key=value pairs, with the X server's CPU over it.
+struct Game {
+  std::map<std::string, std::string> values;
+  double xvfbMs = 0;
+  std::string error;
+
+  double Number(const std::string& key) const {
+    const auto it = values.find(key);
+    return it == values.end() ? -1 : std::strtod(it->second.c_str(), nullptr);
+  }
+  std::string Text(const std::string& key) const {
+    const auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Game PlayOnce(const OwnXServer& x, bool motion) {
+  Game game;
+  char pattern[] = "/tmp/vistra-realcpu-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) {
+    game.error = "could not make a temporary folder";
+    return game;
+  }
+  const std::filesystem::path dir = pattern;  // mkdtemp makes it 0700, as XDG_RUNTIME_DIR wants
+  const std::filesystem::path tmp = dir / "tmp";
+  std::filesystem::create_directories(tmp);
+  const std::vector<std::string> env = {"DISPLAY=" + x.name,
+                                        "QT_QPA_PLATFORM=xcb",
+                                        "HOME=" + dir.string(),
+                                        "TMPDIR=" + tmp.string(),
+                                        "XDG_RUNTIME_DIR=" + dir.string(),
+                                        "LC_ALL=C.UTF-8",
+                                        "PATH=/usr/bin:/bin"};
+  int out[2];
+  if (::pipe(out) != 0) {
+    game.error = "no pipe";
+    return game;
+  }
+  const double xvfbBefore = ProcessCpuMs(x.Pid());
+  const pid_t pid = Spawn(
+      {VISTRA_CPU_GAME, "--motion", motion ? "on" : "off", "--second", std::to_string(kSecond),
+       "--delay-ms", "500", "--limit-s", std::to_string(kGameLimitS)},
+      env, dir.string(), out[1], (dir / "errors.txt").string());
+  ::close(out[1]);
+  std::string printed;
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    if (Clock::now() - start > std::chrono::seconds(kGameLimitS + 60)) {
+      game.error = "the game never ended";
+      break;
+    }
+    if (::poll(&p, 1, 1000) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    printed.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  if (!game.error.empty()) ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  game.xvfbMs = ProcessCpuMs(x.Pid()) - xvfbBefore;
+  if (game.error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    game.error = "vistra-cpu-game failed (status " + std::to_string(status) +
+                 "): " + ReadFile(dir / "errors.txt");
+  }
+  std::istringstream words(printed);
+  std::string word;
+  while (words >> word) {
+    const std::size_t eq = word.find('=');
+    if (eq != std::string::npos) game.values[word.substr(0, eq)] = word.substr(eq + 1);
+  }
+  if (game.error.empty() && game.Number("cpu_ms") < 0) game.error = "no cpu_ms in: " + printed;
+  std::fprintf(stderr, "%s", printed.c_str());
+  std::filesystem::remove_all(dir);
+  return game;
+}
+
+void BM_RealWindowGameCpu(benchmark::State& state) {
+  if (!Exists(kXvfb)) {
+    state.SkipWithError("Xvfb is not installed (Debian: xvfb)");
+    return;
+  }
+  OwnXServer x;
+  if (!x.Up()) {
+    state.SkipWithError("could not start Xvfb on a free display from :71 to :79");
+    return;
+  }
+  for (auto _ : state) {
+    const Game off = PlayOnce(x, false);
+    const Game on = off.error.empty() ? PlayOnce(x, true) : Game{};
+    const std::string error = !off.error.empty()  ? "motion off: " + off.error
+                              : !on.error.empty() ? "motion on: " + on.error
+                                                  : std::string();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    // The same second deals the same cards and the human plays them the same way: one game.
+    if (on.Text("inputs") != off.Text("inputs") || on.Text("totals") != off.Text("totals") ||
+        on.Text("game_over") != "1") {
+      state.SkipWithError("the two modes did not play the same whole game");
+      return;
+    }
+    state.SetIterationTime(off.Number("wall_s") + on.Number("wall_s"));
+    state.counters["cpu_off_ms"] = off.Number("cpu_ms");
+    state.counters["cpu_on_ms"] = on.Number("cpu_ms");
+    state.counters["on_over_off"] = on.Number("cpu_ms") / off.Number("cpu_ms");
+    state.counters["wall_off_s"] = off.Number("wall_s");
+    state.counters["wall_on_s"] = on.Number("wall_s");
+    state.counters["inputs"] = on.Number("inputs");
+    state.counters["rounds"] = on.Number("rounds");
+    state.counters["frames_on"] = on.Number("frames");
+    state.counters["paints_off"] = off.Number("paints");
+    state.counters["paints_on"] = on.Number("paints");
+    state.counters["cut_short_on"] = on.Number("cut_short");
+    state.counters["xvfb_off_ms"] = off.xvfbMs;
+    state.counters["xvfb_on_ms"] = on.xvfbMs;
+  }
+}
+BENCHMARK(BM_RealWindowGameCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
