@@ -457,3 +457,57 @@ TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
 
 }  // namespace
 }  // namespace vistra
+
+namespace vistra {
+namespace {
+
+// True when every item of `part` comes in `whole` in the same order.
+template <typename Item, typename Same>
+bool InOrderWithin(const std::vector<Item>& part, const std::vector<Item>& whole, Same same) {
+  std::size_t next = 0;
+  for (const Item& item : whole) {
+    if (next < part.size() && same(part[next], item)) ++next;
+  }
+  return next == part.size();
+}
+
+// What stands still is in every frame, in its order, and nothing of it is brought by a movement:
+// a play with the fan closing up, a penalty of four, a restock between two draws, and a deal.
+TEST(TableMotion, EveryFrameIsTheStillPartWithMovingThingsAdded) {
+  GameState penalty = ThreeSeats();
+  SetHand(penalty, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
+  GameState restock = ThreeSeats();
+  SetHand(restock, 1, {H(Eight), S(Seven), C(Seven), C(Jack)});
+  restock.Discard[restock.DiscardCount] = C(Ten);
+  restock.Discard[1] = S(Ten);
+  SetCards(restock.Deck, restock.DeckCount, {C(King)});
+  const Scene scenes[] = {
+      Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }),
+      Act(penalty, [](GameTable& t) { Human(t, Move::Play(2)); }),
+      Act(restock, [](GameTable& t) { Human(t, Move::Play(3)); }),
+      Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()),
+  };
+  auto samePicture = [](const PlacedPicture& a, const PlacedPicture& b) { return a == b; };
+  auto sameStrip = [](const EdgeStrip& a, const EdgeStrip& b) {
+    return a.rect == b.rect && a.pile == b.pile;
+  };
+  for (const Scene& s : scenes) {
+    ASSERT_FALSE(s.moves.empty());
+    const LaidOutTable still = StillPart(s.after, s.moves);
+    EXPECT_LT(still.pictures.size(), s.after.pictures.size());
+    for (const Movement& m : s.moves) {
+      if (m.target < 0) continue;
+      const PlacedPicture& brought = s.after.pictures[static_cast<std::size_t>(m.target)];
+      EXPECT_TRUE(std::find(still.pictures.begin(), still.pictures.end(), brought) ==
+                  still.pictures.end());
+    }
+    for (int t = 0; t <= MotionEndMs(s.moves); t += 8) {
+      const LaidOutTable frame = MotionFrame(s.after, s.moves, t);
+      EXPECT_TRUE(InOrderWithin(still.pictures, frame.pictures, samePicture)) << t;
+      EXPECT_TRUE(InOrderWithin(still.strips, frame.strips, sameStrip)) << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vistra

@@ -1,10 +1,13 @@
 #include "ui/pictures.h"
 
+#include "engine/table_geometry.h"
+
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <array>
 #include <set>
 #include <thread>
 #include <vector>
@@ -130,6 +133,37 @@ TEST(Pictures, CardsKeepTheirCornersAndPortraitsAreOpaque) {
   for (int id = kFirstPortrait; id <= kLastPortrait; ++id) {
     EXPECT_EQ(PicturePixmap(id, 2).toImage().format(), QImage::Format_RGB32) << id;
   }
+}
+
+// What a picture hides of the table beneath: every pixel of its opaque bands is opaque, the bands
+// reach to the rounded corners (a card's corner pixel itself lets the felt through), and a ratio
+// that is not whole claims nothing.
+TEST(Pictures, OpaqueBandsAreOpaqueAndReachTheCorners) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (int id : {1, 19, kCardBackPicture, kFirstPortrait, kTurnMarkerPicture}) {
+      const QImage image = PicturePixmap(id, ratio).toImage();
+      const std::array<QRect, 2> bands = PictureOpaqueParts(id, ratio);
+      for (const QRect& band : bands) {
+        const QRect device(band.topLeft() * ratio, band.size() * ratio);
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+          for (int x = device.left(); x <= device.right(); ++x) {
+            ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << id << " at " << x << "," << y;
+          }
+        }
+      }
+      if (id >= kFirstPortrait && id <= kLastPortrait) {
+        EXPECT_EQ(bands[0], QRect(QPoint(0, 0), PictureSize(id))) << "a portrait hides it all";
+      }
+      if (id == 1 || id == kCardBackPicture) {
+        // Bands across the whole card and down its whole height, short of the corners only.
+        EXPECT_EQ(bands[0].width(), kCardWidth) << id;
+        EXPECT_GT(bands[0].height(), kCardHeight - 12) << id;
+        EXPECT_EQ(bands[1].height(), kCardHeight) << id;
+        EXPECT_GT(bands[1].width(), kCardWidth - 12) << id;
+      }
+    }
+  }
+  for (const QRect& band : PictureOpaqueParts(1, 1.5)) EXPECT_TRUE(band.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,

@@ -92,12 +92,14 @@ QImage WithoutControls(QImage image) {
   return image;
 }
 
-// A full paint of a laid-out table on the felt, as a frame of it looks whole.
+// A full paint of a laid-out table on the felt, every picture whole in its order, as a frame of
+// it looks.
 QImage PaintedWhole(const LaidOutTable& table, qreal ratio) {
   QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
+  image.fill(kTableColor);
   QPainter painter(&image);
-  PaintTableOnFeltByRects(painter, table, QRegion(0, 0, kClientWidth, kClientHeight));
+  PaintLaidOutTable(painter, table, QRegion(0, 0, kClientWidth, kClientHeight));
   painter.end();
   return image;
 }
@@ -231,8 +233,9 @@ const JourneyCase kJourneys[] = {
 INSTANTIATE_TEST_SUITE_P(Cards, Journey, ::testing::ValuesIn(kJourneys),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The frames repaint only what changes, and yet the screen is at every frame what a whole paint
-// of that frame shows, and at the end what the table without motion shows.
+// The frames repaint only what changes, mostly by copying the still part of the table, and yet
+// the screen is at every frame what a whole paint of that frame shows, and at the end what the
+// table without motion shows.
 TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTableItself) {
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads the backing store";
   MotionWindow w(kFirstSecond);
@@ -258,6 +261,7 @@ TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTab
     w.Click(w.NextClick());
   }
   EXPECT_GT(frames, 40);
+  EXPECT_GT(w.Motion()->Still().CopiedRects(), frames) << "the frames copied the still table";
 }
 
 // The cards' journeys and the frames on a screen of twice the pixels, in a child process.

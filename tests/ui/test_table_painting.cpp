@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -131,6 +132,19 @@ TEST_P(TablePainting, OnlyTheDirtyRegionIsPainted) {
   EXPECT_TRUE(AllOfColour(image, QRect(221, 180, 490, 96), Qt::black));
 }
 
+// What `how` paints on black under a clip of dirty, as a paint event clips it.
+template <typename How>
+QImage PaintedUnder(const QRegion& dirty, qreal ratio, How how) {
+  QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setClipRegion(dirty);
+  how(painter);
+  painter.end();
+  return image;
+}
+
 // A rectangle at a time draws the very pixels that one clip of many rectangles does, also where
 // a picture straddles two of them.
 TEST_P(TablePainting, ByRectsPaintsWhatOneClipOfManyRectsPaints) {
@@ -145,21 +159,37 @@ TEST_P(TablePainting, ByRectsPaintsWhatOneClipOfManyRectsPaints) {
   dirty += QRect(160, 330, 40, 20);  // two slivers of the human's fan ...
   dirty += QRect(190, 350, 60, 30);  // ... and a card across two rectangles
   ASSERT_GT(dirty.rectCount(), 5);
-  auto paint = [&](auto how) {
-    QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setClipRegion(dirty);
-    how(painter);
-    painter.end();
-    return image;
-  };
-  const QImage byRects = paint([&](QPainter& p) { PaintTableByRects(p, g, true, dirty); });
-  const QImage oneClip = paint([&](QPainter& p) { PaintTable(p, g, true, dirty); });
+  const QImage byRects =
+      PaintedUnder(dirty, ratio, [&](QPainter& p) { PaintTableByRects(p, g, true, dirty); });
+  const QImage oneClip =
+      PaintedUnder(dirty, ratio, [&](QPainter& p) { PaintTable(p, g, true, dirty); });
   EXPECT_EQ(byRects, oneClip);
   EXPECT_TRUE(AllOfColour(byRects, QRect(0, 0, 711, 136), Qt::black));
   EXPECT_TRUE(ShowsPicture(byRects, 1004, QPoint(560, 273)));
+}
+
+// Leaving out what opaque pictures hide changes no pixel: the painted tables whole and in pieces
+// that cut through fans, piles, strips and portraits, at whole ratios, where pictures are cut,
+// and at 1.5, where they are not.
+TEST(TablePaintingByRects, LeavesOutOnlyWhatNoPixelShows) {
+  const GameState states[] = {DealtRound(), HumanToMoveWithHeartsOrdered(), BetweenRoundsOfFour(),
+                              IdleAfterAGame(), SettledGame()};
+  const QRect areas[] = {QRect(0, 0, 711, 431), QRect(5, 130, 90, 200),  QRect(120, 170, 230, 110),
+                         QRect(150, 300, 150, 131), QRect(540, 260, 100, 110), QRect(262, 185, 9, 40)};
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    for (std::size_t s = 0; s < std::size(states); ++s) {
+      for (const bool sheet : {true, false}) {
+        for (const QRect& area : areas) {
+          const QRegion dirty(area);
+          auto paint = [&](auto how) { return PaintedUnder(dirty, ratio, how); };
+          EXPECT_EQ(paint([&](QPainter& p) { PaintTableByRects(p, states[s], sheet, dirty); }),
+                    paint([&](QPainter& p) { PaintTable(p, states[s], sheet, dirty); }))
+              << "state " << s << " sheet " << sheet << " at " << ratio << " over " << area.x()
+              << "," << area.y() << " " << area.width() << "x" << area.height();
+        }
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TablePainting, ::testing::Values(1.0, 2.0),
