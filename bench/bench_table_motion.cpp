@@ -145,6 +145,7 @@ double CpuSeconds() {
 // seconds it took, the inputs and the frames shown.
 struct GameCost {
   double cpu = 0;
+  double frameCpu = 0;  // of which showing the frames between the inputs
   int frames = 0;
   int inputs = 0;
 };
@@ -163,12 +164,14 @@ GameCost PlayGame(std::int64_t second, bool motion) {
     // The frames until the next input, which comes with the next tick.
     const qint64 input = w.now;
     Settle();
+    const double framesStart = CpuSeconds();
     while (w.motion->Moving() && w.now - input < kTickMs) {
       w.now += kFrameMs;
       w.motion->Frame();
       Settle();
       ++cost.frames;
     }
+    cost.frameCpu += CpuSeconds() - framesStart;
     w.now = input + kTickMs;
     if (g.RoundActive && ComputerHoldsTurn(g)) {
       w.form->TurnTimerTick();
@@ -188,6 +191,7 @@ GameCost PlayGames(bool motion) {
   for (const std::int64_t second : {1798105250, 1798105350, 1798105450}) {
     const GameCost one = PlayGame(second, motion);
     all.cpu += one.cpu;
+    all.frameCpu += one.frameCpu;
     all.frames += one.frames;
     all.inputs += one.inputs;
   }
@@ -208,6 +212,10 @@ void BM_GameCpuWithMotionOnAndOff(benchmark::State& state) {
   state.counters["on_over_off"] = on.cpu / off.cpu;
   state.counters["inputs"] = on.inputs;
   state.counters["frames"] = on.frames;
+  // What one frame costs, and what the inputs themselves cost beyond the frames.
+  state.counters["frame_us"] = on.frameCpu * 1e6 / std::max(1, on.frames);
+  state.counters["inputs_on_ms"] = (on.cpu - on.frameCpu) * 1000;
+  state.counters["inputs_off_ms"] = (off.cpu - off.frameCpu) * 1000;
 }
 BENCHMARK(BM_GameCpuWithMotionOnAndOff)->Iterations(3)->Unit(benchmark::kMillisecond);
 

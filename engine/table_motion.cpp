@@ -430,31 +430,6 @@ LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>&
   return FrameBuilder(after, movements, t).Build();
 }
 
-LaidOutTable StillPart(const LaidOutTable& after, const std::vector<Movement>& movements) {
-  std::vector<bool> moves(after.pictures.size(), false);
-  bool restocking = false;
-  for (const Movement& m : movements) {
-    if (m.target >= 0 && static_cast<std::size_t>(m.target) < moves.size()) {
-      moves[static_cast<std::size_t>(m.target)] = true;
-    }
-    restocking = restocking || m.stripWidth > 0;
-  }
-  LaidOutTable still;
-  auto strip = after.strips.begin();
-  auto stripsUpTo = [&](std::size_t painted) {
-    for (; strip != after.strips.end() && strip->picturesBefore <= painted; ++strip) {
-      if (restocking && strip->pile == kAreaStock) continue;
-      still.strips.push_back({strip->rect, strip->pile, still.pictures.size()});
-    }
-  };
-  for (std::size_t i = 0; i < after.pictures.size(); ++i) {
-    stripsUpTo(i);
-    if (!moves[i]) still.pictures.push_back(after.pictures[i]);
-  }
-  stripsUpTo(after.pictures.size());
-  return still;
-}
-
 std::vector<Rect> MotionFrameAreas(const std::vector<Movement>& movements, int t0, int t1) {
   std::vector<Rect> areas;
   for (const Movement& m : movements) {

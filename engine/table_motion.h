@@ -66,12 +66,6 @@ MovingPlace PlaceAt(const Movement& m, int t);
 // then. From the last arrival on it equals `after`.
 LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>& movements, int t);
 
-// What stands still on the table while the movements run: `after` without the pictures they
-// bring to their places, and without the stock's strip while a restocked pile brings its own.
-// Every frame of the movements is this with moving pictures and strips added, in an order that
-// keeps the still ones in theirs.
-LaidOutTable StillPart(const LaidOutTable& after, const std::vector<Movement>& movements);
-
 // What differs between the frames at times t0 and t1: the rectangles each picture that moved,
 // appeared or went covered then and covers now. At the start (t0 < 0) every movement's first
 // and last places.

@@ -32,9 +32,6 @@ TableMotion::TableMotion(TableView& view, const GameTable& game)
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &TableMotion::Frame);
   view_.movingTable = [this] { return MovingTable(); };
-  view_.paintMovingTable = [this](QPainter& painter, const QRegion& dirty) {
-    still_.Paint(painter, frame_, dirty);
-  };
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -62,23 +59,22 @@ void TableMotion::AfterInput() {
   endMs_ = MotionEndMs(movements_);
   startedAt_ = clock();
   shownAt_ = 0;
-  still_.Update(StillPart(after_, movements_), view_.devicePixelRatio());
   frame_ = MotionFrame(after_, movements_, 0);
-  Repaint(MotionFrameAreas(movements_, -1, 0), Paint::kLater);
+  Repaint(MotionFrameAreas(movements_, -1, 0));
   timer_.start(FrameIntervalMs(view_));
 }
 
 void TableMotion::Finish() {
-  if (Moving()) ShowAt(endMs_, Paint::kLater);
+  if (Moving()) ShowAt(endMs_);
 }
 
 void TableMotion::Frame() {
   if (!Moving()) return;
   const qint64 elapsed = clock() - startedAt_;
-  ShowAt(static_cast<int>(std::clamp<qint64>(elapsed, 0, endMs_)), Paint::kNow);
+  ShowAt(static_cast<int>(std::clamp<qint64>(elapsed, 0, endMs_)));
 }
 
-void TableMotion::ShowAt(int t, Paint paint) {
+void TableMotion::ShowAt(int t) {
   const std::vector<Rect> areas = MotionFrameAreas(movements_, shownAt_, t);
   shownAt_ = t;
   if (t >= endMs_) {
@@ -88,18 +84,13 @@ void TableMotion::ShowAt(int t, Paint paint) {
   } else {
     frame_ = MotionFrame(after_, movements_, t);
   }
-  Repaint(areas, paint);
+  Repaint(areas);
 }
 
-void TableMotion::Repaint(const std::vector<Rect>& areas, Paint paint) {
+void TableMotion::Repaint(const std::vector<Rect>& areas) {
   QRegion region;
   for (const Rect& r : areas) region += ToQRect(r);
-  if (region.isEmpty()) return;
-  if (paint == Paint::kNow) {
-    view_.repaint(region);
-  } else {
-    view_.update(region);
-  }
+  if (!region.isEmpty()) view_.update(region);
 }
 
 bool TableMotion::eventFilter(QObject* watched, QEvent* event) {

@@ -13,7 +13,6 @@
 
 #include "engine/game_table.h"
 #include "engine/table_motion.h"
-#include "ui/still_table.h"
 
 namespace vistra {
 
@@ -47,7 +46,6 @@ class TableMotion : public QObject {
   bool Moving() const { return !movements_.empty(); }
   const std::vector<Movement>& Movements() const { return movements_; }
   const QTimer& Timer() const { return timer_; }
-  const StillTable& Still() const { return still_; }
   // What to paint while something moves, else nullptr: the table paints the game as it stands.
   const LaidOutTable* MovingTable() const { return Moving() ? &frame_ : nullptr; }
 
@@ -56,10 +54,8 @@ class TableMotion : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A frame shown by the timer is painted at once: no repaint request goes round the event loop.
-  enum class Paint { kLater, kNow };
-  void ShowAt(int t, Paint paint);
-  void Repaint(const std::vector<Rect>& areas, Paint paint);
+  void ShowAt(int t);
+  void Repaint(const std::vector<Rect>& areas);
 
   TableView& view_;
   const GameTable& game_;
@@ -69,7 +65,6 @@ class TableMotion : public QObject {
   LaidOutTable after_;
   LaidOutTable frame_;
   std::vector<Movement> movements_;
-  StillTable still_;
   qint64 startedAt_ = 0;
   int shownAt_ = 0;
   int endMs_ = 0;

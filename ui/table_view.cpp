@@ -142,11 +142,7 @@ void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 void TableView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (const LaidOutTable* moving = movingTable ? movingTable() : nullptr) {
-    if (paintMovingTable) {
-      paintMovingTable(painter, event->region());
-    } else {
-      PaintTableOnFeltByRects(painter, *moving, event->region());
-    }
+    PaintTableOnFeltByRects(painter, *moving, event->region());
   } else {
     PaintTableByRects(painter, table_.state, table_.sheet.Visible, event->region());
   }

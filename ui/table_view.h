@@ -44,8 +44,6 @@ class TableView : public QWidget {
 
   // What to paint while the table moves (the table in motion keeps it), else nullptr.
   std::function<const LaidOutTable*()> movingTable;
-  // Paints the moving table over dirty; without it the table paints that table whole.
-  std::function<void(QPainter&, const QRegion&)> paintMovingTable;
 
   // Whether assistive technology listens; only then is the description built after a move.
   std::function<bool()> assistiveTechnologyActive;

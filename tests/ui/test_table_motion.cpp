@@ -233,9 +233,8 @@ const JourneyCase kJourneys[] = {
 INSTANTIATE_TEST_SUITE_P(Cards, Journey, ::testing::ValuesIn(kJourneys),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The frames repaint only what changes, mostly by copying the still part of the table, and yet
-// the screen is at every frame what a whole paint of that frame shows, and at the end what the
-// table without motion shows.
+// The frames repaint only what changes, and yet the screen is at every frame what a whole paint
+// of that frame shows, and at the end what the table without motion shows.
 TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTableItself) {
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads the backing store";
   MotionWindow w(kFirstSecond);
@@ -261,7 +260,6 @@ TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTab
     w.Click(w.NextClick());
   }
   EXPECT_GT(frames, 40);
-  EXPECT_GT(w.Motion()->Still().CopiedRects(), frames) << "the frames copied the still table";
 }
 
 // The cards' journeys and the frames on a screen of twice the pixels, in a child process.
