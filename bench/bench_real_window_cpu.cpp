@@ -158,7 +158,8 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-Game PlayOnce(const OwnXServer& x, bool motion) {
+// Runs a program of this build on the X server in a fresh folder and reads what it printed.
+Game RunOn(const OwnXServer& x, const std::vector<std::string>& argv) {
   Game game;
   char pattern[] = "/tmp/vistra-realcpu-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) {
@@ -181,10 +182,7 @@ Game PlayOnce(const OwnXServer& x, bool motion) {
     return game;
   }
   const double xvfbBefore = ProcessCpuMs(x.Pid());
-  const pid_t pid = Spawn(
-      {VISTRA_CPU_GAME, "--motion", motion ? "on" : "off", "--second", std::to_string(kSecond),
-       "--delay-ms", "500", "--limit-s", std::to_string(kGameLimitS)},
-      env, dir.string(), out[1], (dir / "errors.txt").string());
+  const pid_t pid = Spawn(argv, env, dir.string(), out[1], (dir / "errors.txt").string());
   ::close(out[1]);
   std::string printed;
   const Clock::time_point start = Clock::now();
@@ -206,7 +204,7 @@ Game PlayOnce(const OwnXServer& x, bool motion) {
   ::waitpid(pid, &status, 0);
   game.xvfbMs = ProcessCpuMs(x.Pid()) - xvfbBefore;
   if (game.error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    game.error = "vistra-cpu-game failed (status " + std::to_string(status) +
+    game.error = argv[0] + " failed (status " + std::to_string(status) +
                  "): " + ReadFile(dir / "errors.txt");
   }
   std::istringstream words(printed);
@@ -219,6 +217,12 @@ Game PlayOnce(const OwnXServer& x, bool motion) {
   std::fprintf(stderr, "%s", printed.c_str());
   std::filesystem::remove_all(dir);
   return game;
+}
+
+Game PlayOnce(const OwnXServer& x, bool motion) {
+  return RunOn(
+      x, {VISTRA_CPU_GAME, "--motion", motion ? "on" : "off", "--second", std::to_string(kSecond),
+          "--delay-ms", "500", "--limit-s", std::to_string(kGameLimitS)});
 }
 
 void BM_RealWindowGameCpu(benchmark::State& state) {
@@ -261,6 +265,19 @@ void BM_RealWindowGameCpu(benchmark::State& state) {
     state.counters["cut_short_on"] = on.Number("cut_short");
     state.counters["xvfb_off_ms"] = off.xvfbMs;
     state.counters["xvfb_on_ms"] = on.xvfbMs;
+    // The least a frame can cost: a bare Qt window moving a box as many frames.
+    const double frames = on.Number("frames");
+    const Game bare =
+        RunOn(x, {VISTRA_BARE_WINDOW, "--animate", std::to_string(static_cast<int>(frames))});
+    if (!bare.error.empty() || bare.Number("frames") != frames || frames <= 0) {
+      state.SkipWithError(("the bare animation: " + bare.error).c_str());
+      return;
+    }
+    state.counters["frame_ms"] = (on.Number("cpu_ms") - off.Number("cpu_ms")) / frames;
+    state.counters["bare_frame_ms"] = bare.Number("cpu_ms") / frames;
+    // What the game with motion would cost if each frame cost what the bare window's does.
+    state.counters["bare_on_over_off"] =
+        (off.Number("cpu_ms") + bare.Number("cpu_ms")) / off.Number("cpu_ms");
   }
 }
 BENCHMARK(BM_RealWindowGameCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

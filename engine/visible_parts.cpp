@@ -26,10 +26,10 @@ void CutAround(const Rect& piece, const Rect& cover, int savedPerPiece, std::vec
     return;
   }
   const Rect bands[] = {
-      {piece.Left, piece.Top, piece.Right, hidden.Top},          // above
-      {piece.Left, hidden.Bottom, piece.Right, piece.Bottom},    // below
-      {piece.Left, hidden.Top, hidden.Left, hidden.Bottom},      // left
-      {hidden.Right, hidden.Top, piece.Right, hidden.Bottom},    // right
+      {piece.Left, piece.Top, piece.Right, hidden.Top},        // above
+      {piece.Left, hidden.Bottom, piece.Right, piece.Bottom},  // below
+      {piece.Left, hidden.Top, hidden.Left, hidden.Bottom},    // left
+      {hidden.Right, hidden.Top, piece.Right, hidden.Bottom},  // right
   };
   const auto shown = static_cast<int>(
       std::count_if(std::begin(bands), std::end(bands), [](const Rect& b) { return !IsEmpty(b); }));
@@ -45,7 +45,7 @@ void CutAround(const Rect& piece, const Rect& cover, int savedPerPiece, std::vec
 }  // namespace
 
 const std::vector<LayerPiece>& VisibleParts::Over(const std::vector<Layer>& layers,
-                                                   const Rect& area, int savedPerPiece) {
+                                                  const Rect& area, int savedPerPiece) {
   pieces_.clear();
   covered_.clear();
   // From the top down: what the layers above hide is known before a layer is cut.

@@ -96,8 +96,7 @@ std::pair<int, int> LongestRun(int count, LineOpaque opaque) {
 std::array<QRect, 2> OpaqueParts(const QImage& image, QSize logical) {
   const qreal ratio = image.devicePixelRatio();
   const int r = qRound(ratio);
-  if (r < 1 || !qFuzzyCompare(ratio, static_cast<qreal>(r)) ||
-      image.size() != logical * r) {
+  if (r < 1 || !qFuzzyCompare(ratio, static_cast<qreal>(r)) || image.size() != logical * r) {
     return {};
   }
   if (!image.hasAlphaChannel()) return {QRect(QPoint(0, 0), logical), QRect()};

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QColor>
-#include <array>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
 
 #include "engine/picture_ids.h"
 

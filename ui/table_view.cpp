@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "engine/move_text.h"
-#include "engine/table_help.h"
 #include "engine/table_geometry.h"
+#include "engine/table_help.h"
 #include "engine/table_layout.h"
 #include "ui/pictures.h"
 #include "ui/table_paint.h"

@@ -40,7 +40,8 @@ TEST(VisibleParts, ALayerUnderAnOpaqueOneIsLeftOutAndTheRestComeBottomFirst) {
 
 TEST(VisibleParts, AnAreaCoveredWhollyStopsEverythingBeneath) {
   VisibleParts parts;
-  const std::vector<Layer> layers = {Opaque(kArea), Clear({5, 5, 20, 20}), Opaque({0, 0, 200, 200})};
+  const std::vector<Layer> layers = {Opaque(kArea), Clear({5, 5, 20, 20}),
+                                     Opaque({0, 0, 200, 200})};
   const std::vector<LayerPiece>& pieces = parts.Over(layers, kArea, 0);
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0], (LayerPiece{2, kArea}));
@@ -77,7 +78,9 @@ TEST(VisibleParts, OnlyTheAreaIsPaintedAndAnOpaquePartOutsideItHidesNothing) {
 // and the area.
 TEST(VisibleParts, EveryPixelALayerShowsIsPaintedByItOnceOverRandomStacks) {
   std::mt19937 random(7);
-  auto coordinate = [&random](int high) { return static_cast<int>(random() % static_cast<unsigned>(high)); };
+  auto coordinate = [&random](int high) {
+    return static_cast<int>(random() % static_cast<unsigned>(high));
+  };
   VisibleParts parts;
   for (int trial = 0; trial < 300; ++trial) {
     std::vector<Layer> layers = {Opaque({0, 0, 48, 36})};

@@ -45,8 +45,7 @@ TEST_P(TablePainting, DealtRoundShowsPilesFansMarkerAndTurnFrame) {
   // The human's six faces from x 155 in steps of 14, the last one whole.
   EXPECT_TRUE(AllOfColour(table, QRect(154, 320, 1, 96), kTableColor));
   for (int j = 1; j < 6; ++j) {
-    EXPECT_TRUE(ShowsPicture(table, g.Hands[1][j], QPoint(155 + 14 * (j - 1), 320),
-                             kStripInside))
+    EXPECT_TRUE(ShowsPicture(table, g.Hands[1][j], QPoint(155 + 14 * (j - 1), 320), kStripInside))
         << "card " << j;
   }
   EXPECT_TRUE(ShowsPicture(table, H(Ace), QPoint(225, 320), kCardInside));
@@ -174,8 +173,9 @@ TEST_P(TablePainting, ByRectsPaintsWhatOneClipOfManyRectsPaints) {
 TEST(TablePaintingByRects, LeavesOutOnlyWhatNoPixelShows) {
   const GameState states[] = {DealtRound(), HumanToMoveWithHeartsOrdered(), BetweenRoundsOfFour(),
                               IdleAfterAGame(), SettledGame()};
-  const QRect areas[] = {QRect(0, 0, 711, 431), QRect(5, 130, 90, 200),  QRect(120, 170, 230, 110),
-                         QRect(150, 300, 150, 131), QRect(540, 260, 100, 110), QRect(262, 185, 9, 40)};
+  const QRect areas[] = {QRect(0, 0, 711, 431),     QRect(5, 130, 90, 200),
+                         QRect(120, 170, 230, 110), QRect(150, 300, 150, 131),
+                         QRect(540, 260, 100, 110), QRect(262, 185, 9, 40)};
   for (const qreal ratio : {1.0, 1.5, 2.0}) {
     for (std::size_t s = 0; s < std::size(states); ++s) {
       for (const bool sheet : {true, false}) {
@@ -285,13 +285,13 @@ TEST_P(PaintedAsLaidOut, PaintTableDrawsExactlyTheLayoutsList) {
   EXPECT_TRUE(painted == expected) << c.name << " at " << ratio << "x";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PainterTables, PaintedAsLaidOut,
-    ::testing::Combine(::testing::ValuesIn(kLaidOutCases), ::testing::Values(1.0, 2.0)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == 1.0 ? "At1x" : "At2x");
-    });
+INSTANTIATE_TEST_SUITE_P(PainterTables, PaintedAsLaidOut,
+                         ::testing::Combine(::testing::ValuesIn(kLaidOutCases),
+                                            ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1.0 ? "At1x" : "At2x");
+                         });
 
 TEST(TableDescription, TellsWhoseTurnThePileAndTheHumansCards) {
   GameState g = DealtRound();
