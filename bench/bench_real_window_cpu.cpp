@@ -27,7 +27,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/own_x_server.h"
+
 namespace {
+
+using vistra::bench::Exists;
+using vistra::bench::OwnXServer;
+using vistra::bench::Spawn;
 
 using Clock = std::chrono::steady_clock;
 // The X server program; another path can be given at build time (a missing one skips).
@@ -37,46 +43,6 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kXvfb = VISTRA_XVFB;
 constexpr long long kSecond = 1798105250;  // the deals of bench_table_motion's first game
 constexpr int kGameLimitS = 600;
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// Runs argv with the environment env in folder dir, its standard output into outFd (or nowhere
-// when -1) and its errors into errPath (or nowhere when empty). It dies with this process.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::string& dir, int outFd, const std::string& errPath) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t parent = ::getpid();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != parent) ::_exit(125);
-    const int null = ::open("/dev/null", O_RDWR);
-    const int err =
-        errPath.empty() ? null : ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(null, 0);
-    ::dup2(outFd >= 0 ? outFd : null, 1);
-    ::dup2(err >= 0 ? err : null, 2);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
-    ::execve(args[0], args.data(), envp.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-void Stop(pid_t pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-}
 
 // User and system CPU of a process so far, in milliseconds, from /proc.
 double ProcessCpuMs(pid_t pid) {
@@ -92,48 +58,6 @@ double ProcessCpuMs(pid_t pid) {
   }
   return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
-
-// An X server on the first free display from :71 to :79, stopped by its pid when this goes.
-class OwnXServer {
- public:
-  OwnXServer() {
-    for (int n = 71; n <= 79 && display_ == nullptr; ++n) {
-      const std::string number = std::to_string(n);
-      const std::string socket = std::string("/tmp/.X11-unix/X").append(number);
-      if (Exists(socket) || Exists(std::string("/tmp/.X").append(number).append("-lock"))) continue;
-      name = std::string(":").append(number);
-      pid_ =
-          Spawn({kXvfb, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, "", -1, "");
-      for (int wait = 0; wait < 500 && display_ == nullptr; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-          pid_ = -1;  // lost the number to another server: the next one
-          break;
-        }
-        if (Exists(socket)) display_ = XOpenDisplay(name.c_str());
-      }
-      if (display_ == nullptr) {
-        Stop(pid_);
-        pid_ = -1;
-      }
-    }
-  }
-  ~OwnXServer() {
-    if (display_ != nullptr) XCloseDisplay(display_);
-    Stop(pid_);
-  }
-  OwnXServer(const OwnXServer&) = delete;
-  OwnXServer& operator=(const OwnXServer&) = delete;
-
-  bool Up() const { return display_ != nullptr; }
-  pid_t Pid() const { return pid_; }
-  std::string name;
-
- private:
-  Display* display_ = nullptr;
-  pid_t pid_ = -1;
-};
 
 // What one game printed, as key=value pairs, with the X server's CPU over it.
 struct Game {
@@ -230,7 +154,7 @@ void BM_RealWindowGameCpu(benchmark::State& state) {
     state.SkipWithError("Xvfb is not installed (Debian: xvfb)");
     return;
   }
-  OwnXServer x;
+  OwnXServer x(kXvfb, 71, 79);
   if (!x.Up()) {
     state.SkipWithError("could not start Xvfb on a free display from :71 to :79");
     return;

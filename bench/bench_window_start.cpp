@@ -23,76 +23,17 @@
 #include <thread>
 #include <vector>
 
+#include "bench/own_x_server.h"
 #include "players/core/player_table.h"
 
 namespace {
 
+using vistra::bench::OwnXServer;
+using vistra::bench::Spawn;
+using vistra::bench::Stop;
 using Clock = std::chrono::steady_clock;
 constexpr unsigned long kFelt = 0x1d4f4b;  // the table's colour, which both programs paint
 constexpr int kRuns = 15;
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// Runs argv with the environment env in folder dir; output goes nowhere.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::string& dir) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
-    ::execve(args[0], args.data(), envp.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-void Stop(pid_t pid) {
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-}
-
-// An X server on the first free display from :100, gone when this goes.
-class OwnXServer {
- public:
-  OwnXServer() {
-    for (int n = 100; n < 200; ++n) {
-      char socket[64], lock[64], display[16];
-      std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", n);
-      std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
-      std::snprintf(display, sizeof display, ":%d", n);
-      if (Exists(socket) || Exists(lock)) continue;
-      name = display;
-      pid_ = Spawn({"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                   {}, "");
-      for (int wait = 0; wait < 500 && this->display == nullptr; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (Exists(socket)) this->display = XOpenDisplay(name.c_str());
-      }
-      return;
-    }
-  }
-  ~OwnXServer() {
-    if (display != nullptr) XCloseDisplay(display);
-    if (pid_ > 0) Stop(pid_);
-  }
-  std::string name;
-  Display* display = nullptr;
-
- private:
-  pid_t pid_ = -1;
-};
 
 unsigned long WindowPid(Display* d, Window w) {
   const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
@@ -147,9 +88,9 @@ struct Run {
 };
 
 Run StartOnce(OwnXServer& x, const std::string& program) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("vistra-bench-" + std::to_string(::getpid()) + "-" + std::to_string(Clock::now().time_since_epoch().count()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("vistra-bench-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(Clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(dir);
   {
     vistra::TableFile table;
@@ -163,7 +104,7 @@ Run StartOnce(OwnXServer& x, const std::string& program) {
   const Clock::time_point start = Clock::now();
   const pid_t pid = Spawn({program}, env, dir.string());
   while (Clock::now() - start < std::chrono::seconds(30)) {
-    if (FirstFrameShown(x.display, pid)) {
+    if (FirstFrameShown(x.Connection(), pid)) {
       run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       break;
     }
@@ -183,8 +124,8 @@ double Median(std::vector<double> v) {
 }
 
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
-  OwnXServer x;
-  if (x.display == nullptr) {
+  OwnXServer x("/usr/bin/Xvfb", 100, 199);
+  if (!x.Up()) {
     state.SkipWithError("could not start Xvfb");
     return;
   }
@@ -214,6 +155,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["rss_ratio"] = Median(gameRss) / Median(bareRss);
   }
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,7 +82,7 @@ struct Workspace {
 
 // A piece of a picture cut around what covers it: that part of the pixmap copied straight in.
 // Only whole ratios cut pictures, so the part's pixels are whole device pixels.
-void DrawPicturepart(QPainter& painter, const PlacedPicture& p, const Rect& piece, qreal ratio) {
+void DrawPicturePart(QPainter& painter, const PlacedPicture& p, const Rect& piece, qreal ratio) {
   const QPixmap pixmap = PicturePixmap(p.id, ratio);
   const QRect part(QPoint(piece.Left - p.at.x, piece.Top - p.at.y) * ratio,
                    QSize(piece.Right - piece.Left, piece.Bottom - piece.Top) * ratio);
@@ -115,7 +115,7 @@ void PaintVisibleParts(QPainter& painter, const LaidOutTable& table, const QRect
     if (piece.piece == Intersection(work.stack.layers[layer].bounds, whole)) {
       DrawPicture(painter, p.id, ToQPoint(p.at));
     } else {
-      DrawPicturepart(painter, p, piece.piece, ratio);
+      DrawPicturePart(painter, p, piece.piece, ratio);
     }
   }
   painter.restore();
