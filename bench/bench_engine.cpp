@@ -3,14 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/computer.h"
-#include "engine/endless_game.h"
-#include "engine/human_moves.h"
-#include "engine/null_seam.h"
-#include "engine/round.h"
-#include "engine/scoring.h"
-#include "engine/table_input.h"
-#include "engine/table_layout.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/endless_game.h"
+#include "engine/rules/human_moves.h"
+#include "engine/rules/null_seam.h"
+#include "engine/rules/round.h"
+#include "engine/rules/scoring.h"
+#include "engine/table/table_input.h"
+#include "engine/table/table_layout.h"
 
 namespace vistra {
 namespace {

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "bench/busy_table.h"
-#include "engine/computer.h"
-#include "engine/null_seam.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/null_seam.h"
+#include "engine/table/table_geometry.h"
 #include "ui/qt_geometry.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"

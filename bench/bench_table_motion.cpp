@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "bench/busy_table.h"
-#include "engine/computer.h"
-#include "engine/null_seam.h"
-#include "engine/table_geometry.h"
-#include "engine/table_layout.h"
-#include "engine/table_motion.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/null_seam.h"
+#include "engine/table/table_geometry.h"
+#include "engine/table/table_layout.h"
+#include "engine/table/table_motion.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/main_window.h"

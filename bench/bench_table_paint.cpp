@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "bench/busy_table.h"
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 

@@ -3,8 +3,8 @@
 
 #include <QtGlobal>
 
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "engine/rules/cards.h"
+#include "engine/rules/game_state.h"
 
 namespace vistra {
 

@@ -30,7 +30,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/human_moves.h"
+#include "engine/rules/human_moves.h"
 #include "tests/support/chosen_clock.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"

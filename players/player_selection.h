@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/player_choice.h"
+#include "engine/rules/player_choice.h"
 
 namespace vistra {
 

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "engine/opponents.h"
+#include "engine/rules/opponents.h"
 #include "players/core/table_messages.h"
 #include "players/dialog_support.h"
 #include "players/name_score_grid.h"

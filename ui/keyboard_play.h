@@ -14,9 +14,9 @@
 #include <map>
 #include <optional>
 
-#include "engine/game_table.h"
-#include "engine/keyboard_focus.h"
-#include "engine/move.h"
+#include "engine/rules/game_table.h"
+#include "engine/table/keyboard_focus.h"
+#include "engine/rules/move.h"
 
 class QAction;
 class QKeyEvent;

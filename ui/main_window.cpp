@@ -10,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/computer.h"
-#include "engine/move_text.h"
-#include "engine/table_input.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/move_text.h"
+#include "engine/table/table_input.h"
+#include "engine/table/table_geometry.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"

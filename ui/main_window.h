@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/game_table.h"
-#include "engine/seam.h"
+#include "engine/rules/game_table.h"
+#include "engine/rules/seam.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
 

@@ -2,7 +2,7 @@
 // dialog's controls in the program, a fixed value in tests.
 #pragma once
 
-#include "engine/seam.h"
+#include "engine/rules/seam.h"
 
 namespace vistra {
 

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 #include "ui/resources.h"
 
 namespace vistra {

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <array>
 
-#include "engine/picture_ids.h"
+#include "engine/table/picture_ids.h"
 
 class QImage;
 class QPainter;

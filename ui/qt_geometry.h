@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 
 namespace vistra {
 

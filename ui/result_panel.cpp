@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "engine/round_report.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/round_report.h"
+#include "engine/table/table_geometry.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
 

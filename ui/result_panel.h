@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/game_table.h"
+#include "engine/rules/game_table.h"
 
 namespace vistra {
 

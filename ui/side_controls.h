@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/score_sheet.h"
+#include "engine/rules/score_sheet.h"
 #include "ui/move_log.h"
 
 namespace vistra {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <random>
 
-#include "engine/clock_random.h"
+#include "engine/rules/clock_random.h"
 
 namespace vistra {
 

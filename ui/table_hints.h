@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/game_table.h"
-#include "engine/table_help.h"
+#include "engine/rules/game_table.h"
+#include "engine/table/table_help.h"
 
 class QHelpEvent;
 class QPainter;

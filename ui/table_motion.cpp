@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/table_layout.h"
+#include "engine/table/table_layout.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/game_table.h"
-#include "engine/table_motion.h"
+#include "engine/rules/game_table.h"
+#include "engine/table/table_motion.h"
 
 namespace vistra {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/visible_parts.h"
+#include "engine/table/visible_parts.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 

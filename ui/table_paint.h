@@ -3,7 +3,7 @@
 
 #include <QRegion>
 
-#include "engine/table_layout.h"
+#include "engine/table/table_layout.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/seam.h"
+#include "engine/rules/seam.h"
 #include "players/core/player_table.h"
 #include "players/player_selection.h"
 

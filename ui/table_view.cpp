@@ -13,10 +13,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/move_text.h"
-#include "engine/table_geometry.h"
-#include "engine/table_help.h"
-#include "engine/table_layout.h"
+#include "engine/rules/move_text.h"
+#include "engine/table/table_geometry.h"
+#include "engine/table/table_help.h"
+#include "engine/table/table_layout.h"
 #include "ui/pictures.h"
 #include "ui/table_paint.h"
 

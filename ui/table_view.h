@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "engine/game_table.h"
-#include "engine/table_layout.h"
+#include "engine/rules/game_table.h"
+#include "engine/table/table_layout.h"
 #include "ui/table_hints.h"
 
 class QPainter;

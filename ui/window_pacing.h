@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/seam.h"
+#include "engine/rules/seam.h"
 #include "ui/pacing_source.h"
 
 namespace vistra {

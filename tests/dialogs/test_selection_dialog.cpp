@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "engine/opponents.h"
+#include "engine/rules/opponents.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace vistra::test {

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/score_sheet.h"
+#include "engine/rules/score_sheet.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/support/chosen_clock.h"
 #include "ui/about_box.h"

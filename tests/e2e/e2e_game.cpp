@@ -18,7 +18,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 #include "tests/e2e/game_driver.h"
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 
 namespace vistra::e2e {
 

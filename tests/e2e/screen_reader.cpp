@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/game_state.h"
-#include "engine/table_geometry.h"
-#include "engine/table_layout.h"
+#include "engine/rules/game_state.h"
+#include "engine/table/table_geometry.h"
+#include "engine/table/table_layout.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/support/qt_app_environment.h"

@@ -1,7 +1,7 @@
 // Short names of the moves that name no card, for tables of cases.
 #pragma once
 
-#include "engine/move.h"
+#include "engine/rules/move.h"
 
 namespace vistra::testing::moves {
 

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table_clicks.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/table_clicks.h"
+#include "engine/table/human_move_at.h"
+#include "engine/table/table_input.h"
+#include "engine/table/table_geometry.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/recording_seam.h"

@@ -3,8 +3,8 @@
 #include <random>
 #include <set>
 
-#include "engine/cards.h"
-#include "engine/clock_random.h"
+#include "engine/rules/cards.h"
+#include "engine/rules/clock_random.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/computer.h"
-#include "engine/table_input.h"
-#include "engine/round.h"
-#include "engine/scoring.h"
+#include "engine/rules/computer.h"
+#include "engine/table/table_input.h"
+#include "engine/rules/round.h"
+#include "engine/rules/scoring.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"

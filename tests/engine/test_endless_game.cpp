@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/endless_game.h"
-#include "engine/table_input.h"
+#include "engine/rules/endless_game.h"
+#include "engine/table/table_input.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/recording_seam.h"

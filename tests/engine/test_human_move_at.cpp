@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/human_move_at.h"
-#include "engine/human_moves.h"
-#include "engine/round.h"
-#include "engine/table_input.h"
+#include "engine/table/human_move_at.h"
+#include "engine/rules/human_moves.h"
+#include "engine/rules/round.h"
+#include "engine/table/table_input.h"
 #include "tests/engine/move_names.h"
 #include "tests/engine/table_click_fixture.h"
 #include "tests/engine/turn_situations.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/human_moves.h"
+#include "engine/rules/human_moves.h"
 #include "tests/engine/table_click_fixture.h"
 
 namespace vistra {

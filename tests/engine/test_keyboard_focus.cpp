@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/keyboard_focus.h"
-#include "engine/table_input.h"
+#include "engine/table/keyboard_focus.h"
+#include "engine/table/table_input.h"
 #include "tests/engine/move_names.h"
 #include "tests/engine/table_click_fixture.h"
 

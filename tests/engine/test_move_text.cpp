@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cards.h"
-#include "engine/move_text.h"
+#include "engine/rules/cards.h"
+#include "engine/rules/move_text.h"
 
 namespace vistra {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/endless_game.h"
-#include "engine/player_choice.h"
-#include "engine/table_clicks.h"
+#include "engine/rules/endless_game.h"
+#include "engine/rules/player_choice.h"
+#include "engine/rules/table_clicks.h"
 #include "tests/engine/table_click_fixture.h"
 
 namespace vistra {

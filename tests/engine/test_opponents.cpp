@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/opponents.h"
+#include "engine/rules/opponents.h"
 
 namespace vistra {
 namespace {

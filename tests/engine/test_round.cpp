@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/round.h"
-#include "engine/scoring.h"
+#include "engine/rules/round.h"
+#include "engine/rules/scoring.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/round_report.h"
-#include "engine/scoring.h"
+#include "engine/rules/round_report.h"
+#include "engine/rules/scoring.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 

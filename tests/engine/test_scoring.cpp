@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/round.h"
-#include "engine/scoring.h"
+#include "engine/rules/round.h"
+#include "engine/rules/scoring.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"

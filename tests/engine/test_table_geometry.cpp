@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table_area.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/table_area.h"
+#include "engine/table/table_geometry.h"
 
 namespace vistra {
 

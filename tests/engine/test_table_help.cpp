@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table_help.h"
+#include "engine/table/table_help.h"
 #include "tests/engine/turn_situations.h"
 
 namespace vistra {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/picture_ids.h"
-#include "engine/table_area.h"
-#include "engine/table_layout.h"
+#include "engine/table/picture_ids.h"
+#include "engine/rules/table_area.h"
+#include "engine/table/table_layout.h"
 #include "tests/support/painted_tables.h"
 
 namespace vistra {

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/computer.h"
-#include "engine/human_move_at.h"
-#include "engine/picture_ids.h"
-#include "engine/round.h"
-#include "engine/table_area.h"
-#include "engine/table_input.h"
-#include "engine/table_motion.h"
+#include "engine/rules/computer.h"
+#include "engine/table/human_move_at.h"
+#include "engine/table/picture_ids.h"
+#include "engine/rules/round.h"
+#include "engine/rules/table_area.h"
+#include "engine/table/table_input.h"
+#include "engine/table/table_motion.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/visible_parts.h"
+#include "engine/table/visible_parts.h"
 
 namespace vistra {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cards.h"
+#include "engine/rules/cards.h"
 
 namespace vistra::testing {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "engine/game_state.h"
-#include "engine/opponents.h"
+#include "engine/rules/game_state.h"
+#include "engine/rules/opponents.h"
 #include "tests/support/table_setup.h"
 
 namespace vistra::testing {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/move.h"
-#include "engine/score_sheet.h"
+#include "engine/rules/move.h"
+#include "engine/rules/score_sheet.h"
 
 namespace vistra {
 

@@ -1,7 +1,7 @@
 // The tables the painter and the layout tests look at, laid out by hand.
 #pragma once
 
-#include "engine/game_state.h"
+#include "engine/rules/game_state.h"
 #include "tests/support/table_setup.h"
 
 namespace vistra::testing {

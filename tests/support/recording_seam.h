@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_state.h"
-#include "engine/seam.h"
+#include "engine/rules/game_state.h"
+#include "engine/rules/seam.h"
 
 namespace vistra::testing {
 

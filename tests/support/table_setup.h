@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "engine/rules/cards.h"
+#include "engine/rules/game_state.h"
 
 namespace vistra::testing {
 

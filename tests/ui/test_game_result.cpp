@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/round.h"
-#include "engine/round_report.h"
-#include "engine/scoring.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/round.h"
+#include "engine/rules/round_report.h"
+#include "engine/rules/scoring.h"
+#include "engine/table/table_geometry.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
 #include "ui/qt_geometry.h"

@@ -22,7 +22,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/keyboard_focus.h"
+#include "engine/table/keyboard_focus.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_box.h"
 #include "ui/keyboard_play.h"

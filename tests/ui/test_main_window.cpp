@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/move_text.h"
-#include "engine/table_help.h"
+#include "engine/rules/move_text.h"
+#include "engine/table/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"

@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "engine/table_geometry.h"
+#include "engine/table/table_geometry.h"
 
 #include <gtest/gtest.h>
 #include <QImage>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/table_help.h"
+#include "engine/table/table_help.h"
 #include "tests/engine/turn_situations.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/qt_geometry.h"

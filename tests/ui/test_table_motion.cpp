@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/table_layout.h"
-#include "engine/table_motion.h"
+#include "engine/table/table_layout.h"
+#include "engine/table/table_motion.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/main_window.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/game_state.h"
-#include "engine/table_layout.h"
+#include "engine/rules/game_state.h"
+#include "engine/table/table_layout.h"
 #include "tests/support/painted_tables.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/pictures.h"

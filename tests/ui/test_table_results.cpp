@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/endless_game.h"
+#include "engine/rules/endless_game.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"

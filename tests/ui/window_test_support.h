@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/cards.h"
-#include "engine/human_move_at.h"
-#include "engine/human_moves.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/cards.h"
+#include "engine/table/human_move_at.h"
+#include "engine/rules/human_moves.h"
+#include "engine/table/table_geometry.h"
 #include "players/core/player_table.h"
 #include "tests/support/chosen_clock.h"
 #include "players/player_selection.h"

@@ -1,8 +1,8 @@
 // vistra-contact-sheet OUTDIR: every picture at 1x and 2x and a sample table, as PNG files.
 #include "ui/pictures.h"
 
-#include "engine/table_geometry.h"
-#include "engine/table_layout.h"
+#include "engine/table/table_geometry.h"
+#include "engine/table/table_layout.h"
 #include "ui/table_paint.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/computer.h"
-#include "engine/human_moves.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/human_moves.h"
 
 namespace vistra::sim {
 

@@ -2,10 +2,10 @@
 // the random player's stray points and hit-area edges.
 #pragma once
 
-#include "engine/game_state.h"
-#include "engine/human_move_at.h"
-#include "engine/move.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/game_state.h"
+#include "engine/table/human_move_at.h"
+#include "engine/rules/move.h"
+#include "engine/table/table_geometry.h"
 #include "tools/vistra_sim/tool_random.h"
 
 namespace vistra::sim {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/game_state.h"
+#include "engine/rules/game_state.h"
 
 namespace vistra::sim {
 

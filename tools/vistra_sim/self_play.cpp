@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/opponents.h"
-#include "engine/human_moves.h"
-#include "engine/table_input.h"
+#include "engine/rules/opponents.h"
+#include "engine/rules/human_moves.h"
+#include "engine/table/table_input.h"
 #include "players/core/cp1251.h"
 #include "tools/vistra_sim/invariants.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_table.h"
+#include "engine/rules/game_table.h"
 #include "players/core/player_table.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/sim_seam.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/move_text.h"
-#include "engine/opponents.h"
-#include "engine/table_geometry.h"
+#include "engine/rules/move_text.h"
+#include "engine/rules/opponents.h"
+#include "engine/table/table_geometry.h"
 #include "players/core/cp1251.h"
 
 namespace vistra::sim {

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "engine/game_state.h"
-#include "engine/seam.h"
+#include "engine/rules/game_state.h"
+#include "engine/rules/seam.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
 #include "tools/vistra_sim/transcript.h"

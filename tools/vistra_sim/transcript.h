@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_state.h"
-#include "engine/score_sheet.h"
+#include "engine/rules/game_state.h"
+#include "engine/rules/score_sheet.h"
 #include "players/core/player_table.h"
 
 namespace vistra::sim {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/game_table.h"
-#include "engine/opponents.h"
-#include "engine/round.h"
+#include "engine/rules/game_table.h"
+#include "engine/rules/opponents.h"
+#include "engine/rules/round.h"
 #include "players/core/player_table.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/table_setup.h"

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/computer.h"
-#include "engine/table_clicks.h"
+#include "engine/rules/computer.h"
+#include "engine/rules/table_clicks.h"
+#include "engine/table/table_input.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/table_setup.h"
 #include "tools/vistra_sim/human_player.h"

@@ -1,0 +1,89 @@
+#include "engine/rules/endless_game.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/rules/game_table.h"
+#include "engine/rules/human_moves.h"
+
+namespace vistra {
+
+namespace {
+
+class KeyWriter {
+ public:
+  void Int(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8) key_.push_back(static_cast<char>(u >> shift));
+  }
+  template <class Flags>
+  void Bytes(const Flags& flags) {
+    for (const auto f : flags) key_.push_back(static_cast<char>(f));
+  }
+  // The count, then the cards at positions 1..count; a count outside the array is kept within it.
+  void Cards(const CardArray& cards, int count) {
+    Int(count);
+    const int used = std::clamp(count, 0, kCardArrayRoom);
+    for (int i = 1; i <= used; ++i) Int(cards[i]);
+  }
+  std::string Take() { return std::move(key_); }
+
+ private:
+  std::string key_;
+};
+
+}  // namespace
+
+std::string RunStateKey(const GameState& g) {
+  KeyWriter w;
+  w.Int(g.PlayerCount);
+  for (int seat = 1; seat <= kMaxSeats; ++seat) w.Cards(g.Hands[seat], g.HandCount[seat]);
+  w.Cards(g.Deck, g.DeckCount);
+  w.Cards(g.Discard, g.DiscardCount);
+  for (int seat = 1; seat <= kMaxSeats; ++seat) w.Int(g.SeatRecord[seat]);
+  w.Int(g.OrderedSuit);
+  w.Bytes(g.TurnMarker);
+  w.Bytes(g.HasDrawn);
+  w.Bytes(g.HasPlayed);
+  w.Int(g.RoundActive);
+  w.Int(g.GameOver);
+  w.Int(g.SelectedRow);
+  w.Bytes(g.DrewNothing);
+  return w.Take();
+}
+
+bool EndlessGameDetector::SeenBefore(const GameState& g) {
+  std::string key = RunStateKey(g);
+  if (seen_.contains(key)) return true;
+  if (seen_.size() >= kMaxStates) seen_.clear();
+  seen_.insert(std::move(key));
+  return false;
+}
+
+bool WatchComputerRun(GameTable& t, bool computerStepped) {
+  const GameState& g = t.state;
+  if (!ComputerHoldsTurn(g)) {
+    t.run.Clear();
+    return false;
+  }
+  if (!computerStepped || !t.run.SeenBefore(g)) return false;
+  EndEndlessGame(t);
+  return true;
+}
+
+void EndEndlessGame(GameTable& t) {
+  GameState& g = t.state;
+  t.pacing.StopTurnTimer();
+  g.RoundActive = 0;
+  g.GameOver = 0;
+  t.sheet.Visible = false;
+  t.view.SetControlVisible(GameControl::StringGrid1, false);
+  t.view.SetControlVisible(GameControl::StringTurn, false);
+  t.view.SetControlVisible(GameControl::Info, false);
+  AllowNewGame(t, true);
+  t.view.InvalidateTable();
+  t.run.Clear();
+  t.view.ReportEndlessGame();
+}
+
+}  // namespace vistra

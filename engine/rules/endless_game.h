@@ -1,0 +1,48 @@
+// The one defined way out of a game the rules would play for ever: with nearly every card in
+// the hands a computer seat can cover its own six and draw the same cards back in turn while the
+// human never gets the turn. The engine watches each run of computer steps (the steps between two
+// moments, seen between inputs, at which the human holds the turn or no round is under way) and
+// ends the game when a state of the run comes back.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+
+#include "engine/rules/game_state.h"
+
+namespace vistra {
+
+struct GameTable;
+
+class EndlessGameDetector {
+ public:
+  // States kept per run. A longer run starts its record afresh, so memory stays bounded and a
+  // loop shorter than this is still found.
+  static constexpr std::size_t kMaxStates = 1024;
+
+  // The state after a computer step; true when it was already met in this run.
+  bool SeenBefore(const GameState& g);
+  // A new run begins.
+  void Clear() { seen_.clear(); }
+  std::size_t size() const { return seen_.size(); }
+
+ private:
+  std::unordered_set<std::string> seen_;
+};
+
+// The state as the rules read it, in bytes: every field, and of each card array only the
+// positions its count uses (what lies beyond is a left-over that no rule reads). Two states give
+// the same key exactly when no rule can tell them apart.
+std::string RunStateKey(const GameState& g);
+
+// Called by OnInput at the end of every input (a table click, a timer tick, the "Game" command,
+// a move), after the input's own work; computerStepped tells whether it made a computer step. Returns true when the
+// step brought back a state of the run and the game was ended.
+bool WatchComputerRun(GameTable& t, bool computerStepped);
+
+// Ends the game without a settlement: timer stopped, sheet, caption and log hidden, the idle
+// table, "Game" enabled, then the window is told. Ratings already written stay.
+void EndEndlessGame(GameTable& t);
+
+}  // namespace vistra

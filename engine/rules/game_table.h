@@ -1,0 +1,38 @@
+// What one running game acts on: the state record, the score sheet with the report of its rounds,
+// the four parts of the world around it, and the watch over the computer's steps.
+#pragma once
+
+#include "engine/rules/endless_game.h"
+#include "engine/rules/game_state.h"
+#include "engine/rules/round_report.h"
+#include "engine/rules/score_sheet.h"
+#include "engine/rules/seam.h"
+
+namespace vistra {
+
+struct GameTable {
+  GameTable(TableNotifications& v, ClockAndRandom& c, TurnPacing& p, PlayerBook& b)
+      : view(v), clock(c), pacing(p), players(b) {}
+  explicit GameTable(EngineSeam& all) : GameTable(all, all, all, all) {}
+
+  GameState state{};
+  ScoreSheet sheet{};
+  // How this game's rounds were scored and how it was settled: what the sheet does not keep.
+  GameReport report{};
+  TableNotifications& view;
+  ClockAndRandom& clock;
+  TurnPacing& pacing;
+  PlayerBook& players;
+  // The states of the present run of computer steps.
+  EndlessGameDetector run{};
+  // Whether the "Game" command may start a new game now: not while one is under way.
+  bool newGameAllowed = true;
+};
+
+// Opens or closes the "Game" command, and shows it so.
+inline void AllowNewGame(GameTable& t, bool allowed) {
+  t.newGameAllowed = allowed;
+  t.view.SetGameMenuEnabled(allowed);
+}
+
+}  // namespace vistra

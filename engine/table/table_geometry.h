@@ -1,0 +1,75 @@
+// Where everything lies on the 711 x 431 table, and how big every picture is: one definition for
+// painting, hit tests, the self-play bot and the pictures.
+#pragma once
+
+#include "engine/rules/game_state.h"
+#include "engine/rules/table_area.h"
+
+namespace vistra {
+
+// Right and Bottom lie one past the last column and row.
+struct Rect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+inline constexpr int kClientWidth = 711;
+inline constexpr int kClientHeight = 431;
+
+// Picture sizes: every card face and the back, a suit icon, the turn marker, a portrait frame,
+// the About box's logo.
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+inline constexpr int kSuitIconSize = 29;
+inline constexpr int kMarkerSize = 32;
+inline constexpr int kPortraitWidth = 64;
+inline constexpr int kPortraitHeight = 90;
+inline constexpr int kLogoWidth = 190;
+inline constexpr int kLogoHeight = 160;
+
+// Steps between the cards of a fan: a fifth of a card across, an eighth down.
+inline constexpr int kFanStepAcross = kCardWidth / 5;  // 14
+inline constexpr int kFanStepDown = kCardHeight / 8;   // 12
+
+// The stock's back and the pile's top card; each has its edge strip on its left.
+inline constexpr Point kStockCardOrigin{150, 180};
+inline constexpr Point kDiscardCardOrigin{265, 180};
+// The stock's card, where a click draws (its left and top edges excluded).
+inline constexpr Rect kStockCardRect{kStockCardOrigin.x, kStockCardOrigin.y,
+                                     kStockCardOrigin.x + kCardWidth,
+                                     kStockCardOrigin.y + kCardHeight};
+// The ordered-suit icon (area 100), just above the gap between the piles.
+inline constexpr Point kSuitIconOrigin{228, 149};
+inline constexpr Rect kSuitIconRect{kSuitIconOrigin.x, kSuitIconOrigin.y,
+                                    kSuitIconOrigin.x + kSuitIconSize,
+                                    kSuitIconOrigin.y + kSuitIconSize};
+// The portrait frame (area 1000), in the right-hand column.
+inline constexpr Point kPortraitOrigin{560, 273};
+inline constexpr Rect kPortraitRect{kPortraitOrigin.x, kPortraitOrigin.y,
+                                    kPortraitOrigin.x + kPortraitWidth,
+                                    kPortraitOrigin.y + kPortraitHeight};
+
+// The right-hand column's three controls, beside the table: the score sheet StringGrid1, the turn
+// caption StringTurn and the move log Info. The portrait lies between the caption and the log.
+inline constexpr Rect kScoreSheetRect{482, 16, 482 + 225, 16 + 210};
+inline constexpr Rect kTurnCaptionRect{511, 237, 511 + 169, 237 + 33};
+inline constexpr Rect kMoveLogRect{483, 368, 483 + 225, 368 + 57};
+
+// forPaint true: where the area is painted now (and hit-tested); false: what to invalidate
+// after a change, covering also what the area showed just before it.
+Rect AreaRect(const GameState& g, int area, bool forPaint);
+// Top-left corner of card j (1-based) of a seat's fan as painted now.
+Point FanCardOrigin(const GameState& g, int seat, int j);
+// The turn-marker spot of a seat 1..4.
+Rect TurnMarkerSpot(int seat);
+
+}  // namespace vistra
