@@ -15,6 +15,8 @@ void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
 bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank);
 // The suit a computer orders with its queen: the suit of the largest rank sum.
 SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount);
+// The suit computer seat s orders with the queen it has just laid, by the seat's way.
+SuitCode ComputerOrderedSuit(GameTable& t, int s);
 // The turn timer's tick: one computer step, or the timer stopped when no computer seat holds
 // the turn. Returns true when it made the step.
 bool OnTurnTimer(GameTable& t);

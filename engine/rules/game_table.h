@@ -7,6 +7,8 @@
 #include "engine/rules/round_report.h"
 #include "engine/rules/score_sheet.h"
 #include "engine/rules/seam.h"
+#include "engine/rules/strong_player.h"
+#include "engine/rules/table_memory.h"
 
 namespace vistra {
 
@@ -27,7 +29,21 @@ struct GameTable {
   EndlessGameDetector run{};
   // Whether the "Game" command may start a new game now: not while one is under way.
   bool newGameAllowed = true;
+  // How each computer seat chooses its steps (seat 1, the human, is never stepped).
+  std::array<ComputerWay, kMaxSeats + 1> ways{};
+  // The suit a strong seat chose together with the queen it is about to lay; PlayCard takes it.
+  SuitCode chosenSuit = 0;
+  // What every seat has seen of the round, for the strong player.
+  TableMemory memory{};
+  // Seat 1 is known to play the Parts' way, so its plays and draws tell as a computer's do: only
+  // the self-play tool's bot, which does, says so; a person at the table never does.
+  bool humanPlaysPartsWay = false;
 };
+
+// Every computer seat plays the given way.
+inline void SetComputerWay(GameTable& t, ComputerWay way) {
+  for (int s = 2; s <= kMaxSeats; ++s) t.ways[static_cast<std::size_t>(s)] = way;
+}
 
 // Opens or closes the "Game" command, and shows it so.
 inline void AllowNewGame(GameTable& t, bool allowed) {

@@ -15,6 +15,7 @@ constexpr int kSevenOfSpadesPenalty = 4;
 void Restock(GameTable& t) {
   GameState& g = t.state;
   const int below = g.DiscardCount > 0 ? g.DiscardCount - 1 : 0;
+  SawRestock(t.memory, SetOf(g.Discard, below));
   for (int i = 1; i <= below; ++i) g.Deck[i] = g.Discard[i];
   g.DeckCount = below;
   if (g.DiscardCount > 0) {
@@ -44,6 +45,7 @@ bool DealRound(GameTable& t, int firstSeat) {
   g.DiscardCount = 0;
   g.OrderedSuit = 0;
   ShuffleCards(g.Deck, g.DeckCount, t.clock);
+  ForgetRound(t.memory);
   // All four seats, not only the occupied ones, so nothing of an earlier, larger game lingers.
   for (int seat = 1; seat <= kMaxSeats; ++seat) {
     g.HandCount[seat] = 0;
@@ -74,6 +76,7 @@ int DrawCards(GameTable& t, int seat, int n) {
     if (g.DeckCount == 0 && g.DiscardCount > 1) Restock(t);
     if (g.DeckCount <= 0 || g.HandCount[seat] >= kCardArrayRoom) break;
     g.Hands[seat][++g.HandCount[seat]] = g.Deck[g.DeckCount--];
+    SawDraw(t.memory, seat);
     ++taken;
     if (g.DeckCount == 0) Restock(t);
   }
@@ -94,13 +97,14 @@ void PlayCard(GameTable& t) {
   g.DrewNothing[s] = 0;
   const CardCode card = g.Hands[s][g.HandCount[s]--];
   g.Discard[++g.DiscardCount] = card;
+  SawPlay(t.memory, s, card);
   const DecodedCard d = DecodeCard(card);
   t.view.LogMove(s, d.rank, d.suit);
 
   const bool queen = d.rank == kRankQueen;
   const bool cardsLeft = g.HandCount[s] > 0;
   if (queen && cardsLeft) {
-    g.OrderedSuit = s == 1 ? kSpades : ChooseOrderedSuit(g.Hands[s], g.HandCount[s]);
+    g.OrderedSuit = s == 1 ? kSpades : ComputerOrderedSuit(t, s);
   }
   t.view.InvalidateArea(kAreaOrderedSuit, false);
   t.view.InvalidateArea(kAreaDiscard, false);

@@ -39,7 +39,8 @@ SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
       out_(transcript),
       seam_(options.seed, table, transcript),
       table_(seam_),
-      random_(static_cast<std::uint64_t>(options.seed)) {
+      random_(static_cast<std::uint64_t>(options.seed)),
+      seatings_(options) {
   seam_.Watch(table_.state);
 }
 
@@ -55,7 +56,7 @@ SimReport SelfPlay::Run() {
   const auto start = std::chrono::steady_clock::now();
   WriteTable();
   ApplyPacing(FixedPacing(options_.pacing), true);
-  while (gamesEnded_ < options_.games) {
+  while (gamesEnded_ < options_.games || !seatings_.MayStopAt(gamesEnded_)) {
     const Input input = ChooseInput();
     const GameState& g = table_.state;
     const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled()};
@@ -69,6 +70,7 @@ SimReport SelfPlay::Run() {
   const TableIoResult listed = ReadPlayerListing(tableFile_, report_.ratings);
   if (!listed.ok) Fail("reading the player table at the end: " + listed.reason);
   WriteTable();
+  report_.ways = seatings_.Lines();
   return report_;
 }
 
@@ -84,7 +86,20 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     }
     ChoosePacing();
     input.kind = InputKind::NewGame;
-    input.selection = ScriptSelection();
+    seatings_.ForGame(gamesEnded_);
+    table_.ways = seatings_.Ways();
+    // The bot that plays the Parts' way says so, as the computer seats' way is known.
+    table_.humanPlaysPartsWay = seatings_.Human() == HumanMode::Standard;
+    if (!options_.duplicate) {
+      input.selection = ScriptSelection();
+    } else {
+      // The same players at every seating of a deal, and no cancelled selection among them.
+      if (seatings_.BeginsDeal(gamesEnded_)) {
+        dealSelection_ = ScriptSelection();
+        dealSelection_.cancel = false;
+      }
+      input.selection = dealSelection_;
+    }
     return input;
   }
   const bool humanOnTurn = HumanHoldsTurn(g);
@@ -96,8 +111,13 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     return input;
   }
   input.kind = InputKind::Click;
-  input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_)
-                         : OtherClick(SituationOf(table_), options_.human, random_);
+  const HumanMode human = seatings_.Human();
+  if (humanOnTurn) {
+    input.at = PlaysAWay(human) ? WayClick(table_, human)
+                                : HumanTurnClick(g, human, random_);
+  } else {
+    input.at = OtherClick(SituationOf(table_), PlaysAWay(human) ? HumanMode::Bot : human, random_);
+  }
   return input;
 }
 
@@ -150,6 +170,12 @@ void SelfPlay::ApplyPacing(const PacingSettings& pacing, bool announce) {
 }
 
 void SelfPlay::Apply(const Input& input) {
+  // A deal of duplicate mode comes from the same clock second at every seating of the deal.
+  if (options_.duplicate && !table_.state.RoundActive) {
+    const bool first = input.kind == InputKind::NewGame;
+    const int round = first ? 0 : static_cast<int>(table_.report.rounds.size());
+    seam_.SetClock(seatings_.DealClock(gamesEnded_, round));
+  }
   switch (input.kind) {
     case InputKind::NewGame: {
       const SelectionScript& s = input.selection;
@@ -197,9 +223,15 @@ bool SelfPlay::AfterInput(const Before& before, const ScoreSheet& sheetBefore) {
   }
 
   if (!before.roundActive && g.RoundActive) ++report_.rounds;
-  if (before.roundActive && !g.RoundActive && !endless) ++report_.roundsScored;
+  if (before.roundActive && !g.RoundActive && !endless) {
+    ++report_.roundsScored;
+    if (!table_.report.rounds.empty()) seatings_.RoundScored(table_.report.rounds.back());
+  }
   if (before.menuEnabled && !seam_.GameMenuEnabled()) ++report_.gamesStarted;
-  if (!before.gameOver && g.GameOver) ++report_.gamesSettled;
+  if (!before.gameOver && g.GameOver) {
+    ++report_.gamesSettled;
+    seatings_.GameSettled(table_.report);
+  }
   if (!before.menuEnabled && seam_.GameMenuEnabled()) ++gamesEnded_;
 
   if (options_.check) {
@@ -258,6 +290,7 @@ void PrintSummary(const SimReport& r, std::FILE* to) {
   std::fprintf(to, "%s\n", r.endless.size() > 20 ? ", ..." : "");
   std::fprintf(to, "violations: %d\n", r.violations);
   std::fprintf(to, "table failures: %d\n", r.tableFailures);
+  for (const std::string& line : r.ways) std::fprintf(to, "%s\n", line.c_str());
   std::fprintf(to, "ratings:\n");
   for (const PlayerListing& p : r.ratings)
     std::fprintf(to, "  %s %d\n", Cp1251ToUtf8(p.name).c_str(), p.score);

@@ -6,8 +6,12 @@
 namespace vistra::sim {
 
 const char* const kUsage =
-    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S] [--human bot|random]\n"
-    "                  [--pacing click|auto|both] [--transcript FILE] [--check] [--max-inputs K]\n";
+    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S]\n"
+    "                  [--human bot|random|standard|hint] [--pacing click|auto|both]\n"
+    "                  [--transcript FILE] [--check] [--max-inputs K]\n"
+    "                  [--opponents WAY[,WAY[,WAY]]] [--duplicate]\n"
+    "  WAY is strong or standard: one for every computer seat, or one each for seats 2, 3, 4\n"
+    "  --duplicate needs --players 2, 3 or 4 and --human standard or hint\n";
 
 namespace {
 
@@ -20,7 +24,38 @@ bool ParseNumber(std::string_view text, Number lowest, Number& out) {
   return true;
 }
 
+bool ParseWay(std::string_view text, ComputerWay& way) {
+  if (text == "strong") {
+    way = ComputerWay::Strong;
+  } else if (text == "standard") {
+    way = ComputerWay::Standard;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// One way for every computer seat, or a list of up to three for seats 2, 3 and 4 (the rest
+// standard).
+bool ParseOpponents(std::string_view value, SimOptions& o) {
+  std::array<ComputerWay, kMaxSeats + 1> ways{};
+  int seat = 2;
+  for (;;) {
+    const std::size_t comma = value.find(',');
+    if (seat > kMaxSeats || !ParseWay(value.substr(0, comma), ways[static_cast<std::size_t>(seat)]))
+      return false;
+    ++seat;
+    if (comma == std::string_view::npos) break;
+    value.remove_prefix(comma + 1);
+  }
+  if (seat == 3) ways.fill(ways[2]);
+  ways[0] = ways[1] = ComputerWay::Standard;
+  o.opponents = ways;
+  return true;
+}
+
 bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) {
+  if (option == "--opponents") return ParseOpponents(value, o);
   if (option == "--games") return ParseNumber(value, 1, o.games);
   if (option == "--max-inputs") return ParseNumber(value, 1, o.maxInputs);
   if (option == "--seed") return ParseNumber<std::int64_t>(value, 0, o.seed);
@@ -46,6 +81,10 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
       o.human = HumanMode::Bot;
     else if (value == "random")
       o.human = HumanMode::Random;
+    else if (value == "standard")
+      o.human = HumanMode::Standard;
+    else if (value == "hint")
+      o.human = HumanMode::Hint;
     else
       return false;
     return true;
@@ -67,7 +106,7 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
 bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
-         option == "--max-inputs";
+         option == "--max-inputs" || option == "--opponents";
 }
 
 }  // namespace
@@ -77,6 +116,10 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
     const std::string_view option = argv[i];
     if (option == "--check") {
       options.check = true;
+      continue;
+    }
+    if (option == "--duplicate") {
+      options.duplicate = true;
       continue;
     }
     if (!TakesValue(option)) {
@@ -92,6 +135,14 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
       error = "bad value for " + std::string(option) + ": " + std::string(value);
       return false;
     }
+  }
+  if (options.duplicate && options.players == PlayersMode::Mixed) {
+    error = "--duplicate needs a fixed number of seats: --players 2, 3 or 4";
+    return false;
+  }
+  if (options.duplicate && !PlaysAWay(options.human)) {
+    error = "--duplicate turns the human's seat too: --human standard or hint";
+    return false;
   }
   return true;
 }
