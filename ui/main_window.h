@@ -10,6 +10,7 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
@@ -78,6 +79,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -87,10 +89,19 @@ class TForm1 : public QMainWindow, public TableNotifications {
     bool warning = false;
     QString text;
   };
+  // A line of the log as the engine asked for it, so that it can be said in another language.
+  struct LoggedMove {
+    QString name;
+    int rank = -1;
+    int extra = -1;
+  };
 
   void FormCreate();
   void BuildMenu();
+  void RetranslateMenu();
   void BuildControls();
+  // The turn caption and its tooltip for the last seat the engine showed.
+  void ShowCaption();
   void FormKeyDown(int key);
   void InfoKeyDown(int key);
   void OpenHelp(int context);
@@ -118,6 +129,9 @@ class TForm1 : public QMainWindow, public TableNotifications {
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
+
+  int captionSeat_ = 0;  // none shown yet
+  std::vector<LoggedMove> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;
