@@ -69,8 +69,8 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
 TNewPlayerForm::~TNewPlayerForm() = default;
 
 void TNewPlayerForm::Button1Click() {
-  std::vector<PlayerListing> listed;
-  if (ReadPlayerListing(table_, listed).ok && static_cast<int>(listed.size()) >= kLastChoosableRow) {
+  int records = 0;
+  if (CountPlayerRecords(table_, records).ok && records >= kLastChoosableRow) {
     // The new row could never be chosen: nothing is written, the dialog stays as it is.
     ShowTableFailure(this, QString::fromUtf8("Новый игрок не создан"),
                      QString::fromUtf8("в таблице игроков уже %1 строк, а выбрать в списке можно "
@@ -93,6 +93,12 @@ void TNewPlayerForm::Button1Click() {
     bytes[i] = static_cast<std::uint8_t>((*password)[i]);
   }
   const TableIoResult written = AppendPlayerRecord(table_, *name, bytes);
+  // Said as when a rating write finds the table deleted: before whatever the write itself gave.
+  if (written.restored) {
+    QMessageBox box(QMessageBox::Warning, WarningCaption(),
+                    QString::fromStdString(TableRestoredText()), QMessageBox::Ok, this);
+    box.exec();
+  }
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
     ShowTableFailure(this, QString::fromUtf8("Не удалось записать нового игрока"),
