@@ -18,6 +18,7 @@
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -66,12 +67,17 @@ int RunGame(vistra::VistraApplication& app) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
-  // Keyboard play starts on for a screen reader, or when the command line asks for it.
-  form1.Keyboard().SetOn(QAccessible::isActive() ||
-                         app.arguments().contains(QStringLiteral("--keyboard")));
+  // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
+  // for it.
+  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
+    form1.Keyboard().SetOn(true);
+  }
 
   portraitRenderer.join();
   for (int k = 0; k < 4; ++k) AdoptPictureImage(TurnFramePicture(k), ratio, portraits[k]);
@@ -82,6 +88,7 @@ int RunGame(vistra::VistraApplication& app) {
       QMessageBox::information(&form1, "Vistra", text);
     });
   }
+  if (!kept.StartNotice().isEmpty()) form1.Warn(kept.StartNotice());
   return app.exec();
 }
 
