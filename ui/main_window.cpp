@@ -248,7 +248,7 @@ void TForm1::ClearLog() { info_->clear(); }
 
 void TForm1::ShowTurnCaption(int seat) {
   turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
-  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
+  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
