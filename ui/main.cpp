@@ -18,7 +18,6 @@
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
-#include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
@@ -65,13 +64,12 @@ int RunGame(vistra::VistraApplication& app) {
   TPassCheck passCheck(table, &form1);
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
-  WireParts(form1, pacing, players, form2, config);
+  // Keyboard play starts on for a screen reader, or when the command line asks for it.
+  WireParts(form1, pacing, players, form2, config,
+            QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard")));
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
-  // Keyboard play starts on for a screen reader, or when the command line asks for it.
-  form1.Keyboard().SetOn(QAccessible::isActive() ||
-                         app.arguments().contains(QStringLiteral("--keyboard")));
 
   portraitRenderer.join();
   for (int k = 0; k < 4; ++k) AdoptPictureImage(TurnFramePicture(k), ratio, portraits[k]);

@@ -10,18 +10,15 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/rules/computer.h"
 #include "engine/rules/move_text.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
-#include "ui/keyboard_play.h"
+#include "ui/move_log.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
-#include "ui/result_panel.h"
+#include "ui/sheet_tooltips.h"
 #include "ui/side_controls.h"
-#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -45,9 +42,6 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   FormCreate();
   BuildMenu();
   BuildControls();
-  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
-  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -80,22 +74,10 @@ void TForm1::BuildMenu() {
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
 
-  QMenu* option = bar->addMenu("Option");
-  option->setObjectName("Option");
-  option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at every start: no setting outlives the run.
-  QAction* hints = option->addAction("Hints");
-  hints->setObjectName("Hints");
-  hints->setCheckable(true);
-  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction("Keyboard");
-  keyboardItem_->setObjectName("Keyboard");
-  // On at every start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction("Animation");
-  animation->setObjectName("Animation");
-  animation->setCheckable(true);
-  animation->setChecked(true);
-  connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  // The views that follow the table add their items here (wire_parts).
+  options_ = bar->addMenu("Option");
+  options_->setObjectName("Option");
+  options_->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
 
   QMenu* help1 = bar->addMenu("Help");
   help1->setObjectName("Help1");
@@ -113,22 +95,21 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setObjectName("Client");
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-  tableView_ = new TableView(game_, client);
+  client_ = new QWidget(this);
+  client_->setObjectName("Client");
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+  tableView_ = new TableView(game_, client_);
   tableView_->move(0, 0);
-  motion_ = new TableMotion(*tableView_, game_);
-  tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
+  connect(tableView_, &TableView::FirstFramePainted, this,
+          [this] { setWindowIcon(ApplicationIcon()); });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
-  grid_ = MakeScoreGrid(client);
-  turn_ = MakeTurnPanel(client);
-  info_ = MakeMoveLog(client);
+  grid_ = MakeScoreGrid(client_);
+  turn_ = MakeTurnPanel(client_);
+  info_ = MakeMoveLog(client_);
   info_->installEventFilter(this);
-  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -142,37 +123,34 @@ int TForm1::HelpContext() const {
   return game_.state.RoundActive ? kHelpInRound : kHelpOutsideRound;
 }
 
-template <class F>
-void TForm1::EngineCall(F&& call) {
+void TForm1::Input(const TableInput& input) {
+  // Messages raised inside the engine wait until it has returned, and the views hear of the
+  // outermost input only: one made in a dialog's loop inside it is part of its record.
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
   };
-  // The table shows what the outermost input changed as it moves there.
-  if (engineDepth_ == 0) motion_->BeforeInput();
+  InputRecord record;
   {
     Depth depth(engineDepth_);
-    call();
+    record = OnInput(game_, input);
   }
   if (engineDepth_ == 0) {
-    motion_->AfterInput();
-    tableView_->Hints().Refresh();
-    tableView_->RefreshAccessibleText();
-    keyboard_->TableChanged();
+    changes_.Tell(record);
     ShowQueuedMessages();
   }
 }
 
-void TForm1::Game1Click() {
-  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
-}
+void TForm1::Game1Click() { Input(TableInput::NewGame()); }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
+  Input(TableInput::PacingChanged());
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -186,14 +164,9 @@ void TForm1::OpenHelp(int context) {
   ShowHelp(context, this);
 }
 
-void TForm1::TableMouseDown(int x, int y) {
-  keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
-}
+void TForm1::TableMouseDown(int x, int y) { Input(TableInput::ClickAt(x, y)); }
 
-void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
-}
+void TForm1::TurnTimerTick() { Input(TableInput::TimerTick()); }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(event->key());
@@ -243,7 +216,7 @@ void TForm1::LogMove(int seat, int rank, int extra) {
   info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
 }
 
-void TForm1::ClearLog() { info_->clear(); }
+void TForm1::ClearLog() { info_->Clear(); }
 
 void TForm1::ShowTurnCaption(int seat) {
   turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
@@ -261,9 +234,6 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
     case GameControl::StringTurn: turn_->setVisible(visible); break;
     case GameControl::Info: info_->setVisible(visible); break;
   }
-  // The result stands in the caption's and the log's places from the settlement to the click
-  // that clears the table.
-  results_->Follow(game_);
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }

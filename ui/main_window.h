@@ -13,20 +13,20 @@
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
+#include "engine/table/table_input.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
+#include "ui/table_changes.h"
 
 class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 
 namespace vistra {
 
-class GameResultPanels;
-class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
-class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -44,7 +44,18 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
-  KeyboardPlay& Keyboard() { return *keyboard_; }
+  // Every input from the window goes in here (a click, a tick, a menu command, a key's move):
+  // once the engine has returned, the views that follow the table hear what it did, then the
+  // messages it raised are shown.
+  void Input(const TableInput& input);
+  // Where the views that follow the table attach.
+  TableChanges& Changes() { return changes_; }
+  TableView& Table() { return *tableView_; }
+  MoveLog& Log() { return *info_; }
+  // The client area below the menu, which holds the table and the right-hand column.
+  QWidget& Client() { return *client_; }
+  // The "Option" menu, to which a view adds its item.
+  QMenu& Options() { return *options_; }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -93,10 +104,6 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
-  // Every entry into the engine goes through here, so that messages raised inside it wait
-  // until it has returned.
-  template <class F>
-  void EngineCall(F&& call);
   void QueueMessage(bool warning, const QString& text);
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
@@ -104,15 +111,14 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TableFile& table_;
   GameTable game_;
 
+  TableChanges changes_;
+  QWidget* client_ = nullptr;
   TableView* tableView_ = nullptr;
-  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
-  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
-  QAction* keyboardItem_ = nullptr;
-  KeyboardPlay* keyboard_ = nullptr;
+  QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;

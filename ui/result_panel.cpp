@@ -4,6 +4,7 @@
 
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
+#include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
 
@@ -90,16 +91,10 @@ void GameResultPanels::SetTexts(const QStringList& winner, const QString& senten
   totals_->setAccessibleDescription(totals.join("; "));
 }
 
-QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) {
-  QStringList tips{QString()};
-  for (int row = 1; row < sheet.RowCount(); ++row) {
-    tips << QString::fromStdString(SheetRowText(report, sheet, row));
-  }
-  return tips;
-}
-
-QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet) {
-  return seat < 0 ? QString::fromStdString(DealNeededText(report, sheet)) : QString();
+void AttachResultPanels(TForm1& window) {
+  auto* panels = new GameResultPanels(&window.Client());
+  window.Changes().Attach(
+      [panels, &window](const InputRecord& /*record*/) { panels->Follow(window.Game()); });
 }
 
 }  // namespace vistra

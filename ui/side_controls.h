@@ -1,10 +1,9 @@
-// The three controls of the window's right-hand column: the score sheet StringGrid1, the turn
-// caption StringTurn and the move log Info, with their looks.
+// Two of the three controls of the window's right-hand column, the score sheet StringGrid1 and
+// the turn caption StringTurn, and the column's colours; the move log Info is in move_log.h.
 #pragma once
 
 #include <QLabel>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "engine/rules/score_sheet.h"
-#include "ui/move_log.h"
 
 namespace vistra {
 
@@ -84,23 +82,7 @@ class ScoreGrid : public QWidget {
   QStringList rowTips_;
 };
 
-// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
-// entries.
-class MoveLog : public QPlainTextEdit {
- public:
-  explicit MoveLog(QWidget* parent);
-
-  // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
-  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
-  // The view follows it while it stood at the end, and stays where it was otherwise.
-  void AddLine(const QString& line);
-
- private:
-  WholeEntryScroll* entries_;
-};
-
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
-MoveLog* MakeMoveLog(QWidget* parent);
 
 }  // namespace vistra
