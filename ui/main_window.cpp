@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -10,11 +11,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_geometry.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
+#include "ui/language.h"
 #include "ui/move_log.h"
+#include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/sheet_tooltips.h"
@@ -41,6 +43,7 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
                  Qt::WindowCloseButtonHint);
   FormCreate();
   BuildMenu();
+  RetranslateMenu();
   BuildControls();
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,27 +66,40 @@ void TForm1::FormCreate() {
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName("Menu");
   // The table lies below the bar in the window itself, wherever the desktop keeps its menus.
   bar->setNativeMenuBar(false);
 
-  QMenu* menu1 = bar->addMenu("Menu");
+  QMenu* menu1 = bar->addMenu(QString());
   menu1->setObjectName("Menu1");
-  game1_ = menu1->addAction("Game", this, &TForm1::Game1Click);
+  game1_ = menu1->addAction(QString(), this, &TForm1::Game1Click);
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
-  menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
 
-  // The views that follow the table add their items here (wire_parts).
-  options_ = bar->addMenu("Option");
+  options_ = bar->addMenu(QString());
   options_->setObjectName("Option");
-  options_->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+  options_->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
+  // The views that follow the table add their items here, before the languages (AddOption).
+  // Each language under its own name; choosing one switches every window at once.
+  QMenu* language = options_->addMenu(QString());
+  language->setObjectName("Language");
+  language->menuAction()->setObjectName("LanguageItem");
+  auto* languages = new QActionGroup(language);
+  languages->setExclusive(true);
+  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
+                                std::pair{Language::English, "LanguageEnglish"}}) {
+    QAction* item = language->addAction(LanguageName(l));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setActionGroup(languages);
+    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+  }
 
-  QMenu* help1 = bar->addMenu("Help");
+  QMenu* help1 = bar->addMenu(QString());
   help1->setObjectName("Help1");
-  help1->addAction("Help", this, &TForm1::Help2Click)->setObjectName("Help2");
+  help1->addAction(QString(), this, &TForm1::Help2Click)->setObjectName("Help2");
   help1->addSeparator()->setObjectName("N2");
-  help1->addAction("About", this, &TForm1::About1Click)->setObjectName("About1");
+  help1->addAction(QString(), this, &TForm1::About1Click)->setObjectName("About1");
 
   // F1 anywhere in the window, the move log included.
   auto* f1 = new QAction(this);
@@ -92,6 +108,35 @@ void TForm1::BuildMenu() {
   f1->setShortcutContext(Qt::WindowShortcut);
   connect(f1, &QAction::triggered, this, [this] { OpenHelp(HelpContext()); });
   addAction(f1);
+}
+
+// The menu's captions are the game's own English in every language but for a player who
+// reads only the other one; the languages keep their own names.
+void TForm1::RetranslateMenu() {
+  QMenuBar* bar = menuBar();
+  //: The menu bar's accessible name.
+  bar->setAccessibleName(tr("Menu"));
+  const std::pair<const char*, QString> captions[] = {
+      {"Menu1", tr("Menu")},
+      {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},
+      {"Option", tr("Option")},
+      {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},
+      {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")},
+      {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},
+      {"Help2", tr("Help")},
+      {"About1", tr("About")},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
+    if (auto* item = findChild<QAction*>(name)) item->setText(caption);
+  }
+  const Language now = CurrentLanguage();
+  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
+  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
 }
 
 void TForm1::BuildControls() {
@@ -168,6 +213,29 @@ void TForm1::TableMouseDown(int x, int y) { Input(TableInput::ClickAt(x, y)); }
 
 void TForm1::TurnTimerTick() { Input(TableInput::TimerTick()); }
 
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  RetranslateMenu();
+  RetranslateSideControls(*grid_, *turn_, *info_);
+  // What the engine has told the window so far, said again: the log keeps its place.
+  ShowCaption();
+  QStringList lines;
+  for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  info_->ReplaceLines(lines);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
+  // Then the views' words, once the window's own are in place.
+  for (const std::function<void()>& retranslate : retranslations_) retranslate();
+}
+
+QAction* TForm1::AddOption(const char* name) {
+  auto* item = new QAction(options_);
+  item->setObjectName(name);
+  options_->insertAction(findChild<QMenu*>("Language")->menuAction(), item);
+  RetranslateMenu();
+  return item;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(event->key());
   event->accept();
@@ -213,13 +281,25 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+  logged_.push_back(LoggedMove{QString::fromStdString(SeatName(seat)), rank, extra});
+  const LoggedMove& m = logged_.back();
+  info_->AddLine(MoveWords::LogLine(m.name, m.rank, m.extra));
 }
 
-void TForm1::ClearLog() { info_->Clear(); }
+void TForm1::ClearLog() {
+  logged_.clear();
+  info_->Clear();
+}
 
 void TForm1::ShowTurnCaption(int seat) {
-  turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+  captionSeat_ = seat;
+  ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+  const int seat = captionSeat_;
+  if (!seat) return;
+  turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
   turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
 }
 
@@ -248,10 +328,8 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
 }
 
 void TForm1::ReportEndlessGame() {
-  QueueMessage(false,
-               QString::fromUtf8("Партия остановлена: компьютерные игроки повторяли одни и те же "
-                                 "ходы, и игра никогда бы не закончилась.\nНовая игра: меню Menu, "
-                                 "пункт Game."));
+  QueueMessage(false, tr("Партия остановлена: компьютерные игроки повторяли одни и те же ходы, и "
+                         "игра никогда бы не закончилась.\nНовая игра: меню Menu, пункт Game."));
 }
 
 void TForm1::QueueMessage(bool warning, const QString& text) {
@@ -274,7 +352,7 @@ void TForm1::ShowQueuedMessages() {
     const Message message = messages_.front();
     messages_.pop_front();
     if (message.warning) {
-      QMessageBox::warning(this, QString::fromUtf8("Предупреждение"), message.text);
+      QMessageBox::warning(this, WarningCaption(), message.text);
     } else {
       QMessageBox::information(this, "Vistra", message.text);
     }

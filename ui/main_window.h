@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
@@ -54,8 +56,13 @@ class TForm1 : public QMainWindow, public TableNotifications {
   MoveLog& Log() { return *info_; }
   // The client area below the menu, which holds the table and the right-hand column.
   QWidget& Client() { return *client_; }
-  // The "Option" menu, to which a view adds its item.
-  QMenu& Options() { return *options_; }
+  // A new item of the "Option" menu, under its object name (its caption follows the language),
+  // after those added before it and before "Language".
+  QAction* AddOption(const char* name);
+  // Called after the window has said its own words again in a newly chosen language.
+  void AfterRetranslation(std::function<void()> retranslate) {
+    retranslations_.push_back(std::move(retranslate));
+  }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -70,6 +77,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A rating write was made: what the player must know of it (a failure, a table put back under
   // its name or replaced), each text once per run.
   void RatingWritten(RatingChange kind, const TableIoResult& result);
+  // A warning for the player, shown once the engine call under way (if any) has returned.
+  void Warn(const QString& text) { QueueMessage(true, text); }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -87,6 +96,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -96,10 +106,19 @@ class TForm1 : public QMainWindow, public TableNotifications {
     bool warning = false;
     QString text;
   };
+  // A line of the log as the engine asked for it, so that it can be said in another language.
+  struct LoggedMove {
+    QString name;
+    int rank = -1;
+    int extra = -1;
+  };
 
   void FormCreate();
   void BuildMenu();
+  void RetranslateMenu();
   void BuildControls();
+  // The turn caption and its tooltip for the last seat the engine showed.
+  void ShowCaption();
   void FormKeyDown(int key);
   void InfoKeyDown(int key);
   void OpenHelp(int context);
@@ -112,6 +131,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   GameTable game_;
 
   TableChanges changes_;
+  std::vector<std::function<void()>> retranslations_;
   QWidget* client_ = nullptr;
   TableView* tableView_ = nullptr;
   ScoreGrid* grid_ = nullptr;
@@ -122,6 +142,9 @@ class TForm1 : public QMainWindow, public TableNotifications {
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
+
+  int captionSeat_ = 0;  // none shown yet
+  std::vector<LoggedMove> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;

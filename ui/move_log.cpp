@@ -9,10 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/table/table_geometry.h"
 #include "ui/main_window.h"
-#include "ui/qt_geometry.h"
-#include "ui/side_controls.h"
 
 namespace vistra {
 
@@ -141,28 +138,15 @@ void MoveLog::Clear() {
   clear();
 }
 
-MoveLog* MakeMoveLog(QWidget* parent) {
-  auto* log = new MoveLog(parent);
-  log->setObjectName("Info");
-  log->setAccessibleName(QString::fromUtf8("Ход игры"));
-  log->setGeometry(ToQRect(kMoveLogRect));
-  log->setReadOnly(true);
-  log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  log->setPalette(ColumnPalette(log->palette()));
-  // Its text and scroll bar cover it whole: when they repaint (a line added, a change of
-  // focus), the table beneath need not.
-  log->setAutoFillBackground(true);
-  log->setFrameShape(QFrame::NoFrame);
-  // Four whole lines of the log in its 57 pixels.
-  log->document()->setDocumentMargin(2);
-  QFont font = log->font();
-  font.setPixelSize(11);
-  log->setFont(font);
-  log->setAttribute(Qt::WA_NoMousePropagation);
-  log->hide();
-  return log;
+void MoveLog::ReplaceLines(const QStringList& lines) {
+  ShowAdded();
+  const WholeEntryScroll::Place place = entries_->Current();
+  // The entry at the top of the view, found again by its number once the lines are new.
+  const int top = document()->findBlockByLineNumber(place.value).blockNumber();
+  clear();
+  for (const QString& line : lines) appendPlainText(line);
+  const QTextBlock again = document()->findBlockByNumber(std::max(top, 0));
+  entries_->Restore({place.atEnd, again.isValid() ? again.firstLineNumber() : 0});
 }
 
 void AttachLogFollower(TForm1& window) {

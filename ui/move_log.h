@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QTextBlock>
 
 #include <optional>
@@ -63,6 +64,9 @@ class MoveLog : public QPlainTextEdit {
   void ShowAdded();
   // Empties the log, what was not shown yet included.
   void Clear();
+  // Puts these lines in place of the log's, with the view on the same entry as before (or at
+  // the end again when it stood there).
+  void ReplaceLines(const QStringList& lines);
 
  private:
   // Where the view stood before the first line not shown yet, and the line above it.
@@ -76,8 +80,6 @@ class MoveLog : public QPlainTextEdit {
   WholeEntryScroll* entries_;
   std::optional<Added> added_;
 };
-
-MoveLog* MakeMoveLog(QWidget* parent);
 
 // The window's log follows what each input added.
 void AttachLogFollower(TForm1& window);

@@ -24,6 +24,8 @@ class GameResultPanels : public QObject {
 
   // Shows the result while the game is settled and its sheet still up, and hides it otherwise.
   void Follow(const GameTable& game);
+  // The result on show said again in the language now in use.
+  void Retranslate(const GameTable& game);
   // Puts texts on the two panels, fitted to them; `sentence` is what the screen reader adds.
   void SetTexts(const QStringList& winner, const QString& sentence, const QStringList& totals);
 
@@ -31,6 +33,8 @@ class GameResultPanels : public QObject {
   QLabel* Totals() const { return totals_; }
 
  private:
+  void Word(const GameTable& game);
+
   TurnPanel* winner_;
   QLabel* totals_;
 };

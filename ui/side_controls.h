@@ -1,5 +1,5 @@
-// Two of the three controls of the window's right-hand column, the score sheet StringGrid1 and
-// the turn caption StringTurn, and the column's colours; the move log Info is in move_log.h.
+// The three controls of the window's right-hand column with their looks: the score sheet
+// StringGrid1, the turn caption StringTurn and the move log Info (move_log.h).
 #pragma once
 
 #include <QLabel>
@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "engine/rules/score_sheet.h"
+#include "ui/move_log.h"
 
 namespace vistra {
 
 // The column's paper and ink, the same in every state, so that nothing greys when the window is
 // inactive.
 QPalette ColumnPalette(const QPalette& palette);
+
+// A tooltip that shows text as it stands: Qt would take a text that looks like markup (a
+// player's name such as "<b>b</b>") for rich text and render it.
+QString PlainToolTip(const QString& text);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
@@ -84,5 +89,8 @@ class ScoreGrid : public QWidget {
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
+MoveLog* MakeMoveLog(QWidget* parent);
+// Their accessible names in the language now in use.
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log);
 
 }  // namespace vistra

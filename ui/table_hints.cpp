@@ -132,8 +132,8 @@ namespace vistra {
 
 void AttachHints(TForm1& window) {
   auto* hints = new TableHints(window.Table(), window.Game());
-  QAction* item = window.Options().addAction("Hints");
-  item->setObjectName("Hints");
+  // Off at a first start; the kept settings may switch it on before the window shows.
+  QAction* item = window.AddOption("Hints");
   item->setCheckable(true);
   QObject::connect(item, &QAction::toggled, hints, [hints](bool on) { hints->SetOn(on); });
   window.Changes().Attach([hints](const InputRecord& /*record*/) { hints->Refresh(); });

@@ -103,9 +103,8 @@ bool TableMotion::eventFilter(QObject* watched, QEvent* event) {
 
 void AttachMotion(TForm1& window) {
   auto* motion = new TableMotion(window.Table(), window.Game());
-  // On at every start: a moving card changes no rule, text or final place.
-  QAction* item = window.Options().addAction("Animation");
-  item->setObjectName("Animation");
+  // On at a first start: a moving card changes no rule, text or final place.
+  QAction* item = window.AddOption("Animation");
   item->setCheckable(true);
   item->setChecked(true);
   QObject::connect(item, &QAction::toggled, motion, [motion](bool on) { motion->SetEnabled(on); });

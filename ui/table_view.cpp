@@ -1,5 +1,6 @@
 #include "ui/table_view.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +13,18 @@
 #include "ui/table_paint.h"
 
 namespace vistra {
+
+namespace {
+
+class TableViewWords {
+  Q_DECLARE_TR_FUNCTIONS(TableViewWords)
+
+ public:
+  //: The table's accessible name.
+  static QString Name() { return tr("Игровой стол"); }
+};
+
+}  // namespace
 
 void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const QRegion& dirty) {
   for (const QRect& r : dirty) painter.fillRect(r, kTableColor);
@@ -28,7 +41,7 @@ TableView::TableView(const GameTable& table, QWidget* parent) : QWidget(parent),
   // Every pixel is painted here, so nothing beneath needs painting first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(kClientWidth, kClientHeight);
-  setAccessibleName(QString::fromUtf8("Игровой стол"));
+  setAccessibleName(TableViewWords::Name());
 }
 
 bool TableView::event(QEvent* event) {
@@ -38,6 +51,11 @@ bool TableView::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+void TableView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setAccessibleName(TableViewWords::Name());
 }
 
 void TableView::focusInEvent(QFocusEvent* /*event*/) {}

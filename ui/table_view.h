@@ -57,6 +57,7 @@ class TableView : public QWidget {
   void FirstFramePainted();
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

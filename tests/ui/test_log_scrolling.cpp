@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "ui/move_log.h"
+#include "ui/side_controls.h"
 
 namespace vistra {
 namespace {

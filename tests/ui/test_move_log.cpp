@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "ui/move_log.h"
+#include "ui/side_controls.h"
 
 namespace vistra {
 namespace {
