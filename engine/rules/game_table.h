@@ -1,9 +1,13 @@
 // What one running game acts on: the state record, the score sheet with the report of its rounds,
-// the four parts of the world around it, and the watch over the computer's steps.
+// the four parts of the world around it, the watch over the computer's steps, and the record of
+// what the input under way has done so far.
 #pragma once
+
+#include <utility>
 
 #include "engine/rules/endless_game.h"
 #include "engine/rules/game_state.h"
+#include "engine/rules/input_record.h"
 #include "engine/rules/round_report.h"
 #include "engine/rules/score_sheet.h"
 #include "engine/rules/seam.h"
@@ -38,12 +42,18 @@ struct GameTable {
   // Seat 1 is known to play the Parts' way, so its plays and draws tell as a computer's do: only
   // the self-play tool's bot, which does, says so; a person at the table never does.
   bool humanPlaysPartsWay = false;
+  // What the rules have done since the outermost input began, in order; OnInput hands it out.
+  InputRecord record{};
+  int inputDepth = 0;
 };
 
 // Every computer seat plays the given way.
 inline void SetComputerWay(GameTable& t, ComputerWay way) {
   for (int s = 2; s <= kMaxSeats; ++s) t.ways[static_cast<std::size_t>(s)] = way;
 }
+
+// The rules note what they have just done.
+inline void Record(GameTable& t, TableEvent event) { t.record.events.push_back(std::move(event)); }
 
 // Opens or closes the "Game" command, and shows it so.
 inline void AllowNewGame(GameTable& t, bool allowed) {
