@@ -20,6 +20,7 @@ struct KeptValues {
   bool hints = false;
   bool keyboard = false;
   bool animation = true;
+  bool strongOpponents = false;
   PacingSettings pacing{};
 
   bool operator==(const KeptValues&) const = default;
@@ -56,6 +57,7 @@ class KeptSettings {
   void SetHints(bool on);
   void SetKeyboard(bool on);
   void SetAnimation(bool on);
+  void SetStrongOpponents(bool on);
   void SetPacing(const PacingSettings& pacing);
   std::function<void(const QString& text)> onWriteFailed;
 

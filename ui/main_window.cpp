@@ -126,6 +126,7 @@ void TForm1::RetranslateMenu() {
       {"Keyboard", tr("Keyboard")},
       {"Animation", tr("Animation")},
       {"LanguageItem", tr("Language")},
+      {"StrongOpponents", tr("Strong opponents")},
       {"Help1", tr("Help")},
       {"Help2", tr("Help")},
       {"About1", tr("About")},
@@ -237,6 +238,13 @@ QAction* TForm1::AddOption(const char* name) {
   return item;
 }
 
+QAction* TForm1::AppendOption(const char* name) {
+  QAction* item = options_->addAction(QString());
+  item->setObjectName(name);
+  RetranslateMenu();
+  return item;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(event->key());
   event->accept();
@@ -301,7 +309,8 @@ void TForm1::ShowCaption() {
   const int seat = captionSeat_;
   if (!seat) return;
   turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
-  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
+  turn_->setToolTip(
+      PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet, game_.ways[kMaxSeats])));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {

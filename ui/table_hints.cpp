@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ui/advice_words.h"
 #include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
@@ -28,11 +29,12 @@ QString Said(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void PaintHintOutlines(QPainter& painter, const std::vector<HintOutline>& outlines,
-                       const QRegion& dirty) {
+                       const std::optional<HintOutline>& named, const QRegion& dirty) {
   for (const HintOutline& o : outlines) {
     const QRegion ring = Ring(ToQRect(o.rect)).intersected(dirty);
+    const QColor color = named && *named == o ? kAdviceColor : kHintColor;
     // Whole logical pixels, so the ring is as crisp at 2x as at 1x.
-    for (const QRect& band : ring) painter.fillRect(band, kHintColor);
+    for (const QRect& band : ring) painter.fillRect(band, color);
   }
 }
 
@@ -40,6 +42,10 @@ QRegion HintOutlineRegion(const std::vector<HintOutline>& outlines) {
   QRegion region;
   for (const HintOutline& o : outlines) region += Ring(ToQRect(o.rect));
   return region;
+}
+
+QRegion AdviceOutlineRegion(const std::optional<HintOutline>& named) {
+  return named ? Ring(ToQRect(named->rect)) : QRegion();
 }
 
 Qt::CursorShape CursorShape(TableCursor cursor) {
@@ -80,8 +86,26 @@ void TableHints::SetOn(bool on) {
   Refresh();
 }
 
+const std::optional<HumanAdvice>& TableHints::Advice() const {
+  const GameState& g = game_.state;
+  const std::vector<int> totals = game_.sheet.Totals.empty() ? std::vector<int>()
+                                                             : game_.sheet.Totals.back();
+  if (!weighed_ || !(weighed_->state == g) || weighed_->totals != totals ||
+      !(weighed_->memory == game_.memory)) {
+    weighed_ = Weighed{g, totals, game_.memory, AdviseHuman(g, game_.sheet, game_.memory)};
+  }
+  return weighed_->advice;
+}
+
+std::optional<HintOutline> TableHints::WantedAdvice() const {
+  if (!on_ || !HumanHoldsTurn(game_.state)) return std::nullopt;
+  const std::optional<HumanAdvice>& advice = Advice();
+  return advice ? AdviceOutline(Situation(), advice->move) : std::nullopt;
+}
+
 void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
-  if (on_) PaintHintOutlines(painter, HintOutlines(Situation()), dirty);
+  if (!on_) return;
+  PaintHintOutlines(painter, HintOutlines(Situation()), WantedAdvice(), dirty);
 }
 
 void TableHints::MouseAt(QPoint at) {
@@ -93,12 +117,22 @@ void TableHints::MouseLeft() { mouse_.reset(); }
 
 void TableHints::Refresh() {
   std::vector<HintOutline> wanted = Wanted();
-  if (wanted != shown_) {
+  std::optional<HintOutline> advice = WantedAdvice();
+  if (wanted != shown_ || advice != shownAdvice_) {
     // Only the rings that differ: the engine has already asked for whatever else changed.
-    table_.update(HintOutlineRegion(shown_).xored(HintOutlineRegion(wanted)));
+    table_.update(HintOutlineRegion(shown_).xored(HintOutlineRegion(wanted)) +
+                  AdviceOutlineRegion(shownAdvice_).xored(AdviceOutlineRegion(advice)));
     shown_ = std::move(wanted);
+    shownAdvice_ = advice;
   }
   FollowMouse();
+}
+
+QString TableHints::TooltipAt(QPoint at) const {
+  if (const std::optional<HintOutline> advice = WantedAdvice()) {
+    if (ToQRect(advice->rect).contains(at)) return AdviceWords::Tooltip(*Advice(), game_.state);
+  }
+  return Said(TableTooltipAt(Situation(), on_, at.x(), at.y()));
 }
 
 void TableHints::FollowMouse() {
@@ -108,7 +142,7 @@ void TableHints::FollowMouse() {
   if (table_.cursor().shape() != shape) table_.setCursor(shape);
   // A tooltip on show is kept to what the table says at the mouse now.
   if (!QToolTip::isVisible()) return;
-  const QString text = Said(TableTooltipAt(s, on_, mouse_->x(), mouse_->y()));
+  const QString text = TooltipAt(*mouse_);
   if (text == QToolTip::text()) return;
   if (text.isEmpty()) {
     QToolTip::hideText();
@@ -118,7 +152,7 @@ void TableHints::FollowMouse() {
 }
 
 void TableHints::ShowTooltip(const QHelpEvent& event) {
-  const QString text = Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  const QString text = TooltipAt(event.pos());
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {

@@ -7,6 +7,7 @@
 #include "ui/result_panel.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
+#include "ui/strong_opponents.h"
 #include "ui/table_motion.h"
 
 namespace vistra {
@@ -26,6 +27,8 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);
+  // Last of all, after the languages.
+  AttachStrongOpponents(window);
 }
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
@@ -33,9 +36,11 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   auto* hints = window.findChild<QAction*>("Hints");
   auto* keyboard = window.findChild<QAction*>("Keyboard");
   auto* animation = window.findChild<QAction*>("Animation");
+  auto* strong = window.findChild<QAction*>("StrongOpponents");
   hints->setChecked(start.hints);
   window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
   animation->setChecked(start.animation);
+  strong->setChecked(start.strongOpponents);
   config.SetPacing(start.pacing);
   // triggered comes from the player only, toggled from the program too.
   QObject::connect(hints, &QAction::triggered, &window, [&kept](bool on) { kept.SetHints(on); });
@@ -43,6 +48,8 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
                    [&kept](bool on) { kept.SetKeyboard(on); });
   QObject::connect(animation, &QAction::triggered, &window,
                    [&kept](bool on) { kept.SetAnimation(on); });
+  QObject::connect(strong, &QAction::triggered, &window,
+                   [&kept](bool on) { kept.SetStrongOpponents(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };

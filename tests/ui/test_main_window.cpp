@@ -120,13 +120,14 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
-            QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language"}));
+            QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language",
+                         "Strong opponents"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
   for (const char* name :
        {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Animation", "LanguageItem",
-        "LanguageRussian", "LanguageEnglish", "Help2", "N2", "About1"}) {
+        "LanguageRussian", "LanguageEnglish", "StrongOpponents", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
