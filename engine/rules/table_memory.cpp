@@ -57,29 +57,34 @@ void SawDraw(TableMemory& m, int seat) {
 void SawPlay(TableMemory& m, int seat, CardCode card) {
   SeatMemory* s = SeatOf(m, seat);
   if (s == nullptr || s->groupCount == 0) return;
-  // The card left a group that could hold it; of those the one that claims the most, so that
-  // what stays claims no more than is known.
+  // The card left one of the groups that could hold it. When more than one could, which is not
+  // known: they become one group that claims only what each of them did.
   const CardSet bit = CardBit(card);
-  int chosen = -1;
-  for (int i = 0; i < s->groupCount; ++i) {
+  int first = -1;
+  for (int i = 0; i < s->groupCount;) {
     const HandGroup& g = s->groups[static_cast<std::size_t>(i)];
-    if ((g.from & bit) == 0 || (g.avoid & bit) != 0) continue;
-    if (chosen < 0 || CardCount(g.avoid) > CardCount(s->groups[static_cast<std::size_t>(chosen)].avoid))
-      chosen = i;
+    if ((g.from & bit) == 0 || (g.avoid & bit) != 0) {
+      ++i;
+      continue;
+    }
+    if (first < 0) {
+      first = i++;
+      continue;
+    }
+    HandGroup& into = s->groups[static_cast<std::size_t>(first)];
+    into = Merged(into, g);
+    RemoveGroup(*s, i);
   }
-  // None could: what was inferred was wrong (a seat that does not play by the rules assumed),
-  // so the hand is taken as unknown again.
-  if (chosen < 0) {
-    HandGroup all{0, 0, 0};
-    for (int i = 0; i < s->groupCount; ++i) all = Merged(all, s->groups[static_cast<std::size_t>(i)]);
-    all.avoid = 0;
-    all.from = kWholeDeck;
+  // None could: what was inferred was wrong (a seat that does not play as assumed), so the hand
+  // is taken as unknown again.
+  if (first < 0) {
+    const int n = s->Cards();
     s->groupCount = 0;
-    if (all.count > 1) Add(*s, HandGroup{all.count - 1, all.from, 0});
+    if (n > 1) Add(*s, HandGroup{n - 1, kWholeDeck, 0});
     return;
   }
-  HandGroup& g = s->groups[static_cast<std::size_t>(chosen)];
-  if (--g.count == 0) RemoveGroup(*s, chosen);
+  HandGroup& g = s->groups[static_cast<std::size_t>(first)];
+  if (--g.count == 0) RemoveGroup(*s, first);
 }
 
 void SawRestock(TableMemory& m, CardSet cards) { m.stockFrom = cards; }
