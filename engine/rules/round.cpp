@@ -55,6 +55,7 @@ bool DealRound(GameTable& t, int firstSeat) {
   }
   const int first = firstSeat != 0 ? firstSeat : PickRandomSeat(g.PlayerCount, t.clock);
   g.TurnMarker[first] = 1;
+  t.report.leading = first;
   PlayCard(t);
   SortHand(g.Hands[1], g.HandCount[1]);
   g.RoundActive = 1;

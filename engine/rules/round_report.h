@@ -45,11 +45,13 @@ struct RoundReport {
   int round = 0;                      // 1 for the game's first round
   int wentOut = 0;                    // the seat that laid its last card
   std::vector<SeatRoundScore> seats;  // seats[s - 1] is seat s
+  int led = 0;                        // the seat that led it (the deal's first seat)
   bool operator==(const RoundReport&) const = default;
 };
 
 struct GameReport {
   std::vector<RoundReport> rounds;
+  int leading = 0;  // the seat that led the round dealt last
   bool settled = false;
   int winner = 0;               // the seat the settlement chose
   std::vector<int> settlement;  // settlement[s - 1]: the amount seat s received

@@ -27,7 +27,7 @@ bool CheckRoundEnd(GameTable& t, int seat) {
   g.RoundActive = 0;
   const std::vector<int> before = LastTotals(t.sheet, g.PlayerCount);
   std::vector<int> row(before.size(), 0);
-  RoundReport report{static_cast<int>(t.report.rounds.size()) + 1, seat, {}};
+  RoundReport report{static_cast<int>(t.report.rounds.size()) + 1, seat, {}, t.report.leading};
   bool gameOver = false;
   for (int s = 1; s <= g.PlayerCount; ++s) {
     const HandScore hand = ScoreHand(g.Hands[s], g.HandCount[s], top);
