@@ -76,14 +76,15 @@ bool HistoryReader::Open() {
     case Kind::NotDatabase: return Failed({HistoryProblem::Kind::Damaged, path_, 0, {}});
     case Kind::Database: break;
   }
-  if (look.applicationId != kHistoryApplicationId) {
-    return Failed({HistoryProblem::Kind::Foreign, path_, 0, {}});
-  }
-  if (look.schemaVersion > HistorySchemaVersion()) {
-    return Failed({HistoryProblem::Kind::Newer, path_, 0, {}});
-  }
   connection_ = std::make_unique<SqlConnection>(path_, QStringLiteral("QSQLITE_OPEN_READONLY"));
   if (!connection_->Open()) return Failed(ProblemOf(connection_->LastError()));
+  const HistoryMarks marks = MarksOf(*connection_);
+  if (marks.blank) {
+    connection_.reset();
+    return true;
+  }
+  if (!marks.ours) return Failed({HistoryProblem::Kind::Foreign, path_, 0, {}});
+  if (marks.version > HistorySchemaVersion()) return Failed({HistoryProblem::Kind::Newer, path_, 0, {}});
   return true;
 }
 

@@ -84,8 +84,8 @@ HistoryStore::Step HistoryStore::PutAside(HistoryProblem problem) {
 
 HistoryStore::Step HistoryStore::TryOpen() {
   using Kind = HistoryFileLook::Kind;
+  // Only what the file is comes from its bytes: its marks may still wait in the journal.
   const HistoryFileLook look = LookAtHistoryFile(path_);
-  const bool ours = look.applicationId == kHistoryApplicationId;
   switch (look.kind) {
     case Kind::NotAFile:
       Fail({HistoryProblem::Kind::Failed, path_, 0, {}});
@@ -96,18 +96,9 @@ HistoryStore::Step HistoryStore::TryOpen() {
             path_, look.error, {}});
       return Step::Failed;
     case Kind::NotDatabase: return PutAside({HistoryProblem::Kind::Damaged, path_, 0, {}});
-    case Kind::Database:
-      // A newer game's history stays exactly as it is, for that game.
-      if (ours && look.schemaVersion > HistorySchemaVersion()) {
-        Fail({HistoryProblem::Kind::Newer, path_, 0, {}});
-        return Step::Failed;
-      }
-      if (!ours && look.applicationId != 0) {
-        return PutAside({HistoryProblem::Kind::Foreign, path_, 0, {}});
-      }
-      break;
     case Kind::Missing:
-    case Kind::Empty: break;
+    case Kind::Empty:
+    case Kind::Database: break;
   }
   // The journal and its index are made beside the file.
   if (const int refusal = FolderRefusal(path_); refusal != 0) {
@@ -117,12 +108,12 @@ HistoryStore::Step HistoryStore::TryOpen() {
   connection_ = std::make_unique<SqlConnection>(
       path_, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
   if (!connection_->Open()) {
-    Fail(ProblemOf(connection_->LastError()));
+    Fail(ProblemOf(connection_->LastError(), connection_->SystemError()));
     return Step::Failed;
   }
   const QVariant check = connection_->Value(QStringLiteral("PRAGMA quick_check"));
   if (!check.isValid()) {
-    HistoryProblem problem = ProblemOf(connection_->LastQueryError());
+    HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
     if (problem.kind == HistoryProblem::Kind::Damaged) return PutAside(std::move(problem));
     Fail(std::move(problem));
     return Step::Failed;
@@ -130,20 +121,24 @@ HistoryStore::Step HistoryStore::TryOpen() {
   if (check.toString() != QStringLiteral("ok")) {
     return PutAside({HistoryProblem::Kind::Damaged, check.toString().toStdString(), 0, {}});
   }
-  if (!ours && connection_->Value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0) {
-    return PutAside({HistoryProblem::Kind::Foreign, path_, 0, {}});
+  const HistoryMarks marks = MarksOf(*connection_);
+  // A newer game's history stays exactly as it is, for that game.
+  if (marks.ours && marks.version > HistorySchemaVersion()) {
+    Fail({HistoryProblem::Kind::Newer, path_, 0, {}});
+    return Step::Failed;
   }
+  if (!marks.ours && !marks.blank) return PutAside({HistoryProblem::Kind::Foreign, path_, 0, {}});
   // Readers never wait for the writer, and a commit costs no flush of the disk (the journal is
   // flushed when it is folded back into the file).
   const QVariant journal = connection_->Value(QStringLiteral("PRAGMA journal_mode=WAL"));
   if (journal.toString() != QStringLiteral("wal")) {
     Fail(journal.isValid() ? HistoryProblem{HistoryProblem::Kind::Failed,
                                             "journal mode " + journal.toString().toStdString(), 0, {}}
-                           : ProblemOf(connection_->LastQueryError()));
+                           : ProblemOf(connection_->LastQueryError(), connection_->SystemError()));
     return Step::Failed;
   }
   if (!connection_->Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) || !Migrate() || !Prepare()) {
-    if (!failed_) Fail(ProblemOf(connection_->LastQueryError()));
+    if (!failed_) Fail(ProblemOf(connection_->LastQueryError(), connection_->SystemError()));
     return Step::Failed;
   }
   return Step::Opened;
@@ -158,9 +153,9 @@ bool HistoryStore::Migrate() {
   for (int v = version; v < HistorySchemaVersion(); ++v) {
     for (const char* statement : steps[static_cast<std::size_t>(v)]) {
       if (!connection_->Exec(QString::fromUtf8(statement))) {
-        const QSqlError error = connection_->LastQueryError();
+        const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
         connection_->Exec(QStringLiteral("ROLLBACK"));
-        Fail(ProblemOf(error));
+        Fail(problem);
         return false;
       }
     }
@@ -170,9 +165,9 @@ bool HistoryStore::Migrate() {
       connection_->Exec(QStringLiteral("PRAGMA application_id=%1").arg(kHistoryApplicationId)) &&
       connection_->Exec(QStringLiteral("COMMIT"));
   if (!marked) {
-    const QSqlError error = connection_->LastQueryError();
+    const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
     connection_->Exec(QStringLiteral("ROLLBACK"));
-    Fail(ProblemOf(error));
+    Fail(problem);
   }
   return marked;
 }
@@ -206,7 +201,7 @@ bool HistoryStore::Prepare() {
   for (const Statement& s : statements) {
     s.query = QSqlQuery(connection_->Db());
     if (!s.query.prepare(QString::fromUtf8(s.sql))) {
-      Fail(ProblemOf(s.query.lastError()));
+      Fail(ProblemOf(s.query.lastError(), connection_->SystemError()));
       return false;
     }
   }
@@ -215,9 +210,9 @@ bool HistoryStore::Prepare() {
 
 bool HistoryStore::Run(QSqlQuery& query) {
   if (query.exec()) return true;
-  const QSqlError error = query.lastError();
+  const HistoryProblem problem = ProblemOf(query.lastError(), connection_->SystemError());
   connection_->Exec(QStringLiteral("ROLLBACK"));
-  Fail(ProblemOf(error));
+  Fail(problem);
   return false;
 }
 
@@ -225,14 +220,14 @@ template <class Body>
 void HistoryStore::Transaction(Body&& body) {
   if (connection_ == nullptr) return;
   if (!connection_->Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    Fail(ProblemOf(connection_->LastQueryError()));
+    Fail(ProblemOf(connection_->LastQueryError(), connection_->SystemError()));
     return;
   }
   if (!body()) return;  // already taken back
   if (!connection_->Exec(QStringLiteral("COMMIT"))) {
-    const QSqlError error = connection_->LastQueryError();
+    const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
     connection_->Exec(QStringLiteral("ROLLBACK"));
-    Fail(ProblemOf(error));
+    Fail(problem);
   }
 }
 

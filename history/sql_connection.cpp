@@ -1,8 +1,14 @@
 #include "history/sql_connection.h"
 
+#include <QSqlDriver>
 #include <QVariant>
+#include <sqlite3.h>
+
+#include <cerrno>
 
 #include <atomic>
+
+#include "history/core/history_file.h"
 
 namespace vistra {
 
@@ -53,13 +59,43 @@ QVariant SqlConnection::Value(const QString& sql) {
   return {};
 }
 
+int SqlConnection::SystemError() const {
+  if (!db_.isValid() || db_.driver() == nullptr) return 0;
+  // The driver hands out its SQLite handle, of the one system library both link.
+  const QVariant handle = db_.driver()->handle();
+  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return 0;
+  sqlite3* const h = *static_cast<sqlite3* const*>(handle.constData());
+  return h != nullptr ? sqlite3_system_errno(h) : 0;
+}
+
 void SqlConnection::Close() {
   if (db_.isOpen()) db_.close();
 }
 
-HistoryProblem ProblemOf(const QSqlError& error) {
+HistoryMarks MarksOf(SqlConnection& connection) {
+  HistoryMarks marks;
+  marks.ours = connection.Value(QStringLiteral("PRAGMA application_id")).toInt() ==
+               kHistoryApplicationId;
+  marks.version = connection.Value(QStringLiteral("PRAGMA user_version")).toInt();
+  marks.blank = !marks.ours &&
+                connection.Value(QStringLiteral("PRAGMA application_id")).toInt() == 0 &&
+                connection.Value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0;
+  return marks;
+}
+
+HistoryProblem ProblemOf(const QSqlError& error, int systemError) {
   HistoryProblem problem;
   problem.detail = error.text().toStdString();
+  problem.error = systemError;
+  switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: problem.kind = HistoryProblem::Kind::DiskFull; return problem;
+    case EACCES:
+    case EPERM:
+    case EROFS: problem.kind = HistoryProblem::Kind::NoRights; return problem;
+    default: break;
+  }
   bool number = false;
   const int code = error.nativeErrorCode().toInt(&number) & 0xff;
   if (!number) return problem;

@@ -29,6 +29,9 @@ class SqlConnection {
   // The first column of the first row of a query, or an invalid value (see LastQueryError).
   QVariant Value(const QString& sql);
   const QSqlError& LastQueryError() const { return queryError_; }
+  // The system's error number behind the last failure of the database engine (0 for none), which
+  // the driver's own error leaves out: a full disk and a file-size limit read alike there.
+  int SystemError() const;
   void Close();
 
  private:
@@ -37,7 +40,17 @@ class SqlConnection {
   QSqlError queryError_;
 };
 
-// The problem a failed open or statement of the history is.
-HistoryProblem ProblemOf(const QSqlError& error);
+// Whose database a connection has: this game's history (of which version), a blank file (no
+// mark and no table yet), or another program's.
+struct HistoryMarks {
+  bool ours = false;
+  bool blank = false;
+  int version = 0;
+};
+HistoryMarks MarksOf(SqlConnection& connection);
+
+// The problem a failed open or statement of the history is, with the system's error number
+// behind it (0 when there was none).
+HistoryProblem ProblemOf(const QSqlError& error, int systemError = 0);
 
 }  // namespace vistra

@@ -18,14 +18,7 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 100;
 constexpr char kDatabaseMagic[] = "SQLite format 3";  // with its zero byte: 16 bytes
-constexpr std::size_t kSchemaVersionAt = 60;
-constexpr std::size_t kApplicationIdAt = 68;
 constexpr int kMaxAsideAttempts = 100;
-
-std::int32_t BigEndian32(const std::uint8_t* p) {
-  return static_cast<std::int32_t>((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                                   (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
-}
 
 }  // namespace
 
@@ -73,8 +66,6 @@ HistoryFileLook LookAtHistoryFile(const std::string& path) {
     return look;
   }
   look.kind = HistoryFileLook::Kind::Database;
-  look.schemaVersion = BigEndian32(header.data() + kSchemaVersionAt);
-  look.applicationId = BigEndian32(header.data() + kApplicationIdAt);
   return look;
 }
 

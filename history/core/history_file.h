@@ -20,14 +20,12 @@ struct HistoryFileLook {
     Missing,      // nothing under the name: a new history
     Empty,        // an empty file: a new history in it
     NotDatabase,  // something that is no database at all
-    Database,     // a database: see its header's marks
+    Database,     // a database (whose marks may still wait in its journal)
     Unreadable,   // cannot be looked at (see error)
     NotAFile,     // a folder or other thing under the name
   };
   Kind kind = Kind::Missing;
-  std::int32_t applicationId = 0;  // the header's application id
-  std::int32_t schemaVersion = 0;  // the header's user version
-  int error = 0;                   // errno for Unreadable
+  int error = 0;  // errno for Unreadable
 };
 
 HistoryFileLook LookAtHistoryFile(const std::string& path);
