@@ -79,6 +79,9 @@ void TForm1::BuildMenu() {
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  // After the entries the game has always had, so that they keep their places.
+  menu1->addSeparator()->setObjectName("N3");
+  menu1->addAction("Statistics", this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
   QMenu* option = bar->addMenu("Option");
   option->setObjectName("Option");
@@ -122,7 +125,10 @@ void TForm1::BuildControls() {
   motion_ = new TableMotion(*tableView_, game_);
   tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
+  tableView_->onFirstFrame = [this] {
+    setWindowIcon(ApplicationIcon());
+    emit FirstFrameShown();
+  };
   // The controls lie above the table as its siblings, so a press on them never reaches it.
   grid_ = MakeScoreGrid(client);
   turn_ = MakeTurnPanel(client);
@@ -160,6 +166,7 @@ void TForm1::EngineCall(F&& call) {
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
+    emit InputDone();
     ShowQueuedMessages();
   }
 }
@@ -276,6 +283,8 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
     QueueMessage(true, QString::fromStdString(text));
   }
 }
+
+void TForm1::HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
 
 void TForm1::ReportEndlessGame() {
   QueueMessage(false,

@@ -59,6 +59,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A rating write was made: what the player must know of it (a failure, a table put back under
   // its name or replaced), each text once per run.
   void RatingWritten(RatingChange kind, const TableIoResult& result);
+  // What the history has to tell the player (once a run): shown as the table's messages are.
+  void HistoryNotice(const QString& text, bool warning);
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -74,6 +76,14 @@ class TForm1 : public QMainWindow, public TableNotifications {
  signals:
   // F1 or Help > Help asked for this topic (the window opens it itself).
   void HelpRequested(int context);
+  // The table's first frame is on the screen: what may wait until then begins now.
+  void FirstFrameShown();
+  // An input (a click, a key, a tick, a menu command) has been taken and every view follows it.
+  void InputDone();
+  // "Menu" > "Statistics".
+  void StatisticsRequested();
+  // The history has written a record (emitted on this thread).
+  void HistoryWritten();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 // choice of players to the selection dialog, the pacing settings to their source.
 #pragma once
 
+#include "history/game_history.h"
 #include "players/player_selection.h"
 #include "ui/main_window.h"
 #include "ui/pacing_source.h"
@@ -13,5 +14,11 @@ namespace vistra {
 
 void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
                PlayerSelection& selection, const PacingSource& settings);
+
+// The history follows every input and hears every rating write; its file is opened once the
+// first frame is up, what it must tell is shown as the window's messages are, and "Statistics"
+// shows it with the players of the table.
+void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
+                 const TableFile& table);
 
 }  // namespace vistra

@@ -43,6 +43,20 @@ SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
   seam_.Watch(table_.state);
 }
 
+void SelfPlay::RecordHistory(HistorySink& sink) {
+  history_ = std::make_unique<HistoryRecorder>(
+      sink,
+      [this](int record) -> std::optional<int> {
+        PlayerRecord bytes{};
+        if (!ReadPlayerRecord(tableFile_, record, bytes).ok) return std::nullopt;
+        return RecordScore(bytes);
+      },
+      [this] { return kHistoryEpoch + report_.inputs; });
+  seam_.onRatingWritten = [this](int record, int delta, RatingChange change, bool written) {
+    history_->RatingWritten(record, delta, change, written);
+  };
+}
+
 void SelfPlay::Resume(const GameState& state, const ScoreSheet& sheet) {
   table_.state = state;
   table_.sheet = sheet;
@@ -62,6 +76,7 @@ SimReport SelfPlay::Run() {
     // The sheet is compared only for the transcript, which shows it after every change.
     const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
     Apply(input);
+    if (history_) history_->Follow(table_);
     if (!AfterInput(before, sheetBefore)) break;
   }
   report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

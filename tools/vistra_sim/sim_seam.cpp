@@ -122,6 +122,7 @@ void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
     std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(text).c_str());
   }
   if (!written.ok) ++tableFailures_;
+  if (onRatingWritten) onRatingWritten(record, delta, change, written.ok);
 }
 
 int SimSeam::PlayerRecordCount() {
