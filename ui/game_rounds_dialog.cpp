@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kLeadColumns = 3;  // round, led, went out
 
-QTableWidgetItem* Cell(const QString& text, const QString& spoken) {
+QTableWidgetItem* Cell(const QString& text, const QString& spoken, bool number = false) {
   auto* item = new QTableWidgetItem(text);
   item->setData(Qt::AccessibleTextRole, spoken);
+  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return item;
 }
 
@@ -89,12 +90,13 @@ GameRoundsDialog::GameRoundsDialog(const GameSummary& game, const std::vector<Ro
     const SeatSummary& seat = game.seats[static_cast<std::size_t>(s)];
     const QString amount = seat.settlement ? QString::number(*seat.settlement) : QStringLiteral("—");
     table_->setItem(settlementRow, kLeadColumns + s,
-                    Cell(amount, tr("%1, расчет: %2").arg(seatName(s + 1), amount)));
+                    Cell(amount, tr("%1, расчет: %2").arg(seatName(s + 1), amount), true));
     const QString before = seat.ratingBefore ? QString::number(*seat.ratingBefore) : QStringLiteral("—");
     const QString after = seat.ratingAfter ? QString::number(*seat.ratingAfter) : QStringLiteral("—");
     table_->setItem(ratingRow, kLeadColumns + s,
                     Cell(tr("%1 → %2").arg(before, after),
-                         tr("%1, рейтинг до партии %2, после %3").arg(seatName(s + 1), before, after)));
+                         tr("%1, рейтинг до партии %2, после %3").arg(seatName(s + 1), before, after),
+                         true));
   }
   table_->resizeColumnsToContents();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -23,7 +23,8 @@ RatingChart::RatingChart(QWidget* parent) : QChartView(parent) {
   setObjectName("RatingChart");
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
-  auto* chart = new QChart();
+  // The view's own chart: one set in its place would leave this one without an owner.
+  QChart* chart = this->chart();
   chart->legend()->hide();
   chart->setMargins(QMargins(4, 4, 4, 4));
   line_ = new QLineSeries(chart);
@@ -43,7 +44,6 @@ RatingChart::RatingChart(QWidget* parent) : QChartView(parent) {
   }
   connect(line_, &QLineSeries::hovered, this, &RatingChart::Hovered);
   connect(mark_, &QScatterSeries::hovered, this, &RatingChart::Hovered);
-  setChart(chart);
 }
 
 void RatingChart::SetAxisTitles(const QString& games, const QString& rating) {
@@ -66,8 +66,17 @@ void RatingChart::SetGames(const std::vector<int>& ratings, const QStringList& t
   const int high = ratings.empty() ? 0 : *std::max_element(ratings.begin(), ratings.end());
   const int pad = std::max(1, (high - low) / 10);
   x_->setRange(ratings.size() > 1 ? 1 : 0, std::max<qreal>(2, static_cast<qreal>(ratings.size())));
-  x_->setTickCount(std::clamp(static_cast<int>(ratings.size()), 2, 6));
+  // Ticks on whole games: 1, 2, 5, 10, 20, 50, ... apart, at most about eight of them.
+  qreal step = 1;
+  while (static_cast<qreal>(ratings.size()) / step > 8) {
+    const qreal next = step * 2;
+    step = QString::number(step).startsWith('2') ? step * 2.5 : next;
+  }
+  x_->setTickType(QValueAxis::TicksDynamic);
+  x_->setTickAnchor(0);
+  x_->setTickInterval(step);
   y_->setRange(low - pad, high + pad);
+  y_->applyNiceNumbers();
   current_ = -1;
   mark_->clear();
 }

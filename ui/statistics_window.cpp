@@ -156,6 +156,7 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
   players_->verticalHeader()->hide();
   players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   players_->horizontalHeader()->setStretchLastSection(true);
+  players_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   playersTitle_->setBuddy(players_);
   notice_ = new QLabel(this);
   notice_->setObjectName("StatisticsNotice");
@@ -215,13 +216,14 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::Retranslate() {
   setWindowTitle(tr("Статистика"));
   playersTitle_->setText(tr("&Игроки"));
-  const QStringList headers = {tr("Игрок"),          tr("Партий"),         tr("Побед"),
-                               tr("Доля побед"),     tr("Среднее место"),  tr("Очков за раунд"),
-                               tr("Лучшая партия"),  tr("Худшая партия"),  tr("Побед подряд"),
+  // Two lines a heading, so that every column fits the window.
+  const QStringList headers = {tr("Игрок"),           tr("Партий"),          tr("Побед"),
+                               tr("Доля\nпобед"),     tr("Среднее\nместо"),  tr("Очков\nза раунд"),
+                               tr("Лучший\nитог"),    tr("Худший\nитог"),    tr("Побед\nподряд"),
                                tr("Рейтинг")};
   players_->setHorizontalHeaderLabels(headers);
   players_->setAccessibleName(tr("Игроки"));
-  chart_->SetAxisTitles(tr("Партия"), tr("Рейтинг после партии"));
+  chart_->SetAxisTitles(tr("Партия"), tr("Рейтинг"));
   games_->setAccessibleName(tr("Партии"));
   export_->setText(tr("&Сохранить в CSV…"));
   close_->setText(tr("&Закрыть"));
@@ -266,6 +268,12 @@ void StatisticsWindow::Reload() {
   notice_->setVisible(problem_.has_value());
   if (problem_) notice_->setText(HistoryMessages::Text(*problem_, false));
   FillPlayers();
+  // As many rows as there are players, up to six, without a scroll bar for the columns.
+  players_->resizeRowsToContents();
+  const int shown = std::clamp(static_cast<int>(keys_.size()), 3, 6);
+  players_->setFixedHeight(players_->horizontalHeader()->height() +
+                           shown * players_->verticalHeader()->defaultSectionSize() +
+                           2 * players_->frameWidth());
   if (!keys_.empty()) players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
   ShowChosen();
 }
@@ -300,7 +308,8 @@ void StatisticsWindow::FillPlayers() {
       item->setData(Qt::AccessibleTextRole,
                     c == kName ? cells[c]
                                : Name(keys_[r].name) + ", " +
-                                     players_->horizontalHeaderItem(c)->text() + ": " + cells[c]);
+                                     players_->horizontalHeaderItem(c)->text().replace('\n', ' ') +
+                                     ": " + cells[c]);
       players_->setItem(static_cast<int>(r), c, item);
     }
   }
