@@ -88,16 +88,29 @@ bool HistoryReader::Open() {
   return true;
 }
 
-std::vector<GameSummary> HistoryReader::Games() {
+std::vector<GameSummary> HistoryReader::Games(Detail detail) { return Read(detail, std::nullopt); }
+
+std::optional<GameSummary> HistoryReader::Game(std::int64_t id) {
+  std::vector<GameSummary> games = Read(Detail::Whole, id);
+  if (games.empty()) return std::nullopt;
+  return std::move(games.front());
+}
+
+std::vector<GameSummary> HistoryReader::Read(Detail detail, std::optional<std::int64_t> only) {
   std::vector<GameSummary> games;
   if (connection_ == nullptr) return games;
+  const bool whole = detail == Detail::Whole;
   QSqlQuery q(connection_->Db());
   q.setForwardOnly(true);
-  const bool ran = q.exec(QStringLiteral(
-      "SELECT g.id, g.started, g.ended, g.standing, g.endless, g.winner, s.seat, s.record, "
-      "s.name, s.total, s.rating_before, s.rating_after, s.round_points, s.rounds, "
-      "s.settlement, s.settlement_written "
-      "FROM games g JOIN seats s ON s.game = g.id ORDER BY g.id, s.seat"));
+  q.prepare(
+      QStringLiteral("SELECT g.id, g.started, %1, g.standing, g.endless, %2, s.seat, s.record, "
+                     "s.name, s.total, s.rating_before, s.rating_after, s.round_points, s.rounds%3 "
+                     "FROM games g JOIN seats s ON s.game = g.id %4 ORDER BY g.id, s.seat")
+          .arg(whole ? "g.ended" : "NULL", whole ? "g.winner" : "0",
+               whole ? ", s.settlement, s.settlement_written" : "",
+               only ? "WHERE g.id = ?" : ""));
+  if (only) q.addBindValue(QVariant::fromValue<qint64>(*only));
+  const bool ran = q.exec();
   if (!ran) {
     Failed(ProblemOf(q.lastError()));
     return {};
@@ -123,8 +136,10 @@ std::vector<GameSummary> HistoryReader::Games() {
     seat.ratingAfter = OptionalInt(q.value(11));
     seat.roundPoints = q.value(12).toInt();
     seat.rounds = q.value(13).toInt();
-    seat.settlement = OptionalInt(q.value(14));
-    seat.settlementWritten = q.value(15).toInt() != 0;
+    if (whole) {
+      seat.settlement = OptionalInt(q.value(14));
+      seat.settlementWritten = q.value(15).toInt() != 0;
+    }
     games.back().seats.push_back(std::move(seat));
   }
   return games;

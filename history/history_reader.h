@@ -28,8 +28,13 @@ class HistoryReader {
   bool Open();
   const std::optional<HistoryProblem>& Problem() const { return problem_; }
 
-  // Every game in the order it was played, its seats by seat number. Empty on failure.
-  std::vector<GameSummary> Games();
+  // Every game in the order it was played, its seats by seat number. Empty on failure. Without
+  // the settlement, the end and the winner when only the figures and the chart need them, which
+  // is the cheaper read of a long history.
+  enum class Detail { Whole, ForFigures };
+  std::vector<GameSummary> Games(Detail detail = Detail::Whole);
+  // One game, whole; none when the history holds no such game.
+  std::optional<GameSummary> Game(std::int64_t id);
   // The rounds of one game in their order.
   std::vector<RoundRecord> Rounds(std::int64_t game);
   // The rounds of every game, in the order of Games(): rounds[i] belongs to games[i].
@@ -37,6 +42,7 @@ class HistoryReader {
 
  private:
   bool Failed(const HistoryProblem& problem);
+  std::vector<GameSummary> Read(Detail detail, std::optional<std::int64_t> only);
 
   std::string path_;
   std::unique_ptr<SqlConnection> connection_;

@@ -51,9 +51,9 @@ void RatingChart::SetAxisTitles(const QString& games, const QString& rating) {
   y_->setTitleText(rating);
 }
 
-void RatingChart::SetGames(const std::vector<int>& ratings, const QStringList& texts) {
+void RatingChart::SetGames(const std::vector<int>& ratings, std::function<QString(int)> text) {
   ratings_ = ratings;
-  texts_ = texts;
+  text_ = std::move(text);
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(ratings.size()));
   for (std::size_t i = 0; i < ratings.size(); ++i) {
@@ -82,7 +82,7 @@ void RatingChart::SetGames(const std::vector<int>& ratings, const QStringList& t
 }
 
 QString RatingChart::TextOf(int index) const {
-  return index >= 0 && index < texts_.size() ? texts_[index] : QString();
+  return index >= 0 && index < Count() && text_ ? text_(index) : QString();
 }
 
 void RatingChart::SetCurrent(int index) {

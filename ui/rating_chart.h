@@ -5,8 +5,8 @@
 #include <QChartView>
 #include <QPointF>
 #include <QString>
-#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QLineSeries;
@@ -21,10 +21,11 @@ class RatingChart : public QChartView {
  public:
   explicit RatingChart(QWidget* parent = nullptr);
 
-  // The rating after each game in order (x is the game's number from 1), and what each says.
-  void SetGames(const std::vector<int>& ratings, const QStringList& texts);
+  // The rating after each game in order (x is the game's number from 1), and what a game's
+  // point says, asked for only when it is shown.
+  void SetGames(const std::vector<int>& ratings, std::function<QString(int index)> text);
   void SetAxisTitles(const QString& games, const QString& rating);
-  int Count() const { return static_cast<int>(texts_.size()); }
+  int Count() const { return static_cast<int>(ratings_.size()); }
   // The game the keyboard stands on (-1 for none); its point is marked.
   int Current() const { return current_; }
   void SetCurrent(int index);
@@ -45,7 +46,7 @@ class RatingChart : public QChartView {
   QValueAxis* x_ = nullptr;
   QValueAxis* y_ = nullptr;
   std::vector<int> ratings_;
-  QStringList texts_;
+  std::function<QString(int)> text_;
   int current_ = -1;
 };
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -179,6 +180,8 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
   games_->setTabKeyNavigation(false);
   games_->verticalHeader()->hide();
   games_->horizontalHeader()->setStretchLastSection(true);
+  // Column widths from the rows in view, not from every game of a long history.
+  games_->horizontalHeader()->setResizeContentsPrecision(50);
   gamesTitle_->setBuddy(games_);
   export_ = new QPushButton(this);
   export_->setObjectName("StatisticsExport");
@@ -262,7 +265,7 @@ void StatisticsWindow::Reload() {
   games_list_.clear();
   if (!problem_) {
     HistoryReader reader(history_.Path());
-    if (reader.Open()) games_list_ = reader.Games();
+    if (reader.Open()) games_list_ = reader.Games(HistoryReader::Detail::ForFigures);
     if (reader.Problem()) problem_ = reader.Problem();
   }
   notice_->setVisible(problem_.has_value());
@@ -274,7 +277,11 @@ void StatisticsWindow::Reload() {
   players_->setFixedHeight(players_->horizontalHeader()->height() +
                            shown * players_->verticalHeader()->defaultSectionSize() +
                            2 * players_->frameWidth());
-  if (!keys_.empty()) players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
+  {
+    // One showing of the chosen player, not one more for the row taken back.
+    const QSignalBlocker quiet(players_);
+    if (!keys_.empty()) players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
+  }
   ShowChosen();
 }
 
@@ -330,7 +337,8 @@ void StatisticsWindow::ShowChosen() {
   const int chosen = ChosenPlayer();
   std::vector<PlayerGamesModel::Row> rows;
   std::vector<int> ratings;
-  QStringList texts;
+  // The games on the chart, whose texts are made when a point is hovered or walked to.
+  std::vector<PlayerGamesModel::Row> charted;
   if (chosen >= 0 && chosen < static_cast<int>(keys_.size())) {
     const PlayerKey& key = keys_[static_cast<std::size_t>(chosen)];
     for (const GameSummary& g : games_list_) {
@@ -339,7 +347,7 @@ void StatisticsWindow::ShowChosen() {
       rows.push_back({&g, seat});
       if (seat->ratingAfter) {
         ratings.push_back(*seat->ratingAfter);
-        texts << GameText(g, *seat);
+        charted.push_back({&g, seat});
       }
     }
     chartTitle_->setText(tr("&Рейтинг игрока %1 после каждой партии").arg(Name(key.name)));
@@ -348,7 +356,10 @@ void StatisticsWindow::ShowChosen() {
   std::reverse(rows.begin(), rows.end());
   model_->SetRows(std::move(rows));
   games_->resizeColumnsToContents();
-  chart_->SetGames(ratings, texts);
+  chart_->SetGames(ratings, [this, charted = std::move(charted)](int index) {
+    const PlayerGamesModel::Row& r = charted[static_cast<std::size_t>(index)];
+    return GameText(*r.game, *r.seat);
+  });
   chart_->setAccessibleName(chartTitle_->text().remove('&'));
   QString summary = tr("Партий на графике: %1").arg(ratings.size());
   if (!ratings.empty()) {
@@ -365,9 +376,11 @@ void StatisticsWindow::OpenGame(int row) {
   const PlayerGamesModel::Row* r = model_->RowAt(row);
   if (r == nullptr) return;
   HistoryReader reader(history_.Path());
-  std::vector<RoundRecord> rounds;
-  if (reader.Open()) rounds = reader.Rounds(r->game->id);
-  GameRoundsDialog dialog(*r->game, rounds, this);
+  if (!reader.Open()) return;
+  // The list keeps what the figures need; the game's settlement is read with its rounds.
+  const std::optional<GameSummary> game = reader.Game(r->game->id);
+  if (!game) return;
+  GameRoundsDialog dialog(*game, reader.Rounds(game->id), this);
   dialog.exec();
 }
 
