@@ -1,12 +1,11 @@
 #include "ui/rating_chart.h"
 
-#include <QChart>
-#include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLineSeries>
-#include <QScatterSeries>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -15,70 +14,44 @@ namespace vistra {
 
 namespace {
 
-constexpr qreal kMarkSize = 9;
+constexpr int kMarkRadius = 4;
+constexpr int kDotsUpTo = 60;  // games past this show as a line alone
+constexpr int kMostTicks = 6;
+
+// The smallest of 1, 2, 5, 10, 20, 50, ... that cuts span into at most kMostTicks steps.
+int NiceStep(long long span) {
+  long long step = 1;
+  for (int k = 0; span / step > kMostTicks; ++k) step = (k % 3 == 1) ? step / 2 * 5 : step * 2;
+  return static_cast<int>(step);
+}
 
 }  // namespace
 
-RatingChart::RatingChart(QWidget* parent) : QChartView(parent) {
+RatingChart::RatingChart(QWidget* parent) : QWidget(parent) {
   setObjectName("RatingChart");
-  setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
-  // The view's own chart: one set in its place would leave this one without an owner.
-  QChart* chart = this->chart();
-  chart->legend()->hide();
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  line_ = new QLineSeries(chart);
-  mark_ = new QScatterSeries(chart);
-  mark_->setMarkerSize(kMarkSize);
-  chart->addSeries(line_);
-  chart->addSeries(mark_);
-  x_ = new QValueAxis(chart);
-  y_ = new QValueAxis(chart);
-  x_->setLabelFormat("%d");
-  y_->setLabelFormat("%d");
-  chart->addAxis(x_, Qt::AlignBottom);
-  chart->addAxis(y_, Qt::AlignLeft);
-  for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(line_), static_cast<QAbstractSeries*>(mark_)}) {
-    s->attachAxis(x_);
-    s->attachAxis(y_);
-  }
-  connect(line_, &QLineSeries::hovered, this, &RatingChart::Hovered);
-  connect(mark_, &QScatterSeries::hovered, this, &RatingChart::Hovered);
+  setMouseTracking(true);
+  setMinimumSize(300, 160);
 }
 
 void RatingChart::SetAxisTitles(const QString& games, const QString& rating) {
-  x_->setTitleText(games);
-  y_->setTitleText(rating);
+  gamesTitle_ = games;
+  ratingTitle_ = rating;
+  update();
 }
 
 void RatingChart::SetGames(const std::vector<int>& ratings, std::function<QString(int)> text) {
   ratings_ = ratings;
   text_ = std::move(text);
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(ratings.size()));
-  for (std::size_t i = 0; i < ratings.size(); ++i) {
-    points.append(QPointF(static_cast<qreal>(i + 1), ratings[i]));
-  }
-  line_->replace(points);
-  // A lone game still shows as a point.
-  line_->setPointsVisible(ratings.size() <= 60);
-  const int low = ratings.empty() ? 0 : *std::min_element(ratings.begin(), ratings.end());
-  const int high = ratings.empty() ? 0 : *std::max_element(ratings.begin(), ratings.end());
-  const int pad = std::max(1, (high - low) / 10);
-  x_->setRange(ratings.size() > 1 ? 1 : 0, std::max<qreal>(2, static_cast<qreal>(ratings.size())));
-  // Ticks on whole games: 1, 2, 5, 10, 20, 50, ... apart, at most about eight of them.
-  qreal step = 1;
-  while (static_cast<qreal>(ratings.size()) / step > 8) {
-    const qreal next = step * 2;
-    step = QString::number(step).startsWith('2') ? step * 2.5 : next;
-  }
-  x_->setTickType(QValueAxis::TicksDynamic);
-  x_->setTickAnchor(0);
-  x_->setTickInterval(step);
-  y_->setRange(low - pad, high + pad);
-  y_->applyNiceNumbers();
   current_ = -1;
-  mark_->clear();
+  const int least = ratings.empty() ? 0 : *std::min_element(ratings.begin(), ratings.end());
+  const int most = ratings.empty() ? 0 : *std::max_element(ratings.begin(), ratings.end());
+  ratingStep_ = NiceStep(std::max(1LL, static_cast<long long>(most) - least));
+  low_ = static_cast<int>(std::floor(static_cast<double>(least) / ratingStep_)) * ratingStep_;
+  high_ = static_cast<int>(std::ceil(static_cast<double>(most) / ratingStep_)) * ratingStep_;
+  if (high_ == low_) high_ = low_ + ratingStep_;
+  gameStep_ = NiceStep(std::max(1, Count()));
+  update();
 }
 
 QString RatingChart::TextOf(int index) const {
@@ -86,14 +59,98 @@ QString RatingChart::TextOf(int index) const {
 }
 
 void RatingChart::SetCurrent(int index) {
-  if (index < 0 || index >= Count()) {
-    current_ = -1;
-    mark_->clear();
-    return;
+  current_ = index >= 0 && index < Count() ? index : -1;
+  update();
+  if (current_ >= 0) emit CurrentChanged(current_);
+}
+
+QRectF RatingChart::Plot() const {
+  const QFontMetrics m = fontMetrics();
+  const int labels = std::max(m.horizontalAdvance(QString::number(low_)),
+                              m.horizontalAdvance(QString::number(high_)));
+  const qreal left = m.height() + 6 + labels + 6;
+  const qreal bottom = 2.0 * m.height() + 8;
+  return QRectF(left, m.height() / 2.0 + 4, width() - left - 12, height() - bottom - m.height() / 2.0 - 4);
+}
+
+QPointF RatingChart::PointOf(int index) const {
+  const QRectF plot = Plot();
+  const qreal games = std::max(1, Count() - 1);
+  const qreal x = Count() == 1 ? plot.center().x() : plot.left() + plot.width() * index / games;
+  const qreal y = plot.bottom() - plot.height() * (ratings_[static_cast<std::size_t>(index)] - low_) /
+                                      static_cast<qreal>(high_ - low_);
+  return {x, y};
+}
+
+int RatingChart::GameNear(QPointF at) const {
+  const QRectF plot = Plot();
+  if (Count() == 0 || !plot.adjusted(-kMarkRadius, -kMarkRadius, kMarkRadius, kMarkRadius).contains(at)) {
+    return -1;
   }
-  current_ = index;
-  mark_->replace(QList<QPointF>{QPointF(index + 1, ratings_[static_cast<std::size_t>(index)])});
-  emit CurrentChanged(index);
+  if (Count() == 1) return 0;
+  const qreal games = Count() - 1;
+  return std::clamp(static_cast<int>(std::lround((at.x() - plot.left()) / plot.width() * games)), 0,
+                    Count() - 1);
+}
+
+void RatingChart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPalette& pal = palette();
+  p.fillRect(rect(), pal.base());
+  const QRectF plot = Plot();
+  const QFontMetrics m = fontMetrics();
+  const QColor grid = pal.color(QPalette::Mid);
+  // The rating axis: a line and a label at every step.
+  for (long long r = low_; r <= high_; r += ratingStep_) {
+    const qreal y = plot.bottom() - plot.height() * static_cast<qreal>(r - low_) / (high_ - low_);
+    p.setPen(QPen(grid, 0));
+    p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    p.setPen(pal.color(QPalette::Text));
+    p.drawText(QRectF(0, y - m.height() / 2.0, plot.left() - 6, m.height()),
+               Qt::AlignRight | Qt::AlignVCenter, QString::number(r));
+  }
+  // The games' axis: every step, and game 1 where the first step leaves it room.
+  p.setPen(pal.color(QPalette::Text));
+  const int first = gameStep_ == 1 || gameStep_ >= 5 ? 1 : gameStep_;
+  for (int g = first; g <= Count(); g = (g == 1 && gameStep_ > 1) ? gameStep_ : g + gameStep_) {
+    const qreal x = PointOf(g - 1).x();
+    p.drawText(QRectF(x - 40, plot.bottom() + 4, 80, m.height()), Qt::AlignCenter,
+               QString::number(g));
+  }
+  p.drawText(QRectF(plot.left(), height() - m.height() - 2, plot.width(), m.height()),
+             Qt::AlignCenter, gamesTitle_);
+  p.save();
+  p.translate(2, plot.center().y());
+  p.rotate(-90);
+  p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), m.height()), Qt::AlignCenter, ratingTitle_);
+  p.restore();
+  p.setPen(QPen(pal.color(QPalette::Text), 0));
+  p.drawRect(plot);
+
+  const QColor ink = pal.color(QPalette::Highlight);
+  if (Count() > 0) {
+    QPolygonF line;
+    line.reserve(Count());
+    for (int i = 0; i < Count(); ++i) line << PointOf(i);
+    p.setPen(QPen(ink, 2));
+    p.drawPolyline(line);
+    if (Count() <= kDotsUpTo) {
+      p.setBrush(ink);
+      for (const QPointF& point : line) p.drawEllipse(point, 3, 3);
+    }
+  }
+  if (current_ >= 0) {
+    p.setPen(QPen(pal.color(QPalette::Text), 2));
+    p.setBrush(pal.base());
+    p.drawEllipse(PointOf(current_), kMarkRadius + 1, kMarkRadius + 1);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
 }
 
 void RatingChart::keyPressEvent(QKeyEvent* event) {
@@ -104,19 +161,31 @@ void RatingChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: next = current_ < 0 ? last : std::min(last, current_ + 1); break;
     case Qt::Key_Home: next = 0; break;
     case Qt::Key_End: next = last; break;
-    default: QChartView::keyPressEvent(event); return;
+    default: QWidget::keyPressEvent(event); return;
   }
   if (Count() > 0) SetCurrent(next);
   event->accept();
 }
 
-void RatingChart::Hovered(const QPointF& point, bool state) {
-  if (!state || Count() == 0) {
-    QToolTip::hideText();
-    return;
+bool RatingChart::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int game = GameNear(help->pos());
+    if (game < 0) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), TextOf(game), this);
+    }
+    return true;
   }
-  const int index = std::clamp(static_cast<int>(std::lround(point.x())) - 1, 0, Count() - 1);
-  QToolTip::showText(QCursor::pos(), TextOf(index), this);
+  if (event->type() == QEvent::MouseMove && QToolTip::isVisible()) {
+    // The tip follows the pointer from point to point.
+    const auto* move = static_cast<QMouseEvent*>(event);
+    const int game = GameNear(move->position());
+    if (game >= 0) QToolTip::showText(move->globalPosition().toPoint(), TextOf(game), this);
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace vistra

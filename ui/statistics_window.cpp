@@ -327,7 +327,7 @@ int StatisticsWindow::ChosenPlayer() const { return players_->currentRow(); }
 void StatisticsWindow::ChoosePlayer(int row) { players_->setCurrentCell(row, 0); }
 
 QString StatisticsWindow::GameText(const GameSummary& game, const SeatSummary& seat) const {
-  return tr("%1, против %2: %3 очков, рейтинг %4")
+  return tr("%1, против %2: итог %3, рейтинг %4")
       .arg(PlayerGamesModel::DateText(game.started), PlayerGamesModel::Opponents(game, seat))
       .arg(seat.total)
       .arg(PlayerGamesModel::RatingText(seat));

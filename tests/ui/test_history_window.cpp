@@ -12,7 +12,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <filesystem>
 #include <fstream>
@@ -305,6 +307,14 @@ TEST_F(Statistics, ShowsEveryPlayersFiguresTheChosenOnesChartAndGamesNewestFirst
   EXPECT_FALSE(chart->accessibleName().isEmpty());
   EXPECT_TRUE(chart->TextOf(0).contains("Egor"));
   EXPECT_TRUE(chart->TextOf(2).contains("Vadim"));
+  // Hovering a game's point tells that game.
+  for (int i = 0; i < chart->Count(); ++i) EXPECT_EQ(chart->GameNear(chart->PointOf(i)), i);
+  QToolTip::hideText();
+  const QPoint at = chart->PointOf(1).toPoint();
+  QHelpEvent help(QEvent::ToolTip, at, chart->mapToGlobal(at));
+  QCoreApplication::sendEvent(chart, &help);
+  EXPECT_EQ(QToolTip::text(), chart->TextOf(1));
+  EXPECT_TRUE(chart->TextOf(1).contains("Egor, Nina"));
   QAbstractItemModel* games = stats->Games()->model();
   ASSERT_EQ(games->rowCount(), 3);
   EXPECT_EQ(games->index(0, 1).data().toString(), "Vadim");
