@@ -22,17 +22,24 @@ std::optional<int> OptionalInt(const QVariant& v) {
   return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
-constexpr const char* kRoundsColumns =
-    "SELECT r.game, r.round, r.led, r.went_out, s.seat, s.points, s.reason, s.cards, "
-    "s.back_to_zero, s.total, s.rating_delta, s.written, s.rating_after "
-    "FROM rounds r JOIN round_seats s ON s.game = r.game AND s.round = r.round ";
+// The rounds with their seats; a history from before the rounds' moves were kept has none.
+QString RoundsQuery(int version, const char* rest) {
+  return QStringLiteral(
+             "SELECT r.game, r.round, r.led, r.went_out, s.seat, s.points, s.reason, s.cards, "
+             "s.back_to_zero, s.total, s.rating_delta, s.written, s.rating_after, %1 "
+             "FROM rounds r JOIN round_seats s ON s.game = r.game AND s.round = r.round ")
+             .arg(version >= 2 ? "r.moves" : "NULL") +
+         QString::fromUtf8(rest);
+}
 
 // Adds the row the query stands on to rounds, which it extends by a new round when the row
 // begins one. Returns the row's game.
 std::int64_t TakeRoundRow(const QSqlQuery& q, std::vector<RoundRecord>& rounds) {
   const int round = q.value(1).toInt();
   if (rounds.empty() || rounds.back().round != round) {
-    rounds.push_back(RoundRecord{round, q.value(2).toInt(), q.value(3).toInt(), {}, {}});
+    const QByteArray moves = q.value(13).toByteArray();
+    rounds.push_back(
+        RoundRecord{round, q.value(2).toInt(), q.value(3).toInt(), {}, moves.toStdString()});
   }
   const int seat = q.value(4).toInt();
   std::vector<RoundSeat>& seats = rounds.back().seats;
@@ -85,6 +92,7 @@ bool HistoryReader::Open() {
   }
   if (!marks.ours) return Failed({HistoryProblem::Kind::Foreign, path_, 0, {}});
   if (marks.version > HistorySchemaVersion()) return Failed({HistoryProblem::Kind::Newer, path_, 0, {}});
+  version_ = marks.version;
   return true;
 }
 
@@ -150,7 +158,7 @@ std::vector<RoundRecord> HistoryReader::Rounds(std::int64_t game) {
   if (connection_ == nullptr) return rounds;
   QSqlQuery q(connection_->Db());
   q.setForwardOnly(true);
-  q.prepare(QString::fromUtf8(kRoundsColumns) + QStringLiteral("WHERE r.game = ? ORDER BY r.round, s.seat"));
+  q.prepare(RoundsQuery(version_, "WHERE r.game = ? ORDER BY r.round, s.seat"));
   q.addBindValue(QVariant::fromValue<qint64>(game));
   if (!q.exec()) {
     Failed(ProblemOf(q.lastError()));
@@ -167,7 +175,7 @@ std::vector<std::vector<RoundRecord>> HistoryReader::RoundsOf(const std::vector<
   for (std::size_t i = 0; i < games.size(); ++i) index[games[i].id] = i;
   QSqlQuery q(connection_->Db());
   q.setForwardOnly(true);
-  if (!q.exec(QString::fromUtf8(kRoundsColumns) + QStringLiteral("ORDER BY r.game, r.round, s.seat"))) {
+  if (!q.exec(RoundsQuery(version_, "ORDER BY r.game, r.round, s.seat"))) {
     Failed(ProblemOf(q.lastError()));
     return rounds;
   }

@@ -47,6 +47,7 @@ class HistoryReader {
   std::string path_;
   std::unique_ptr<SqlConnection> connection_;
   std::optional<HistoryProblem> problem_;
+  int version_ = 0;  // the file's schema version
 };
 
 }  // namespace vistra

@@ -48,10 +48,16 @@ const std::vector<const char*> kVersion1 = {
     " FOREIGN KEY (game, round) REFERENCES rounds (game, round)) WITHOUT ROWID",
 };
 
+// Version 2: each round's moves, compactly, so that a round can be played again (none for the
+// rounds written before).
+const std::vector<const char*> kVersion2 = {
+    "ALTER TABLE rounds ADD COLUMN moves BLOB",
+};
+
 }  // namespace
 
 const std::vector<std::vector<const char*>>& HistoryMigrations() {
-  static const std::vector<std::vector<const char*>> steps = {kVersion1};
+  static const std::vector<std::vector<const char*>> steps = {kVersion1, kVersion2};
   return steps;
 }
 

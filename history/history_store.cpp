@@ -185,7 +185,8 @@ bool HistoryStore::Prepare() {
       {q.insertSeat,
        "INSERT INTO seats (game, seat, record, name, rating_before, rating_after) "
        "VALUES (?, ?, ?, ?, ?, ?)"},
-      {q.insertRound, "INSERT INTO rounds (game, round, led, went_out) VALUES (?, ?, ?, ?)"},
+      {q.insertRound,
+       "INSERT INTO rounds (game, round, led, went_out, moves) VALUES (?, ?, ?, ?, ?)"},
       {q.insertRoundSeat,
        "INSERT INTO round_seats (game, round, seat, points, reason, cards, back_to_zero, total, "
        "rating_delta, written, rating_after) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
@@ -261,6 +262,10 @@ void HistoryStore::AddRound(const RoundRecord& round) {
     sql_->insertRound.bindValue(1, round.round);
     sql_->insertRound.bindValue(2, round.led);
     sql_->insertRound.bindValue(3, round.wentOut);
+    sql_->insertRound.bindValue(
+        4, round.moves.empty()
+               ? QVariant(QMetaType::fromType<QByteArray>())
+               : QVariant(QByteArray(round.moves.data(), static_cast<qsizetype>(round.moves.size()))));
     if (!Run(sql_->insertRound)) return false;
     for (std::size_t i = 0; i < round.seats.size(); ++i) {
       const RoundSeat& s = round.seats[i];

@@ -24,6 +24,7 @@
 #include "history/core/history_file.h"
 #include "history/history_reader.h"
 #include "history/history_schema.h"
+#include "history/core/statistics.h"
 #include "history/history_store.h"
 #include "history/sql_connection.h"
 #include "tests/history/history_fixtures.h"
@@ -343,6 +344,86 @@ TEST(HistoryStore, AFolderThatTakesNoNewFileIsToldAsNoRightsAndNothingIsMade) {
   PlayGame(store, 100, kAnnEgorNina, {0, 0, 0}, {{5, 0, 9}});
   EXPECT_FALSE(store.TakeNotice());
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// ---- migrations ----
+
+// A history as the first version wrote it: two games, one of them finished, by the first
+// version's own statements.
+void WriteFirstVersion(const std::string& path) {
+  SqlConnection v1(path, {});
+  ASSERT_TRUE(v1.Open());
+  for (const char* statement : HistoryMigrations()[0]) ASSERT_TRUE(v1.Exec(statement)) << statement;
+  const char* rows[] = {
+      "INSERT INTO games VALUES (1, 1767225600, 1767226200, 'finished', 0, 2)",
+      "INSERT INTO games VALUES (2, 1767229200, NULL, 'unfinished', 0, 0)",
+      "INSERT INTO seats VALUES (1, 1, 3, 'Ann', 10, 10, 107, 107, 2, 0, 1)",
+      "INSERT INTO seats VALUES (1, 2, 0, 'Egor', 0, 123, 7, 7, 2, 130, 1)",
+      "INSERT INTO seats VALUES (2, 1, 3, 'Ann', 10, 5, 5, 5, 1, NULL, NULL)",
+      "INSERT INTO seats VALUES (2, 2, 0, 'Egor', 123, 123, 0, 0, 1, NULL, NULL)",
+      "INSERT INTO rounds VALUES (1, 1, 1, 2)",
+      "INSERT INTO rounds VALUES (1, 2, 2, 2)",
+      "INSERT INTO rounds VALUES (2, 1, 2, 2)",
+      "INSERT INTO round_seats VALUES (1, 1, 1, 12, 'cards', 2, 0, 12, -12, 1, -2)",
+      "INSERT INTO round_seats VALUES (1, 1, 2, -20, 'out_on_queen', 0, 0, -20, 20, 1, 20)",
+      "INSERT INTO round_seats VALUES (1, 2, 1, 95, 'cards', 4, 0, 107, -95, 1, -97)",
+      "INSERT INTO round_seats VALUES (1, 2, 2, 27, 'cards', 3, 0, 7, -27, 0, 20)",
+      "INSERT INTO round_seats VALUES (2, 1, 1, 5, 'lone_queen', 1, 0, 5, -5, 1, 5)",
+      "INSERT INTO round_seats VALUES (2, 1, 2, 0, 'went_out', 0, 0, 0, 0, 1, 123)",
+  };
+  for (const char* row : rows) ASSERT_TRUE(v1.Exec(row)) << row;
+  ASSERT_TRUE(v1.Exec("PRAGMA user_version=1"));
+  ASSERT_TRUE(v1.Exec(QStringLiteral("PRAGMA application_id=%1").arg(kHistoryApplicationId)));
+}
+
+TEST(HistorySchema, AHistoryOfTheFirstVersionOpensAtTheNewestWithEveryRowKept) {
+  ASSERT_GT(HistorySchemaVersion(), 1);
+  TempDir dir;
+  const std::string path = dir.file(HistoryFileName);
+  WriteFirstVersion(path);
+  if (HasFatalFailure()) return;
+  std::vector<GameSummary> before;
+  std::vector<std::vector<RoundRecord>> roundsBefore;
+  {
+    HistoryReader reader(path);
+    ASSERT_TRUE(reader.Open());
+    before = reader.Games();
+    roundsBefore = reader.RoundsOf(before);
+  }
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(roundsBefore[0].size(), 2u);
+  EXPECT_EQ(roundsBefore[0][1].seats[1].hand.points, 27);
+  EXPECT_FALSE(roundsBefore[0][1].seats[1].written);
+  {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open());
+    EXPECT_FALSE(store.TakeNotice());
+  }
+  SqlConnection after(path, {});
+  ASSERT_TRUE(after.Open());
+  EXPECT_EQ(after.Value("PRAGMA user_version").toInt(), HistorySchemaVersion());
+  HistoryReader reader(path);
+  ASSERT_TRUE(reader.Open());
+  const std::vector<GameSummary> games = reader.Games();
+  EXPECT_EQ(games, before);
+  EXPECT_EQ(reader.RoundsOf(games), roundsBefore);
+  // And it goes on: a new game abandons the unfinished one and is written whole.
+  {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open());
+    std::vector<int> ratings = {5, 123};
+    RoundRecord withMoves = testing::PlainRound(1, 1, {4, 0}, {0, 0}, ratings);
+    withMoves.moves = std::string("\x01\x02\x00\x7f", 4);
+    store.BeginGame(GameBegin{1767232800, {{1, 3, "Ann", 5}, {2, 0, "Egor", 123}}});
+    store.AddRound(withMoves);
+    ASSERT_TRUE(store.IsOpen());
+  }
+  const std::vector<GameSummary> now = GamesIn(path);
+  ASSERT_EQ(now.size(), 3u);
+  EXPECT_EQ(now[1].standing, GameStanding::Abandoned);
+  HistoryReader moves(path);
+  ASSERT_TRUE(moves.Open());
+  EXPECT_EQ(moves.Rounds(now[2].id)[0].moves, std::string("\x01\x02\x00\x7f", 4));
 }
 
 }  // namespace
