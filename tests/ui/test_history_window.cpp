@@ -88,6 +88,8 @@ struct HistoryWindow {
   void PlayGame() {
     Form().Game1Click();
     ASSERT_FALSE(Form().Game().newGameAllowed);
+    // "Statistics" stays open to the player during a game, while "Game" is not.
+    EXPECT_TRUE(Form().findChild<QAction*>("Statistics1")->isEnabled());
     auto* table = Form().findChild<TableView*>();
     for (int i = 0; i < 5000 && !Form().Game().newGameAllowed; ++i) {
       const GameState& g = Form().Game().state;
