@@ -19,8 +19,8 @@
 #include "players/core/player_table.h"
 #include "ui/statistics_window.h"
 
-#include <QTableWidget>
 #include <unistd.h>
+#include <QTableWidget>
 
 namespace vistra {
 namespace {
@@ -42,7 +42,8 @@ class TenThousandGames {
 
  private:
   TenThousandGames() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     dir_ = base / ("vistra-bench-history-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     QProcess sim;

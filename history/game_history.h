@@ -14,9 +14,9 @@ namespace vistra {
 class GameHistory {
  public:
   GameHistory(std::string path, HistoryRecorder::RatingOf rating)
-      : writer_(std::move(path)),
-        recorder_(writer_, std::move(rating),
-                  [] { return static_cast<std::int64_t>(std::time(nullptr)); }) {}
+      : writer_(std::move(path)), recorder_(writer_, std::move(rating), [] {
+          return static_cast<std::int64_t>(std::time(nullptr));
+        }) {}
 
   HistoryWriter& Writer() { return writer_; }
   HistoryRecorder& Recorder() { return recorder_; }

@@ -41,11 +41,13 @@ QString HistoryMessages::Text(const HistoryProblem& problem, bool kept) {
   QString why;
   switch (problem.kind) {
     case Kind::NoRights:
-      why = tr("нет права писать в папку %1").arg(Folder(problem.detail)) + SystemReason(problem.error);
+      why = tr("нет права писать в папку %1").arg(Folder(problem.detail)) +
+            SystemReason(problem.error);
       break;
     case Kind::DiskFull: why = tr("на диске нет места для истории партий"); break;
     case Kind::Damaged:
-      why = tr("файл истории партий поврежден, и отложить его не удалось") + SystemReason(problem.error);
+      why = tr("файл истории партий поврежден, и отложить его не удалось") +
+            SystemReason(problem.error);
       break;
     case Kind::Foreign:
       why = tr("под именем истории партий лежит файл другой программы, и отложить его не удалось") +
@@ -57,8 +59,9 @@ QString HistoryMessages::Text(const HistoryProblem& problem, bool kept) {
     case Kind::Locked: why = tr("файл истории партий занят другой программой"); break;
     case Kind::Failed:
       why = tr("файл истории партий не удалось записать") +
-            (problem.error != 0 ? SystemReason(problem.error)
-                                : QStringLiteral(" (%1)").arg(QString::fromStdString(problem.detail)));
+            (problem.error != 0
+                 ? SystemReason(problem.error)
+                 : QStringLiteral(" (%1)").arg(QString::fromStdString(problem.detail)));
       break;
   }
   return tr("История партий в этот раз не ведется: %1.\nИгра идет как обычно, и рейтинги "

@@ -1,11 +1,9 @@
 #include "history/history_reader.h"
 
 #include <QSqlQuery>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <cerrno>
-
 #include <map>
 #include <utility>
 
@@ -47,7 +45,8 @@ std::int64_t TakeRoundRow(const QSqlQuery& q, std::vector<RoundRecord>& rounds) 
     if (static_cast<int>(seats.size()) < seat) seats.resize(static_cast<std::size_t>(seat));
     RoundSeat& s = seats[static_cast<std::size_t>(seat - 1)];
     s.hand.points = q.value(5).toInt();
-    s.hand.reason = HandReasonNamed(q.value(6).toString().toStdString()).value_or(HandReason::CardsInHand);
+    s.hand.reason =
+        HandReasonNamed(q.value(6).toString().toStdString()).value_or(HandReason::CardsInHand);
     s.hand.cards = q.value(7).toInt();
     s.backToZero = q.value(8).toInt() != 0;
     s.total = q.value(9).toInt();
@@ -77,9 +76,11 @@ bool HistoryReader::Open() {
     case Kind::Empty: return true;
     case Kind::NotAFile: return Failed({HistoryProblem::Kind::Failed, path_, 0, {}});
     case Kind::Unreadable:
-      return Failed({look.error == EACCES ? HistoryProblem::Kind::NoRights
-                                          : HistoryProblem::Kind::Failed,
-                     path_, look.error, {}});
+      return Failed(
+          {look.error == EACCES ? HistoryProblem::Kind::NoRights : HistoryProblem::Kind::Failed,
+           path_,
+           look.error,
+           {}});
     case Kind::NotDatabase: return Failed({HistoryProblem::Kind::Damaged, path_, 0, {}});
     case Kind::Database: break;
   }
@@ -91,7 +92,8 @@ bool HistoryReader::Open() {
     return true;
   }
   if (!marks.ours) return Failed({HistoryProblem::Kind::Foreign, path_, 0, {}});
-  if (marks.version > HistorySchemaVersion()) return Failed({HistoryProblem::Kind::Newer, path_, 0, {}});
+  if (marks.version > HistorySchemaVersion())
+    return Failed({HistoryProblem::Kind::Newer, path_, 0, {}});
   version_ = marks.version;
   return true;
 }
@@ -115,8 +117,7 @@ std::vector<GameSummary> HistoryReader::Read(Detail detail, std::optional<std::i
                      "s.name, s.total, s.rating_before, s.rating_after, s.round_points, s.rounds%3 "
                      "FROM games g JOIN seats s ON s.game = g.id %4 ORDER BY g.id, s.seat")
           .arg(whole ? "g.ended" : "NULL", whole ? "g.winner" : "0",
-               whole ? ", s.settlement, s.settlement_written" : "",
-               only ? "WHERE g.id = ?" : ""));
+               whole ? ", s.settlement, s.settlement_written" : "", only ? "WHERE g.id = ?" : ""));
   if (only) q.addBindValue(QVariant::fromValue<qint64>(*only));
   const bool ran = q.exec();
   if (!ran) {
@@ -130,7 +131,8 @@ std::vector<GameSummary> HistoryReader::Read(Detail detail, std::optional<std::i
       game.id = id;
       game.started = q.value(1).toLongLong();
       if (!q.value(2).isNull()) game.ended = q.value(2).toLongLong();
-      game.standing = StandingNamed(q.value(3).toString().toStdString()).value_or(GameStanding::Unfinished);
+      game.standing =
+          StandingNamed(q.value(3).toString().toStdString()).value_or(GameStanding::Unfinished);
       game.endless = q.value(4).toInt() != 0;
       game.winner = q.value(5).toInt();
       games.push_back(std::move(game));
@@ -168,7 +170,8 @@ std::vector<RoundRecord> HistoryReader::Rounds(std::int64_t game) {
   return rounds;
 }
 
-std::vector<std::vector<RoundRecord>> HistoryReader::RoundsOf(const std::vector<GameSummary>& games) {
+std::vector<std::vector<RoundRecord>> HistoryReader::RoundsOf(
+    const std::vector<GameSummary>& games) {
   std::vector<std::vector<RoundRecord>> rounds(games.size());
   if (connection_ == nullptr) return rounds;
   std::map<std::int64_t, std::size_t> index;
@@ -182,7 +185,8 @@ std::vector<std::vector<RoundRecord>> HistoryReader::RoundsOf(const std::vector<
   std::vector<RoundRecord> current;
   std::int64_t currentGame = -1;
   const auto flush = [&] {
-    if (const auto at = index.find(currentGame); at != index.end()) rounds[at->second] = std::move(current);
+    if (const auto at = index.find(currentGame); at != index.end())
+      rounds[at->second] = std::move(current);
     current.clear();
   };
   while (q.next()) {

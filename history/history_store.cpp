@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include <cerrno>
-
 #include <utility>
 
 #include "history/core/history_file.h"
@@ -87,13 +86,13 @@ HistoryStore::Step HistoryStore::TryOpen() {
   // Only what the file is comes from its bytes: its marks may still wait in the journal.
   const HistoryFileLook look = LookAtHistoryFile(path_);
   switch (look.kind) {
-    case Kind::NotAFile:
-      Fail({HistoryProblem::Kind::Failed, path_, 0, {}});
-      return Step::Failed;
+    case Kind::NotAFile: Fail({HistoryProblem::Kind::Failed, path_, 0, {}}); return Step::Failed;
     case Kind::Unreadable:
       Fail({look.error == EACCES || look.error == EPERM ? HistoryProblem::Kind::NoRights
                                                         : HistoryProblem::Kind::Failed,
-            path_, look.error, {}});
+            path_,
+            look.error,
+            {}});
       return Step::Failed;
     case Kind::NotDatabase: return PutAside({HistoryProblem::Kind::Damaged, path_, 0, {}});
     case Kind::Missing:
@@ -133,7 +132,9 @@ HistoryStore::Step HistoryStore::TryOpen() {
   const QVariant journal = connection_->Value(QStringLiteral("PRAGMA journal_mode=WAL"));
   if (journal.toString() != QStringLiteral("wal")) {
     Fail(journal.isValid() ? HistoryProblem{HistoryProblem::Kind::Failed,
-                                            "journal mode " + journal.toString().toStdString(), 0, {}}
+                                            "journal mode " + journal.toString().toStdString(),
+                                            0,
+                                            {}}
                            : ProblemOf(connection_->LastQueryError(), connection_->SystemError()));
     return Step::Failed;
   }
@@ -153,7 +154,8 @@ bool HistoryStore::Migrate() {
   for (int v = version; v < HistorySchemaVersion(); ++v) {
     for (const char* statement : steps[static_cast<std::size_t>(v)]) {
       if (!connection_->Exec(QString::fromUtf8(statement))) {
-        const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
+        const HistoryProblem problem =
+            ProblemOf(connection_->LastQueryError(), connection_->SystemError());
         connection_->Exec(QStringLiteral("ROLLBACK"));
         Fail(problem);
         return false;
@@ -165,7 +167,8 @@ bool HistoryStore::Migrate() {
       connection_->Exec(QStringLiteral("PRAGMA application_id=%1").arg(kHistoryApplicationId)) &&
       connection_->Exec(QStringLiteral("COMMIT"));
   if (!marked) {
-    const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
+    const HistoryProblem problem =
+        ProblemOf(connection_->LastQueryError(), connection_->SystemError());
     connection_->Exec(QStringLiteral("ROLLBACK"));
     Fail(problem);
   }
@@ -226,7 +229,8 @@ void HistoryStore::Transaction(Body&& body) {
   }
   if (!body()) return;  // already taken back
   if (!connection_->Exec(QStringLiteral("COMMIT"))) {
-    const HistoryProblem problem = ProblemOf(connection_->LastQueryError(), connection_->SystemError());
+    const HistoryProblem problem =
+        ProblemOf(connection_->LastQueryError(), connection_->SystemError());
     connection_->Exec(QStringLiteral("ROLLBACK"));
     Fail(problem);
   }
@@ -263,9 +267,9 @@ void HistoryStore::AddRound(const RoundRecord& round) {
     sql_->insertRound.bindValue(2, round.led);
     sql_->insertRound.bindValue(3, round.wentOut);
     sql_->insertRound.bindValue(
-        4, round.moves.empty()
-               ? QVariant(QMetaType::fromType<QByteArray>())
-               : QVariant(QByteArray(round.moves.data(), static_cast<qsizetype>(round.moves.size()))));
+        4, round.moves.empty() ? QVariant(QMetaType::fromType<QByteArray>())
+                               : QVariant(QByteArray(round.moves.data(),
+                                                     static_cast<qsizetype>(round.moves.size()))));
     if (!Run(sql_->insertRound)) return false;
     for (std::size_t i = 0; i < round.seats.size(); ++i) {
       const RoundSeat& s = round.seats[i];
@@ -308,12 +312,12 @@ void HistoryStore::EndGame(const GameEnd& end) {
     for (int seat = 1; seat <= seats_; ++seat) {
       const auto i = static_cast<std::size_t>(seat - 1);
       const bool settled = i < end.settlement.size();
-      sql_->settleSeat.bindValue(0, settled ? QVariant(end.settlement[i].amount)
-                                       : QVariant(QMetaType::fromType<int>()));
+      sql_->settleSeat.bindValue(
+          0, settled ? QVariant(end.settlement[i].amount) : QVariant(QMetaType::fromType<int>()));
       sql_->settleSeat.bindValue(1, settled ? QVariant(end.settlement[i].written ? 1 : 0)
-                                       : QVariant(QMetaType::fromType<int>()));
-      sql_->settleSeat.bindValue(2, Nullable(i < end.ratingsAfter.size() ? end.ratingsAfter[i]
-                                                                     : std::nullopt));
+                                            : QVariant(QMetaType::fromType<int>()));
+      sql_->settleSeat.bindValue(
+          2, Nullable(i < end.ratingsAfter.size() ? end.ratingsAfter[i] : std::nullopt));
       sql_->settleSeat.bindValue(3, game);
       sql_->settleSeat.bindValue(4, seat);
       if (!Run(sql_->settleSeat)) return false;

@@ -1,8 +1,8 @@
 #include "history/sql_connection.h"
 
+#include <sqlite3.h>
 #include <QSqlDriver>
 #include <QVariant>
-#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -74,8 +74,8 @@ void SqlConnection::Close() {
 
 HistoryMarks MarksOf(SqlConnection& connection) {
   HistoryMarks marks;
-  marks.ours = connection.Value(QStringLiteral("PRAGMA application_id")).toInt() ==
-               kHistoryApplicationId;
+  marks.ours =
+      connection.Value(QStringLiteral("PRAGMA application_id")).toInt() == kHistoryApplicationId;
   marks.version = connection.Value(QStringLiteral("PRAGMA user_version")).toInt();
   marks.blank = !marks.ours &&
                 connection.Value(QStringLiteral("PRAGMA application_id")).toInt() == 0 &&

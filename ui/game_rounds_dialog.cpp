@@ -71,12 +71,11 @@ GameRoundsDialog::GameRoundsDialog(const GameSummary& game, const std::vector<Ro
       const RoundSeat& seat = round.seats[static_cast<std::size_t>(s)];
       const QString text = tr("%1 → %2").arg(seat.hand.points).arg(seat.total);
       const QString why = ReasonText(seat);
-      QTableWidgetItem* item =
-          Cell(text, tr("%1: %2 очков, %3, всего %4")
-                         .arg(seatName(s + 1))
-                         .arg(seat.hand.points)
-                         .arg(why)
-                         .arg(seat.total));
+      QTableWidgetItem* item = Cell(text, tr("%1: %2 очков, %3, всего %4")
+                                              .arg(seatName(s + 1))
+                                              .arg(seat.hand.points)
+                                              .arg(why)
+                                              .arg(seat.total));
       item->setToolTip(why);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table_->setItem(r, kLeadColumns + s, item);
@@ -88,15 +87,18 @@ GameRoundsDialog::GameRoundsDialog(const GameSummary& game, const std::vector<Ro
   table_->setItem(ratingRow, 0, Cell(tr("Рейтинг"), tr("Рейтинг до и после партии")));
   for (int s = 0; s < seats; ++s) {
     const SeatSummary& seat = game.seats[static_cast<std::size_t>(s)];
-    const QString amount = seat.settlement ? QString::number(*seat.settlement) : QStringLiteral("—");
+    const QString amount =
+        seat.settlement ? QString::number(*seat.settlement) : QStringLiteral("—");
     table_->setItem(settlementRow, kLeadColumns + s,
                     Cell(amount, tr("%1, расчет: %2").arg(seatName(s + 1), amount), true));
-    const QString before = seat.ratingBefore ? QString::number(*seat.ratingBefore) : QStringLiteral("—");
-    const QString after = seat.ratingAfter ? QString::number(*seat.ratingAfter) : QStringLiteral("—");
-    table_->setItem(ratingRow, kLeadColumns + s,
-                    Cell(tr("%1 → %2").arg(before, after),
-                         tr("%1, рейтинг до партии %2, после %3").arg(seatName(s + 1), before, after),
-                         true));
+    const QString before =
+        seat.ratingBefore ? QString::number(*seat.ratingBefore) : QStringLiteral("—");
+    const QString after =
+        seat.ratingAfter ? QString::number(*seat.ratingAfter) : QStringLiteral("—");
+    table_->setItem(
+        ratingRow, kLeadColumns + s,
+        Cell(tr("%1 → %2").arg(before, after),
+             tr("%1, рейтинг до партии %2, после %3").arg(seatName(s + 1), before, after), true));
   }
   table_->resizeColumnsToContents();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -70,21 +70,24 @@ QRectF RatingChart::Plot() const {
                               m.horizontalAdvance(QString::number(high_)));
   const qreal left = m.height() + 6 + labels + 6;
   const qreal bottom = 2.0 * m.height() + 8;
-  return QRectF(left, m.height() / 2.0 + 4, width() - left - 12, height() - bottom - m.height() / 2.0 - 4);
+  return QRectF(left, m.height() / 2.0 + 4, width() - left - 12,
+                height() - bottom - m.height() / 2.0 - 4);
 }
 
 QPointF RatingChart::PointOf(int index) const {
   const QRectF plot = Plot();
   const qreal games = std::max(1, Count() - 1);
   const qreal x = Count() == 1 ? plot.center().x() : plot.left() + plot.width() * index / games;
-  const qreal y = plot.bottom() - plot.height() * (ratings_[static_cast<std::size_t>(index)] - low_) /
+  const qreal y = plot.bottom() - plot.height() *
+                                      (ratings_[static_cast<std::size_t>(index)] - low_) /
                                       static_cast<qreal>(high_ - low_);
   return {x, y};
 }
 
 int RatingChart::GameNear(QPointF at) const {
   const QRectF plot = Plot();
-  if (Count() == 0 || !plot.adjusted(-kMarkRadius, -kMarkRadius, kMarkRadius, kMarkRadius).contains(at)) {
+  if (Count() == 0 ||
+      !plot.adjusted(-kMarkRadius, -kMarkRadius, kMarkRadius, kMarkRadius).contains(at)) {
     return -1;
   }
   if (Count() == 1) return 0;
@@ -93,7 +96,7 @@ int RatingChart::GameNear(QPointF at) const {
                     Count() - 1);
 }
 
-void RatingChart::paintEvent(QPaintEvent*) {
+void RatingChart::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QPalette& pal = palette();
@@ -123,7 +126,8 @@ void RatingChart::paintEvent(QPaintEvent*) {
   p.save();
   p.translate(2, plot.center().y());
   p.rotate(-90);
-  p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), m.height()), Qt::AlignCenter, ratingTitle_);
+  p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), m.height()), Qt::AlignCenter,
+             ratingTitle_);
   p.restore();
   p.setPen(QPen(pal.color(QPalette::Text), 0));
   p.drawRect(plot);

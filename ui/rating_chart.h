@@ -52,7 +52,7 @@ class RatingChart : public QWidget {
   std::function<QString(int)> text_;
   QString gamesTitle_;
   QString ratingTitle_;
-  int low_ = 0;   // the rating axis's range, on round numbers
+  int low_ = 0;  // the rating axis's range, on round numbers
   int high_ = 1;
   int ratingStep_ = 1;
   int gameStep_ = 1;

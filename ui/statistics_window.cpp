@@ -33,7 +33,17 @@ namespace vistra {
 namespace {
 
 enum PlayerColumn {
-  kName, kPlayed, kWon, kShare, kPlace, kRoundPoints, kBest, kWorst, kRun, kRating, kPlayerColumns
+  kName,
+  kPlayed,
+  kWon,
+  kShare,
+  kPlace,
+  kRoundPoints,
+  kBest,
+  kWorst,
+  kRun,
+  kRating,
+  kPlayerColumns
 };
 
 QString Name(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -68,7 +78,9 @@ class PlayerGamesModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
   }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kColumns;
+  }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
@@ -208,7 +220,8 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
     pointText_->setText(chart_->TextOf(index));
     chart_->setAccessibleDescription(chart_->TextOf(index));
   });
-  connect(games_, &QTableView::activated, this, [this](const QModelIndex& i) { OpenGame(i.row()); });
+  connect(games_, &QTableView::activated, this,
+          [this](const QModelIndex& i) { OpenGame(i.row()); });
   connect(export_, &QPushButton::clicked, this, &StatisticsWindow::Export);
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   Retranslate();
@@ -220,9 +233,9 @@ void StatisticsWindow::Retranslate() {
   setWindowTitle(tr("Статистика"));
   playersTitle_->setText(tr("&Игроки"));
   // Two lines a heading, so that every column fits the window.
-  const QStringList headers = {tr("Игрок"),           tr("Партий"),          tr("Побед"),
-                               tr("Доля\nпобед"),     tr("Среднее\nместо"),  tr("Очков\nза раунд"),
-                               tr("Лучший\nитог"),    tr("Худший\nитог"),    tr("Побед\nподряд"),
+  const QStringList headers = {tr("Игрок"),        tr("Партий"),         tr("Побед"),
+                               tr("Доля\nпобед"),  tr("Среднее\nместо"), tr("Очков\nза раунд"),
+                               tr("Лучший\nитог"), tr("Худший\nитог"),   tr("Побед\nподряд"),
                                tr("Рейтинг")};
   players_->setHorizontalHeaderLabels(headers);
   players_->setAccessibleName(tr("Игроки"));
@@ -280,7 +293,8 @@ void StatisticsWindow::Reload() {
   {
     // One showing of the chosen player, not one more for the row taken back.
     const QSignalBlocker quiet(players_);
-    if (!keys_.empty()) players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
+    if (!keys_.empty())
+      players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
   }
   ShowChosen();
 }
@@ -296,18 +310,14 @@ void StatisticsWindow::FillPlayers() {
   for (std::size_t r = 0; r < keys_.size(); ++r) {
     const PlayerFigures f = FiguresOf(keys_[r], games_list_);
     const std::optional<int> share =
-        f.winShare ? std::optional<int>(static_cast<int>(std::lround(*f.winShare * 100))) : std::nullopt;
+        f.winShare ? std::optional<int>(static_cast<int>(std::lround(*f.winShare * 100)))
+                   : std::nullopt;
     const QString cells[kPlayerColumns] = {
-        Name(keys_[r].name),
-        QString::number(f.played),
-        QString::number(f.won),
-        share ? QStringLiteral("%1 %").arg(*share) : Dash(),
-        figure(f.averagePlace, 1),
-        figure(f.averageRoundPoints, 1),
-        figure(f.bestTotal, 0),
-        figure(f.worstTotal, 0),
-        QString::number(f.longestRun),
-        QString::number(ratings_[r])};
+        Name(keys_[r].name),           QString::number(f.played),
+        QString::number(f.won),        share ? QStringLiteral("%1 %").arg(*share) : Dash(),
+        figure(f.averagePlace, 1),     figure(f.averageRoundPoints, 1),
+        figure(f.bestTotal, 0),        figure(f.worstTotal, 0),
+        QString::number(f.longestRun), QString::number(ratings_[r])};
     for (int c = 0; c < kPlayerColumns; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       if (c != kName) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -409,9 +419,9 @@ bool StatisticsWindow::ExportCsv(const QString& path, QString* error) {
 }
 
 void StatisticsWindow::Export() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Сохранить историю партий"), QDir::current().filePath("Vistra-history.csv"),
-      tr("Таблица CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить историю партий"),
+                                                    QDir::current().filePath("Vistra-history.csv"),
+                                                    tr("Таблица CSV (*.csv)"));
   if (path.isEmpty()) return;
   QString error;
   if (!ExportCsv(path, &error)) {
@@ -431,9 +441,8 @@ void ShowStatistics(TForm1& mainWindow, const TableFile& table, GameHistory& his
       if (window->isVisible()) window->Reload();
     });
     // Focus goes back to the game, which no window manager may do for it.
-    QObject::connect(window, &QDialog::finished, &mainWindow, [&mainWindow] {
-      mainWindow.activateWindow();
-    });
+    QObject::connect(window, &QDialog::finished, &mainWindow,
+                     [&mainWindow] { mainWindow.activateWindow(); });
   }
   window->Reload();
   window->show();

@@ -30,12 +30,14 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
   history.Writer().onNotice = [&window](const HistoryProblem& problem, bool kept) {
     QMetaObject::invokeMethod(
         &window,
-        [&window, problem, kept] { window.HistoryNotice(HistoryMessages::Text(problem, kept), !kept); },
+        [&window, problem, kept] {
+          window.HistoryNotice(HistoryMessages::Text(problem, kept), !kept);
+        },
         Qt::QueuedConnection);
   };
   history.Writer().onWritten = [&window] {
-    QMetaObject::invokeMethod(&window, [&window] { emit window.HistoryWritten(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&window] { emit window.HistoryWritten(); }, Qt::QueuedConnection);
   };
   QObject::connect(&window, &TForm1::StatisticsRequested, &window,
                    [&window, &table, &history] { ShowStatistics(window, table, history); });

@@ -31,19 +31,19 @@ struct GameBegin {
 };
 
 struct RoundSeat {
-  HandScore hand;           // points as scored, before a total of exactly 100 went back to 0
+  HandScore hand;  // points as scored, before a total of exactly 100 went back to 0
   bool backToZero = false;
-  int total = 0;            // the running total after the round
-  int ratingDelta = 0;      // what the round asked the player table to add
-  bool written = false;     // whether the table took it
+  int total = 0;                   // the running total after the round
+  int ratingDelta = 0;             // what the round asked the player table to add
+  bool written = false;            // whether the table took it
   std::optional<int> ratingAfter;  // the seat's rating once the round was written
   bool operator==(const RoundSeat&) const = default;
 };
 
 struct RoundRecord {
-  int round = 0;    // 1 for the game's first round
-  int led = 0;      // the seat that led it
-  int wentOut = 0;  // the seat that laid its last card
+  int round = 0;                 // 1 for the game's first round
+  int led = 0;                   // the seat that led it
+  int wentOut = 0;               // the seat that laid its last card
   std::vector<RoundSeat> seats;  // seats[s - 1] is seat s
   std::string moves;             // the round's moves, compactly (see round_moves.h); may be empty
   bool operator==(const RoundRecord&) const = default;
@@ -59,8 +59,8 @@ struct GameEnd {
   std::int64_t ended = 0;
   // Settled by the rules, or stopped by the engine as endless (no settlement then).
   bool endless = false;
-  int winner = 0;                           // the settlement's winner; 0 for an endless game
-  std::vector<SettlementSeat> settlement;   // empty for an endless game
+  int winner = 0;                                // the settlement's winner; 0 for an endless game
+  std::vector<SettlementSeat> settlement;        // empty for an endless game
   std::vector<std::optional<int>> ratingsAfter;  // each seat's rating after the game
   bool operator==(const GameEnd&) const = default;
 };

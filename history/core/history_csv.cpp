@@ -11,14 +11,14 @@ namespace vistra {
 
 namespace {
 
-constexpr const char* kGameColumns[] = {"game", "started", "ended", "standing", "endless", "winner",
-                                        "seats"};
-constexpr const char* kSeatColumns[] = {"record", "name", "rating_before", "rating_after", "total",
-                                        "settlement", "settlement_written"};
+constexpr const char* kGameColumns[] = {"game",    "started", "ended", "standing",
+                                        "endless", "winner",  "seats"};
+constexpr const char* kSeatColumns[] = {"record", "name",       "rating_before",     "rating_after",
+                                        "total",  "settlement", "settlement_written"};
 constexpr const char* kRoundColumns[] = {"round", "led", "went_out"};
-constexpr const char* kRoundSeatColumns[] = {"points",     "reason",       "cards",
-                                             "back_to_zero", "round_total", "rating_delta",
-                                             "written",    "rating_after_round"};
+constexpr const char* kRoundSeatColumns[] = {
+    "points",      "reason",       "cards",   "back_to_zero",
+    "round_total", "rating_delta", "written", "rating_after_round"};
 constexpr std::size_t kGameWidth = std::size(kGameColumns);
 constexpr std::size_t kSeatWidth = std::size(kSeatColumns);
 constexpr std::size_t kRoundAt = kGameWidth + kMaxSeats * kSeatWidth;
@@ -220,7 +220,8 @@ std::string UtcTimeText(std::int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm tm{};
   char text[32] = {};
-  if (gmtime_r(&t, &tm) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm) == 0) {
+  if (gmtime_r(&t, &tm) == nullptr ||
+      std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm) == 0) {
     return std::to_string(seconds);
   }
   return text;

@@ -77,7 +77,7 @@ std::string PutHistoryAside(const std::string& path, int& error) {
   const TableIo& io = SystemTableIo();
   const std::time_t now = io.now();
   for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
-    const std::string aside = DamagedCopyName(path, now, attempt);
+    std::string aside = DamagedCopyName(path, now, attempt);
     if (io.renameNoReplace(path.c_str(), aside.c_str()) != 0) {
       if (errno == EEXIST) continue;
       error = errno;

@@ -56,8 +56,8 @@ bool HistoryRecorder::TakeWrite(std::deque<Write>& writes, int seat, int delta) 
   if (writes.empty()) return false;
   const Write w = writes.front();
   writes.pop_front();
-  const bool taken = w.written && w.record == records_[static_cast<std::size_t>(seat - 1)] &&
-                     w.delta == delta;
+  const bool taken =
+      w.written && w.record == records_[static_cast<std::size_t>(seat - 1)] && w.delta == delta;
   auto& rating = ratings_[static_cast<std::size_t>(seat - 1)];
   if (taken && rating) rating = AddWrapping(*rating, delta);
   return taken;

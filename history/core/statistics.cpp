@@ -12,8 +12,9 @@ const SeatSummary* GameSummary::Seat(int record, const std::string& name) const 
 }
 
 int PlaceOf(const GameSummary& game, const SeatSummary& seat) {
-  return 1 + static_cast<int>(std::count_if(game.seats.begin(), game.seats.end(),
-                                            [&](const SeatSummary& s) { return s.total < seat.total; }));
+  return 1 + static_cast<int>(
+                 std::count_if(game.seats.begin(), game.seats.end(),
+                               [&](const SeatSummary& s) { return s.total < seat.total; }));
 }
 
 bool IsWin(const GameSummary& game, const SeatSummary& seat) { return PlaceOf(game, seat) == 1; }

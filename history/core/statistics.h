@@ -55,7 +55,7 @@ bool IsWin(const GameSummary& game, const SeatSummary& seat);
 struct PlayerFigures {
   int played = 0;  // finished games
   int won = 0;
-  std::optional<double> winShare;            // won / played, none before a game
+  std::optional<double> winShare;  // won / played, none before a game
   std::optional<double> averagePlace;
   std::optional<double> averageRoundPoints;  // over the rounds of the finished games
   std::optional<int> bestTotal;              // the lowest final total

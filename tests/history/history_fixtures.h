@@ -20,9 +20,13 @@ inline RoundRecord PlainRound(int round, int led, const std::vector<int>& points
     const bool out = points[i] == 0;
     if (out && r.wentOut == 0) r.wentOut = static_cast<int>(i) + 1;
     ratings[i] -= points[i];
-    r.seats.push_back(RoundSeat{{points[i], out ? HandReason::WentOut : HandReason::CardsInHand,
-                                 out ? 0 : 3},
-                                false, before[i] + points[i], -points[i], true, ratings[i]});
+    r.seats.push_back(
+        RoundSeat{{points[i], out ? HandReason::WentOut : HandReason::CardsInHand, out ? 0 : 3},
+                  false,
+                  before[i] + points[i],
+                  -points[i],
+                  true,
+                  ratings[i]});
   }
   return r;
 }
@@ -35,8 +39,8 @@ inline std::vector<int> PlayGame(HistorySink& sink, std::int64_t started,
                                  const std::vector<std::vector<int>>& rounds, bool end = true) {
   GameBegin begin{started, {}};
   for (std::size_t i = 0; i < seats.size(); ++i) {
-    begin.seats.push_back(HistorySeat{static_cast<int>(i) + 1, seats[i].first, seats[i].second,
-                                      ratings[i]});
+    begin.seats.push_back(
+        HistorySeat{static_cast<int>(i) + 1, seats[i].first, seats[i].second, ratings[i]});
   }
   sink.BeginGame(begin);
   std::vector<int> totals(seats.size(), 0);

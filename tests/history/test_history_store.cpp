@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <cerrno>
-#include <cstdlib>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -22,9 +22,9 @@
 #include <string>
 
 #include "history/core/history_file.h"
+#include "history/core/statistics.h"
 #include "history/history_reader.h"
 #include "history/history_schema.h"
-#include "history/core/statistics.h"
 #include "history/history_store.h"
 #include "history/sql_connection.h"
 #include "tests/history/history_fixtures.h"
@@ -64,7 +64,8 @@ std::vector<GameSummary> GamesIn(const std::string& path) {
   return reader.Games();
 }
 
-const std::vector<std::pair<int, std::string>> kAnnEgorNina = {{3, "Ann"}, {0, "Egor"}, {2, "Nina"}};
+const std::vector<std::pair<int, std::string>> kAnnEgorNina = {
+    {3, "Ann"}, {0, "Egor"}, {2, "Nina"}};
 
 TEST(HistoryStore, AGameWrittenRoundByRoundReadsBackWithItsSeatsRoundsAndRatings) {
   TempDir dir;
@@ -226,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutShort", [](const std::string& p) { WriteBytes(p, "SQLite format 3"); },
                     HistoryProblem::Kind::Damaged, true},
         FailureCase{"DamagedPage", DamagedPage, HistoryProblem::Kind::Damaged, true},
-        FailureCase{"ForeignDatabase", AnotherProgramsDatabase, HistoryProblem::Kind::Foreign, true},
+        FailureCase{"ForeignDatabase", AnotherProgramsDatabase, HistoryProblem::Kind::Foreign,
+                    true},
         FailureCase{"NewerSchema", NewerSchema, HistoryProblem::Kind::Newer, false}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
@@ -327,8 +329,8 @@ TEST(HistoryStore, AFolderThatTakesNoNewFileIsToldAsNoRightsAndNothingIsMade) {
                               QCoreApplication::applicationFilePath(),
                               "--gtest_filter=HistoryStore.AFolderThatTakesNoNewFile*"});
       ASSERT_TRUE(child.waitForFinished(60000));
-      const QString out = QString::fromLocal8Bit(child.readAllStandardOutput() +
-                                                 child.readAllStandardError());
+      const QString out =
+          QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
       EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
       EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
       return;

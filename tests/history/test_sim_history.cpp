@@ -25,7 +25,7 @@ namespace {
 struct TranscriptGame {
   std::vector<std::string> names;
   std::vector<int> records;
-  std::vector<std::vector<int>> rows;  // the totals after each round
+  std::vector<std::vector<int>> rows;        // the totals after each round
   std::vector<std::pair<int, int>> adjusts;  // (record, delta) in the order they were written
   std::vector<int> ratingsBefore;
   std::vector<int> ratingsAfter;
@@ -59,7 +59,8 @@ std::vector<TranscriptGame> ReadTranscript(const QString& path) {
       }
     } else if (ev == "state" && !games.empty() && games.back().records.empty()) {
       const QJsonArray seats = o["SeatRecord"].toArray();
-      for (int s = 0; s < o["PlayerCount"].toInt(); ++s) games.back().records.push_back(seats[s].toInt());
+      for (int s = 0; s < o["PlayerCount"].toInt(); ++s)
+        games.back().records.push_back(seats[s].toInt());
       games.back().ratingsBefore = ratingsOf(games.back());
     } else if (ev == "sheet" && !games.empty()) {
       const QJsonArray rows = o["rows"].toArray();

@@ -50,16 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     SmallHistories, Figures,
     ::testing::Values(
         FiguresCase{"NoGame", {}, PlayerFigures{}},
-        FiguresCase{"OneWin",
-                    {Game({20, 104})},
-                    PlayerFigures{1, 1, 1.0, 1.0, 10.0, 20, 20, 1}},
+        FiguresCase{"OneWin", {Game({20, 104})}, PlayerFigures{1, 1, 1.0, 1.0, 10.0, 20, 20, 1}},
         // A tie for the lowest total is a win for each tied seat; they share the better place.
         FiguresCase{"TieIsAWinForEach",
                     {Game({50, 50, 120})},
                     PlayerFigures{1, 1, 1.0, 1.0, 25.0, 50, 50, 1}},
-        FiguresCase{"TiedForSecond",
-                    {Game({60, 10, 60})},
-                    PlayerFigures{1, 0, 0.0, 2.0, 30.0, 60, 60, 0}},
+        FiguresCase{
+            "TiedForSecond", {Game({60, 10, 60})}, PlayerFigures{1, 0, 0.0, 2.0, 30.0, 60, 60, 0}},
         // Places 1, 3, 1, 1, 2: three wins, the longest run of them two.
         FiguresCase{"RunsAndPlaces",
                     {Game({10, 50, 104}, 3), Game({105, 50, 60}, 3), Game({0, 50, 110}, 3),

@@ -7,12 +7,12 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
-#include <QApplication>
-#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 
@@ -62,9 +62,9 @@ struct HistoryWindow {
   explicit HistoryWindow(bool withHistory) {
     window.selection.players = 3;
     if (withHistory) {
-      history = std::make_unique<GameHistory>(
-          HistoryPathBeside(window.file.path),
-          [this](int record) { return window.book.Rating(record); });
+      history =
+          std::make_unique<GameHistory>(HistoryPathBeside(window.file.path),
+                                        [this](int record) { return window.book.Rating(record); });
       WireHistory(*window.form, window.book, *history, window.file.table);
     }
   }
@@ -218,14 +218,16 @@ void NewerHistory(const std::string& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, HistoryFailureInTheWindow,
-    ::testing::Values(
-        WindowFailure{"NewerSchema", NewerHistory, "более новой версией"},
-        WindowFailure{"Locked", [](const std::string&) {}, "занят другой программой"},
-        WindowFailure{"DiskFull", [](const std::string&) {}, "нет места"},
-        WindowFailure{"NotAFile",
-                      [](const std::string& path) { std::filesystem::create_directory(path); },
-                      "не удалось записать"}),
-    [](const ::testing::TestParamInfo<WindowFailure>& info) { return std::string(info.param.name); });
+    ::testing::Values(WindowFailure{"NewerSchema", NewerHistory, "более новой версией"},
+                      WindowFailure{"Locked", [](const std::string&) {}, "занят другой программой"},
+                      WindowFailure{"DiskFull", [](const std::string&) {}, "нет места"},
+                      WindowFailure{
+                          "NotAFile",
+                          [](const std::string& path) { std::filesystem::create_directory(path); },
+                          "не удалось записать"}),
+    [](const ::testing::TestParamInfo<WindowFailure>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(HistoryInTheWindow, ADamagedHistoryIsPutAsideWithOneWordAndANewOneTakesTheGame) {
   HistoryWindow w(true);
@@ -280,8 +282,9 @@ TEST_F(Statistics, ShowsEveryPlayersFiguresTheChosenOnesChartAndGamesNewestFirst
   ASSERT_EQ(players->rowCount(), 4);
   const QLocale here = stats->locale();
   // Ann: played 3, won 2, places 2, 1, 1, 120 points in 5 rounds, totals 110, 10, 0.
-  const QStringList ann = {"Ann", "3", "2", "67 %", here.toString(4.0 / 3, 'f', 1),
-                           here.toString(24.0, 'f', 1), "0", "110", "2", "0"};
+  const QStringList ann = {
+      "Ann", "3",   "2", "67 %", here.toString(4.0 / 3, 'f', 1), here.toString(24.0, 'f', 1),
+      "0",   "110", "2", "0"};
   for (int c = 0; c < ann.size(); ++c) EXPECT_EQ(Cell(3, c), ann[c]) << "column " << c;
   // Egor: won the first game, second in the other.
   EXPECT_EQ(Cell(0, 1), "2");
@@ -359,7 +362,7 @@ TEST_F(Statistics, OpensAGamesRoundsAndExportsTheHistoryToTheSameRows) {
   const std::vector<std::vector<RoundRecord>> rounds = reader.RoundsOf(games);
   GameRoundsDialog dialog(games[1], rounds[1]);
   QTableWidget* table = dialog.Table();
-  ASSERT_EQ(table->rowCount(), 4);  // two rounds, the settlement, the ratings
+  ASSERT_EQ(table->rowCount(), 4);              // two rounds, the settlement, the ratings
   EXPECT_EQ(table->item(0, 1)->text(), "Ann");  // led
   EXPECT_EQ(table->item(0, 2)->text(), "Ann");  // went out
   EXPECT_EQ(table->item(1, 4)->text(), QString::fromUtf8("60 → 110"));
