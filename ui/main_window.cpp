@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -11,12 +12,13 @@
 #include <QVBoxLayout>
 
 #include "engine/rules/computer.h"
-#include "engine/rules/move_text.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
+#include "ui/language.h"
+#include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
@@ -44,9 +46,10 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
                  Qt::WindowCloseButtonHint);
   FormCreate();
   BuildMenu();
+  RetranslateMenu();
   BuildControls();
   keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
+    EngineCall([this, m] { return OnInput(game_, TableInput::Make(m)); });
   });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,42 +72,55 @@ void TForm1::FormCreate() {
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName("Menu");
   // The table lies below the bar in the window itself, wherever the desktop keeps its menus.
   bar->setNativeMenuBar(false);
 
-  QMenu* menu1 = bar->addMenu("Menu");
+  QMenu* menu1 = bar->addMenu(QString());
   menu1->setObjectName("Menu1");
-  game1_ = menu1->addAction("Game", this, &TForm1::Game1Click);
+  game1_ = menu1->addAction(QString(), this, &TForm1::Game1Click);
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
-  menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
   // After the entries the game has always had, so that they keep their places.
   menu1->addSeparator()->setObjectName("N3");
-  menu1->addAction("Statistics", this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
+  menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
-  QMenu* option = bar->addMenu("Option");
+  QMenu* option = bar->addMenu(QString());
   option->setObjectName("Option");
-  option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at every start: no setting outlives the run.
-  QAction* hints = option->addAction("Hints");
+  option->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
+  // Off at a first start; the kept settings may switch it on before the window shows.
+  QAction* hints = option->addAction(QString());
   hints->setObjectName("Hints");
   hints->setCheckable(true);
   connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction("Keyboard");
+  keyboardItem_ = option->addAction(QString());
   keyboardItem_->setObjectName("Keyboard");
-  // On at every start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction("Animation");
+  // On at a first start: a moving card changes no rule, text or final place.
+  QAction* animation = option->addAction(QString());
   animation->setObjectName("Animation");
   animation->setCheckable(true);
   animation->setChecked(true);
   connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  // Each language under its own name; choosing one switches every window at once.
+  QMenu* language = option->addMenu(QString());
+  language->setObjectName("Language");
+  language->menuAction()->setObjectName("LanguageItem");
+  auto* languages = new QActionGroup(language);
+  languages->setExclusive(true);
+  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
+                                std::pair{Language::English, "LanguageEnglish"}}) {
+    QAction* item = language->addAction(LanguageName(l));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setActionGroup(languages);
+    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+  }
 
-  QMenu* help1 = bar->addMenu("Help");
+  QMenu* help1 = bar->addMenu(QString());
   help1->setObjectName("Help1");
-  help1->addAction("Help", this, &TForm1::Help2Click)->setObjectName("Help2");
+  help1->addAction(QString(), this, &TForm1::Help2Click)->setObjectName("Help2");
   help1->addSeparator()->setObjectName("N2");
-  help1->addAction("About", this, &TForm1::About1Click)->setObjectName("About1");
+  help1->addAction(QString(), this, &TForm1::About1Click)->setObjectName("About1");
 
   // F1 anywhere in the window, the move log included.
   auto* f1 = new QAction(this);
@@ -113,6 +129,30 @@ void TForm1::BuildMenu() {
   f1->setShortcutContext(Qt::WindowShortcut);
   connect(f1, &QAction::triggered, this, [this] { OpenHelp(HelpContext()); });
   addAction(f1);
+}
+
+// The menu's captions are the game's own English in every language but for a player who
+// reads only the other one; the languages keep their own names.
+void TForm1::RetranslateMenu() {
+  QMenuBar* bar = menuBar();
+  //: The menu bar's accessible name.
+  bar->setAccessibleName(tr("Menu"));
+  const std::pair<const char*, QString> captions[] = {
+      {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},          {"Statistics1", tr("Statistics")},
+      {"Option", tr("Option")},       {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},          {"Help2", tr("Help")},
+      {"About1", tr("About")},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
+    if (auto* item = findChild<QAction*>(name)) item->setText(caption);
+  }
+  const Language now = CurrentLanguage();
+  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
+  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
 }
 
 void TForm1::BuildControls() {
@@ -157,29 +197,31 @@ void TForm1::EngineCall(F&& call) {
   };
   // The table shows what the outermost input changed as it moves there.
   if (engineDepth_ == 0) motion_->BeforeInput();
+  InputRecord record;
   {
     Depth depth(engineDepth_);
-    call();
+    record = call();
   }
   if (engineDepth_ == 0) {
     motion_->AfterInput();
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
-    emit InputDone();
+    emit InputDone(record);
+    QueueTableReports();
     ShowQueuedMessages();
   }
 }
 
 void TForm1::Game1Click() {
-  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
+  EngineCall([this] { return OnInput(game_, TableInput::NewGame()); });
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
+  EngineCall([this] { return OnInput(game_, TableInput::PacingChanged()); });
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -195,11 +237,27 @@ void TForm1::OpenHelp(int context) {
 
 void TForm1::TableMouseDown(int x, int y) {
   keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
+  EngineCall([this, x, y] { return OnInput(game_, TableInput::ClickAt(x, y)); });
 }
 
 void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
+  EngineCall([this] { return OnInput(game_, TableInput::TimerTick()); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  RetranslateMenu();
+  keyboard_->RefreshCaptions();
+  RetranslateSideControls(*grid_, *turn_, *info_);
+  // What the engine has told the window so far, said again: the log keeps its place.
+  ShowCaption();
+  QStringList lines;
+  for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  info_->ReplaceLines(lines);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
+  results_->Retranslate(game_);
+  tableView_->RefreshAccessibleText();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -247,14 +305,26 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+  logged_.push_back(LoggedMove{QString::fromStdString(SeatName(seat)), rank, extra});
+  const LoggedMove& m = logged_.back();
+  info_->AddLine(MoveWords::LogLine(m.name, m.rank, m.extra));
 }
 
-void TForm1::ClearLog() { info_->clear(); }
+void TForm1::ClearLog() {
+  logged_.clear();
+  info_->clear();
+}
 
 void TForm1::ShowTurnCaption(int seat) {
-  turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
-  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
+  captionSeat_ = seat;
+  ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+  const int seat = captionSeat_;
+  if (!seat) return;
+  turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
+  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
@@ -278,19 +348,21 @@ void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
 void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
   const RatingWrite write =
       kind == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
-  // One warning per kind of write and cause, however many seats and rounds it hits.
-  for (const std::string& text : tableReports_.After(write, result)) {
-    QueueMessage(true, QString::fromStdString(text));
+  tableReports_.Add(write, result);
+  // The writes of an input are told together once it is over; one made outside any input is
+  // told at once.
+  if (engineDepth_ == 0) QueueTableReports();
+}
+
+void TForm1::QueueTableReports() {
+  for (const TableReport& report : tableReports_.Settle()) {
+    QueueMessage(report.warning, QString::fromStdString(report.text));
   }
 }
 
-void TForm1::HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
-
 void TForm1::ReportEndlessGame() {
-  QueueMessage(false,
-               QString::fromUtf8("Партия остановлена: компьютерные игроки повторяли одни и те же "
-                                 "ходы, и игра никогда бы не закончилась.\nНовая игра: меню Menu, "
-                                 "пункт Game."));
+  QueueMessage(false, tr("Партия остановлена: компьютерные игроки повторяли одни и те же ходы, и "
+                         "игра никогда бы не закончилась.\nНовая игра: меню Menu, пункт Game."));
 }
 
 void TForm1::QueueMessage(bool warning, const QString& text) {
@@ -313,7 +385,7 @@ void TForm1::ShowQueuedMessages() {
     const Message message = messages_.front();
     messages_.pop_front();
     if (message.warning) {
-      QMessageBox::warning(this, QString::fromUtf8("Предупреждение"), message.text);
+      QMessageBox::warning(this, WarningCaption(), message.text);
     } else {
       QMessageBox::information(this, "Vistra", message.text);
     }

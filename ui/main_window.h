@@ -10,6 +10,7 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
@@ -59,8 +60,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A rating write was made: what the player must know of it (a failure, a table put back under
   // its name or replaced), each text once per run.
   void RatingWritten(RatingChange kind, const TableIoResult& result);
+  // A warning for the player, shown once the engine call under way (if any) has returned.
+  void Warn(const QString& text) { QueueMessage(true, text); }
   // What the history has to tell the player (once a run): shown as the table's messages are.
-  void HistoryNotice(const QString& text, bool warning);
+  void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -78,14 +81,16 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void HelpRequested(int context);
   // The table's first frame is on the screen: what may wait until then begins now.
   void FirstFrameShown();
-  // An input (a click, a key, a tick, a menu command) has been taken and every view follows it.
-  void InputDone();
+  // An input (a click, a key, a tick, a menu command) has been taken, every view follows it, and
+  // this is what it did.
+  void InputDone(const InputRecord& record);
   // "Menu" > "Statistics".
   void StatisticsRequested();
   // The history has written a record (emitted on this thread).
   void HistoryWritten();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -95,10 +100,19 @@ class TForm1 : public QMainWindow, public TableNotifications {
     bool warning = false;
     QString text;
   };
+  // A line of the log as the engine asked for it, so that it can be said in another language.
+  struct LoggedMove {
+    QString name;
+    int rank = -1;
+    int extra = -1;
+  };
 
   void FormCreate();
   void BuildMenu();
+  void RetranslateMenu();
   void BuildControls();
+  // The turn caption and its tooltip for the last seat the engine showed.
+  void ShowCaption();
   void FormKeyDown(int key);
   void InfoKeyDown(int key);
   void OpenHelp(int context);
@@ -108,6 +122,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   template <class F>
   void EngineCall(F&& call);
   void QueueMessage(bool warning, const QString& text);
+  // What the rating writes of the input just over have to tell.
+  void QueueTableReports();
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
 
@@ -126,6 +142,9 @@ class TForm1 : public QMainWindow, public TableNotifications {
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
+
+  int captionSeat_ = 0;  // none shown yet
+  std::vector<LoggedMove> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;

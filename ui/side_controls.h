@@ -20,6 +20,10 @@ namespace vistra {
 // inactive.
 QPalette ColumnPalette(const QPalette& palette);
 
+// A tooltip that shows text as it stands: Qt would take a text that looks like markup (a
+// player's name such as "<b>b</b>") for rich text and render it.
+QString PlainToolTip(const QString& text);
+
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
  public:
@@ -94,6 +98,9 @@ class MoveLog : public QPlainTextEdit {
   // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
   // The view follows it while it stood at the end, and stays where it was otherwise.
   void AddLine(const QString& line);
+  // Puts these lines in place of the log's, with the view on the same entry as before (or at
+  // the end again when it stood there).
+  void ReplaceLines(const QStringList& lines);
 
  private:
   WholeEntryScroll* entries_;
@@ -102,5 +109,7 @@ class MoveLog : public QPlainTextEdit {
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
 MoveLog* MakeMoveLog(QWidget* parent);
+// Their accessible names in the language now in use.
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log);
 
 }  // namespace vistra

@@ -65,6 +65,7 @@ class TableView : public QWidget {
   TableHints& Hints() { return hints_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,10 @@
 #include "ui/wire_parts.h"
 
+#include <QAction>
 #include <QMetaObject>
 
 #include "history/history_messages.h"
+#include "ui/keyboard_play.h"
 #include "ui/statistics_window.h"
 
 namespace vistra {
@@ -22,8 +24,9 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
   players.onRatingWritten = [&history](int record, int delta, RatingChange kind, bool written) {
     history.Recorder().RatingWritten(record, delta, kind, written);
   };
-  QObject::connect(&window, &TForm1::InputDone, &window,
-                   [&window, &history] { history.Recorder().Follow(window.Game()); });
+  QObject::connect(&window, &TForm1::InputDone, &window, [&window, &history](const InputRecord& r) {
+    history.Recorder().Follow(window.Game(), r);
+  });
   QObject::connect(&window, &TForm1::FirstFrameShown, &window,
                    [&history] { history.Writer().Open(); });
   // The writer's news comes from its own thread: the window takes it on its thread.
@@ -41,6 +44,26 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
   };
   QObject::connect(&window, &TForm1::StatisticsRequested, &window,
                    [&window, &table, &history] { ShowStatistics(window, table, history); });
+}
+
+void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
+  const KeptValues& start = kept.AtStart();
+  auto* hints = window.findChild<QAction*>("Hints");
+  auto* keyboard = window.findChild<QAction*>("Keyboard");
+  auto* animation = window.findChild<QAction*>("Animation");
+  hints->setChecked(start.hints);
+  window.Keyboard().SetOn(start.keyboard);
+  animation->setChecked(start.animation);
+  config.SetPacing(start.pacing);
+  // triggered comes from the player only, toggled from the program too.
+  QObject::connect(hints, &QAction::triggered, &window, [&kept](bool on) { kept.SetHints(on); });
+  QObject::connect(keyboard, &QAction::triggered, &window,
+                   [&kept](bool on) { kept.SetKeyboard(on); });
+  QObject::connect(animation, &QAction::triggered, &window,
+                   [&kept](bool on) { kept.SetAnimation(on); });
+  QObject::connect(&config, &TConfigGame::PacingEdited, &window,
+                   [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 
 }  // namespace vistra

@@ -45,7 +45,9 @@ struct RoundRecord {
   int led = 0;                   // the seat that led it
   int wentOut = 0;               // the seat that laid its last card
   std::vector<RoundSeat> seats;  // seats[s - 1] is seat s
-  std::string moves;             // the round's moves, compactly (see round_moves.h); may be empty
+  // The round's moves from its deal on, as the engine recorded them (EncodeEvents), so that it
+  // can be played again; empty when they were not kept.
+  std::string moves;
   bool operator==(const RoundRecord&) const = default;
 };
 

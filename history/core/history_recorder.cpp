@@ -13,32 +13,39 @@ HistoryRecorder::HistoryRecorder(HistorySink& sink, RatingOf rating, WallClock n
     : sink_(sink), rating_(std::move(rating)), now_(std::move(now)) {}
 
 void HistoryRecorder::RatingWritten(int record, int delta, RatingChange kind, bool written) {
-  if (phase_ != Phase::Recording) return;
+  if (!recording_) return;
   auto& writes = kind == RatingChange::Settlement ? settlementWrites_ : roundWrites_;
   writes.push_back(Write{record, delta, written});
 }
 
-void HistoryRecorder::Follow(const GameTable& t) {
-  // A settled game stays on the table until the click that clears it opens "Game" again.
-  if (phase_ == Phase::Ended && t.newGameAllowed) phase_ = Phase::Idle;
-  if (phase_ == Phase::Idle && !t.newGameAllowed) Begin(t);
-  if (phase_ != Phase::Recording) return;
-  while (rounds_ < t.report.rounds.size()) Round(t.report.rounds[rounds_++]);
-  if (t.report.settled) {
-    End(t, false);
-  } else if (t.newGameAllowed) {
-    // Open again with no settlement: the engine stopped the game as endless.
-    End(t, true);
+void HistoryRecorder::Follow(const GameTable& t, const InputRecord& record) {
+  for (const TableEvent& event : record.events) {
+    if (const auto* started = std::get_if<GameStarted>(&event)) {
+      Begin(t, *started);
+    } else if (!recording_) {
+      continue;
+    } else if (const auto* dealt = std::get_if<RoundDealt>(&event)) {
+      led_ = dealt->firstSeat;
+      moves_ = {event};
+    } else if (const auto* scored = std::get_if<RoundScored>(&event)) {
+      Round(scored->round);
+    } else if (const auto* settled = std::get_if<GameSettled>(&event)) {
+      End(settled);
+    } else if (std::holds_alternative<EndlessGameEnded>(event)) {
+      End(nullptr);
+    } else if (!moves_.empty() && !std::holds_alternative<TableCleared>(event)) {
+      moves_.push_back(event);
+    }
   }
 }
 
-void HistoryRecorder::Begin(const GameTable& t) {
-  const GameState& g = t.state;
+void HistoryRecorder::Begin(const GameTable& t, const GameStarted& started) {
+  // The names are the sheet's, which the same input has just set up.
   GameBegin game{now_(), {}};
   records_.clear();
   ratings_.clear();
-  for (int s = 1; s <= g.PlayerCount; ++s) {
-    const int record = g.SeatRecord[static_cast<std::size_t>(s)];
+  for (int s = 1; s <= started.seats; ++s) {
+    const int record = started.records[static_cast<std::size_t>(s)];
     const std::string name = s <= t.sheet.Columns() ? t.sheet.SeatName(s) : std::string();
     const std::optional<int> rating = rating_ ? rating_(record) : std::nullopt;
     game.seats.push_back(HistorySeat{s, record, name, rating});
@@ -47,8 +54,9 @@ void HistoryRecorder::Begin(const GameTable& t) {
   }
   roundWrites_.clear();
   settlementWrites_.clear();
-  rounds_ = 0;
-  phase_ = Phase::Recording;
+  moves_.clear();
+  led_ = 0;
+  recording_ = true;
   sink_.BeginGame(game);
 }
 
@@ -64,7 +72,8 @@ bool HistoryRecorder::TakeWrite(std::deque<Write>& writes, int seat, int delta) 
 }
 
 void HistoryRecorder::Round(const RoundReport& report) {
-  RoundRecord round{report.round, report.led, report.wentOut, {}, {}};
+  RoundRecord round{report.round, led_, report.wentOut, {}, EncodeEvents(moves_)};
+  moves_.clear();
   for (std::size_t i = 0; i < report.seats.size() && i < records_.size(); ++i) {
     const SeatRoundScore& score = report.seats[i];
     const int seat = static_cast<int>(i) + 1;
@@ -75,17 +84,18 @@ void HistoryRecorder::Round(const RoundReport& report) {
   sink_.AddRound(round);
 }
 
-void HistoryRecorder::End(const GameTable& t, bool endless) {
-  GameEnd end{now_(), endless, endless ? 0 : t.report.winner, {}, {}};
-  if (!endless) {
-    for (std::size_t i = 0; i < t.report.settlement.size() && i < records_.size(); ++i) {
-      const int amount = t.report.settlement[i];
+void HistoryRecorder::End(const GameSettled* settled) {
+  GameEnd end{now_(), settled == nullptr, settled != nullptr ? settled->winner : 0, {}, {}};
+  if (settled != nullptr) {
+    for (std::size_t i = 0; i < settled->amounts.size() && i < records_.size(); ++i) {
+      const int amount = settled->amounts[i];
       const bool written = TakeWrite(settlementWrites_, static_cast<int>(i) + 1, amount);
       end.settlement.push_back(SettlementSeat{amount, written});
     }
   }
   end.ratingsAfter = ratings_;
-  phase_ = Phase::Ended;
+  recording_ = false;
+  moves_.clear();
   sink_.EndGame(end);
 }
 

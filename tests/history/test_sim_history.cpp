@@ -1,5 +1,6 @@
 // vistra-sim's history of real games, held against what its transcript says happened: the
-// seats, every round's points and totals, the settlement, each seat's rating before and after.
+// seats, every round's points and totals, the settlement, each seat's rating before and after;
+// and each round's moves, played again from its deal, end on the hands it was scored on.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/input_record.h"
 #include "history/core/history_file.h"
 #include "history/history_reader.h"
 #include "tests/support/temp_dir.h"
@@ -82,6 +84,18 @@ std::vector<TranscriptGame> ReadTranscript(const QString& path) {
   return games;
 }
 
+// The cards a seat held when the round ended, from the round's moves replayed from its deal;
+// -1 when the moves do not read back.
+int ReplayedHand(const RoundRecord& round, int seats, int seat) {
+  const std::optional<std::vector<TableEvent>> moves = DecodeEvents(round.moves);
+  if (!moves || moves->empty() || !std::holds_alternative<RoundDealt>(moves->front())) return -1;
+  if (std::get<RoundDealt>(moves->front()).firstSeat != round.led) return -1;
+  GameState g{};
+  g.PlayerCount = seats;
+  for (const TableEvent& e : *moves) ReplayEvent(g, e);
+  return g.HandCount[static_cast<std::size_t>(seat)];
+}
+
 TEST(SimHistory, OfThousandsOfInputsEqualsWhatTheTranscriptSays) {
   testing::TempDir dir;
   QProcess sim;
@@ -121,6 +135,9 @@ TEST(SimHistory, OfThousandsOfInputsEqualsWhatTheTranscriptSays) {
       }
       for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const RoundSeat& seat = rounds[i][r].seats[s];
+        EXPECT_EQ(ReplayedHand(rounds[i][r], static_cast<int>(n), static_cast<int>(s) + 1),
+                  seat.hand.cards)
+            << "round " << r + 1 << " seat " << s + 1;
         EXPECT_EQ(seat.total, t.rows[r][s]);
         EXPECT_EQ(seat.ratingDelta, t.adjusts[r * n + s].second);
         EXPECT_TRUE(seat.written);

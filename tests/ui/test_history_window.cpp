@@ -24,6 +24,7 @@
 #include <string>
 
 #include "engine/rules/human_moves.h"
+#include "engine/rules/input_record.h"
 #include "history/core/history_csv.h"
 #include "history/core/history_file.h"
 #include "history/game_history.h"
@@ -35,6 +36,7 @@
 #include "tests/history/history_fixtures.h"
 #include "tests/ui/wired_window.h"
 #include "ui/game_rounds_dialog.h"
+#include "ui/language.h"
 #include "ui/rating_chart.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
@@ -138,7 +140,23 @@ TEST(HistoryInTheWindow, AGamePlayedThereLandsInTheHistoryAsTheTableWroteIt) {
   ASSERT_EQ(rounds.size(), report.rounds.size());
   for (std::size_t r = 0; r < rounds.size(); ++r) {
     EXPECT_EQ(rounds[r].wentOut, report.rounds[r].wentOut);
-    EXPECT_EQ(rounds[r].led, r == 0 ? report.rounds[0].led : report.rounds[r - 1].wentOut);
+    // The seat that went out leads the next round; the first is drawn by lot.
+    if (r > 0) {
+      EXPECT_EQ(rounds[r].led, report.rounds[r - 1].wentOut);
+    }
+    // The round's moves play it again from its deal to the hands it was scored on.
+    const std::optional<std::vector<TableEvent>> moves = DecodeEvents(rounds[r].moves);
+    ASSERT_TRUE(moves && !moves->empty()) << "round " << r + 1;
+    ASSERT_TRUE(std::holds_alternative<RoundDealt>(moves->front()));
+    EXPECT_EQ(std::get<RoundDealt>(moves->front()).firstSeat, rounds[r].led);
+    GameState replayed{};
+    replayed.PlayerCount = 3;
+    for (const TableEvent& e : *moves) ReplayEvent(replayed, e);
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(replayed.HandCount[s],
+                report.rounds[r].seats[static_cast<std::size_t>(s - 1)].hand.cards)
+          << "round " << r + 1 << " seat " << s;
+    }
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(rounds[r].seats[i].hand, report.rounds[r].seats[i].hand);
       EXPECT_EQ(rounds[r].seats[i].total, report.rounds[r].seats[i].total);
@@ -353,6 +371,22 @@ TEST_F(Statistics, IsWalkedByTheKeyboardAndClosedByEscape) {
   EXPECT_TRUE(stats->Games()->hasFocus());
   QTest::keyClick(stats->Games(), Qt::Key_Escape);
   EXPECT_FALSE(stats->isVisible());
+}
+
+TEST_F(Statistics, SpeaksTheChosenLanguageAtOnceWhenItIsSwitched) {
+  EXPECT_EQ(stats->windowTitle().toStdString(), "Статистика");
+  SetLanguage(Language::English);
+  QCoreApplication::processEvents();  // the change reaches each window as an event
+  EXPECT_EQ(stats->windowTitle(), "Statistics");
+  EXPECT_EQ(stats->Players()->horizontalHeaderItem(0)->text(), "Player");
+  EXPECT_EQ(stats->Games()->model()->headerData(1, Qt::Horizontal).toString(), "Opponents");
+  EXPECT_EQ(w.Form().findChild<QAction*>("Statistics1")->text(), "Statistics");
+  EXPECT_EQ(stats->Players()->item(3, 3)->data(Qt::AccessibleTextRole).toString(),
+            "Ann, Share won: 67 %");
+  SetLanguage(Language::Russian);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(stats->Players()->horizontalHeaderItem(0)->text().toStdString(), "Игрок");
+  EXPECT_EQ(w.Form().findChild<QAction*>("Statistics1")->text(), "Statistics");
 }
 
 TEST_F(Statistics, OpensAGamesRoundsAndExportsTheHistoryToTheSameRows) {

@@ -76,7 +76,8 @@ class SelfPlay {
   void ChoosePacing();
   // Writes the pacing event when the settings change, or always when announce is set.
   void ApplyPacing(const PacingSettings& pacing, bool announce);
-  void Apply(const Input& input);
+  // The input made, and what it did.
+  InputRecord Apply(const Input& input);
   // Counts and checks after an input; false stops the run.
   bool AfterInput(const Before& before, const ScoreSheet& sheetBefore);
   void Fail(const std::string& what);
