@@ -38,7 +38,7 @@ class HistoryRecorder {
     bool written = false;
   };
 
-  void Begin(const GameTable& t, const GameStarted& game);
+  void Begin(const GameTable& t, const GameStarted& started);
   void Round(const RoundReport& report);
   void End(const GameSettled* settled);
   // Whether the next write of the queue is this seat's, and the table took it.
