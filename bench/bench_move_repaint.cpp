@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "bench/busy_table.h"
-#include "engine/rules/computer.h"
 #include "engine/rules/null_seam.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "history/core/history_file.h"
 #include "history/game_history.h"
 #include "tests/support/modal_answerer.h"
@@ -55,7 +55,7 @@ void BM_ComputerMoveAreasRepaint(benchmark::State& state) {
   table.sheet.Visible = true;
   seam.state = &table.state;
   const int discardBefore = table.state.DiscardCount;
-  ComputerTurn(table);
+  OnInput(table, TableInput::TimerTick());
   if (table.state.DiscardCount != discardBefore + 1) {
     state.SkipWithError("the computer did not play a card");
     return;

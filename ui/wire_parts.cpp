@@ -5,6 +5,11 @@
 
 #include "history/history_messages.h"
 #include "ui/keyboard_play.h"
+#include "ui/move_log.h"
+#include "ui/result_panel.h"
+#include "ui/table_description.h"
+#include "ui/table_hints.h"
+#include "ui/table_motion.h"
 #include "ui/statistics_window.h"
 
 namespace vistra {
@@ -17,6 +22,13 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   players.onWritten = [&window](RatingChange kind, const TableIoResult& result) {
     window.RatingWritten(kind, result);
   };
+  // The views that follow the table; "Option" lists their items in this order.
+  AttachHints(window);
+  AttachKeyboard(window);
+  AttachMotion(window);
+  AttachTableDescription(window);
+  AttachResultPanels(window);
+  AttachLogFollower(window);
 }
 
 void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
@@ -24,9 +36,8 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
   players.onRatingWritten = [&history](int record, int delta, RatingChange kind, bool written) {
     history.Recorder().RatingWritten(record, delta, kind, written);
   };
-  QObject::connect(&window, &TForm1::InputDone, &window, [&window, &history](const InputRecord& r) {
-    history.Recorder().Follow(window.Game(), r);
-  });
+  window.Changes().Attach(
+      [&window, &history](const InputRecord& r) { history.Recorder().Follow(window.Game(), r); });
   QObject::connect(&window, &TForm1::FirstFrameShown, &window,
                    [&history] { history.Writer().Open(); });
   // The writer's news comes from its own thread: the window takes it on its thread.
@@ -52,7 +63,7 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   auto* keyboard = window.findChild<QAction*>("Keyboard");
   auto* animation = window.findChild<QAction*>("Animation");
   hints->setChecked(start.hints);
-  window.Keyboard().SetOn(start.keyboard);
+  window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
   animation->setChecked(start.animation);
   config.SetPacing(start.pacing);
   // triggered comes from the player only, toggled from the program too.
