@@ -124,6 +124,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
   void QueueMessage(bool warning, const QString& text);
+  // What the rating writes of the input just over have to tell.
+  void QueueTableReports();
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
 
