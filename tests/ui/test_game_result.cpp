@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/rules/human_moves.h"
-#include "engine/rules/round.h"
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
 #include "tests/support/table_setup.h"
