@@ -17,20 +17,14 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/executable_directory.h"
 #include "players/core/player_table.h"
 
 namespace {
 
-constexpr int kLongTable = 10'000'000;
+using vistra::bench::ExecutableDirectory;
 
-std::string ExecutableDirectory() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return ".";
-  return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(length)))
-      .parent_path()
-      .string();
-}
+constexpr int kLongTable = 10'000'000;
 
 // A folder of its own holding a sound table of records: the computer players, then players
 // "p<n>" with scores that differ.
