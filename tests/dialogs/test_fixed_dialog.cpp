@@ -17,6 +17,7 @@
 
 #include "players/dialog_support.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/patient_waits.h"
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 
@@ -34,7 +35,7 @@ struct KeyedDialog {
     MakeFixedDialog(&dialog, std::move(rules));
     dialog.show();
     dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(vistra::patient::WaitActive(&dialog));
     edit->setFocus();
   }
   QDialog dialog;
@@ -139,7 +140,7 @@ TEST_P(DialogPlaceTest, OpensAtItsPlaceAtEveryShowing) {
   EXPECT_EQ(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint), k.closeBox);
   for (int showing = 0; showing < 2; ++showing) {
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(dialog.get()));
     if (k.opensAt) {
       EXPECT_EQ(dialog->pos(), *k.opensAt) << "showing " << showing;
     } else {

@@ -14,6 +14,7 @@
 
 #include "engine/table/table_help.h"
 #include "tests/engine/turn_situations.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_hints.h"
@@ -205,7 +206,7 @@ class PaintRegions : public QObject {
 TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   Reach(Situation::HasDrawn);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&view));
   QTest::qWait(20);
   PaintRegions regions(&view);
   const QRegion rings = HintOutlineRegion(HintOutlines(SituationOf(t)));
@@ -213,7 +214,7 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   for (const bool on : {true, false}) {
     regions.painted = QRegion();
     view.Hints().SetOn(on);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+    EXPECT_TRUE(vistra::patient::WaitUntil([&] { return !regions.painted.isEmpty(); }));
     EXPECT_EQ(regions.painted, rings) << "hints " << on;
   }
 }
@@ -223,7 +224,7 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
 TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   Reach(Situation::TurnBegun);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&view));
   view.Hints().SetOn(true);
   QTest::qWait(20);
   const QRegion before = HintOutlineRegion(HintOutlines(SituationOf(t)));
@@ -234,7 +235,7 @@ TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   view.Hints().Refresh();
   const QRegion after = HintOutlineRegion(HintOutlines(SituationOf(t)));
   ASSERT_NE(before, after);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] { return !regions.painted.isEmpty(); }));
   EXPECT_TRUE(before.xored(after).subtracted(regions.painted).isEmpty());
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(view.Hints().Shown(), HintOutlines(SituationOf(t)));
