@@ -118,8 +118,7 @@ void TNewPlayerForm::Button1Click() {
   }
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
-    ShowTableFailure(this, tr("Не удалось записать нового игрока"),
-                     FailureText(written));
+    ShowTableFailure(this, tr("Не удалось записать нового игрока"), FailureText(written));
     return;
   }
   accept();
