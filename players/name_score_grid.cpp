@@ -37,8 +37,6 @@ constexpr int kLoadedRows = 64;
 
 NameScoreGrid::NameScoreGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   headerModel_ = new QStandardItemModel(0, 2, this);
-  headerModel_->setHeaderData(0, Qt::Horizontal, QString::fromUtf8("Имя Игрока"));
-  headerModel_->setHeaderData(1, Qt::Horizontal, QString::fromUtf8("Очки"));
   header_ = new FixedRowHeader(this);
   header_->setModel(headerModel_);
   header_->setSectionResizeMode(QHeaderView::Interactive);
@@ -64,6 +62,7 @@ void NameScoreGrid::SetTable(const TableFile& table) { table_ = &table; }
 TableIoResult NameScoreGrid::Fill() {
   header_->resizeSection(0, kNameColumnWidth);
   header_->resizeSection(1, kScoreColumnWidth);
+  Retranslate();
   if (table_ == nullptr) return {};
   int count = 0;
   TableIoResult result = CountPlayerRecords(*table_, count);
@@ -117,9 +116,16 @@ int NameScoreGrid::ColumnWidth(int column) const { return header_->sectionSize(c
 
 bool NameScoreGrid::IsChoosable(int row) { return row >= 0 && row + 1 <= kLastChoosableRow; }
 
+void NameScoreGrid::Retranslate() {
+  //: The player list's column captions.
+  headerModel_->setHeaderData(0, Qt::Horizontal, tr("Имя Игрока"));
+  headerModel_->setHeaderData(1, Qt::Horizontal, tr("Очки"));
+  setAccessibleDescription(CurrentRowDescription());
+}
+
 QString NameScoreGrid::UnchoosableRowText() {
-  return QString::fromUtf8(
-             "Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.")
+  //: The tooltip of a player list's row past the last that can be chosen: %1 that row's number.
+  return tr("Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.")
       .arg(kLastChoosableRow);
 }
 
@@ -173,7 +179,9 @@ int NameScoreGrid::FullWidth() const {
 
 QString NameScoreGrid::CurrentRowDescription() const {
   if (current_ < 0) return {};
-  QString text = QString::fromUtf8("Строка %1 из %2: %3, %4 очков")
+  //: What a screen reader hears of the player list's row with the focus: %1 the row's number,
+  //: %2 how many rows there are, %3 the name, %4 the rating.
+  QString text = tr("Строка %1 из %2: %3, очки: %4")
                      .arg(current_ + 1)
                      .arg(rows_)
                      .arg(CellText(current_, 0), CellText(current_, 1));

@@ -45,6 +45,8 @@ class NameScoreGrid : public QAbstractScrollArea {
   static bool IsChoosable(int row);
   static QString UnchoosableRowText();
   QString RowToolTip(int row) const;
+  // The captions and what is read aloud in the language now in use.
+  void Retranslate();
 
   // The selected list row, counted from 1 (0 when the list has no rows).
   int SelectedListRow() const;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "ui/help_viewer.h"
 #include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
@@ -76,7 +78,7 @@ int RunGame(vistra::VistraApplication& app) {
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
   if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.Keyboard().SetOn(true);
+    form1.findChild<KeyboardPlay*>()->SetOn(true);
   }
 
   portraitRenderer.join();
@@ -92,12 +94,30 @@ int RunGame(vistra::VistraApplication& app) {
   return app.exec();
 }
 
+// --language chooses the language at start; Russian is the game's own otherwise, whatever the
+// system's locale. A value it cannot follow is said in every language the game speaks, since
+// whoever typed it may read only one of them, and nothing starts.
+bool ChooseLanguage(const QStringList& arguments) {
+  using namespace vistra;
+  const LanguageOption option = LanguageFromArguments(arguments);
+  if (option.error.isEmpty()) {
+    if (option.language) SetLanguage(*option.language);
+    return true;
+  }
+  for (Language language : {Language::Russian, Language::English}) {
+    SetLanguage(language);
+    std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vistra::VistraApplication app(argc, argv);
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
+  if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;
   try {
     return RunGame(app);
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "ui/side_controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 
+#include "ui/move_log.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 
@@ -38,6 +40,16 @@ QPalette PaperPalette(QPalette palette) {
   }
   return palette;
 }
+
+class SideControlWords {
+  Q_DECLARE_TR_FUNCTIONS(SideControlWords)
+
+ public:
+  //: The accessible names of the right-hand column's controls.
+  static QString ScoreSheet() { return tr("Счет игры"); }
+  static QString TurnCaption() { return tr("Чей ход"); }
+  static QString MoveLog() { return tr("Ход игры"); }
+};
 
 // How far a text may be narrowed, in per cent of its width, before it is made smaller still.
 constexpr int kNarrowestStretch = 55;
@@ -85,7 +97,8 @@ int TurnPanel::TextRoom() const { return width() - 6; }
 
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
+  const QFont type =
+      FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -211,7 +224,7 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
 ScoreGrid* MakeScoreGrid(QWidget* parent) {
   auto* grid = new ScoreGrid(parent);
   grid->setObjectName("StringGrid1");
-  grid->setAccessibleName(QString::fromUtf8("Счет игры"));
+  grid->setAccessibleName(SideControlWords::ScoreSheet());
   grid->setGeometry(ToQRect(kScoreSheetRect));
   QFont font = grid->font();
   font.setPixelSize(12);
@@ -229,7 +242,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   auto* panel = new TurnPanel(parent);
   panel->setObjectName("StringTurn");
   // Its caption is what assistive technology reads as its name; this says what it is.
-  panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
+  panel->setAccessibleDescription(SideControlWords::TurnCaption());
   panel->setGeometry(ToQRect(kTurnCaptionRect));
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -243,41 +256,10 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
-
-void MoveLog::AddLine(const QString& line) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  QWidget* view = viewport();
-  if (!view->isVisible() || !view->updatesEnabled()) {
-    appendPlainText(line);
-    entries_->Restore(place);
-    return;
-  }
-  // Appending relays the last line out and asks for both it and the new one to be painted,
-  // and the scroll after it may repaint the whole view. Updates are held back while it
-  // happens, and then the pixels are moved by exactly as much as the lines did.
-  const QTextBlock before = document()->lastBlock();
-  const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
-  view->setAttribute(Qt::WA_UpdatesDisabled, true);
-  appendPlainText(line);
-  entries_->Restore(place);
-  view->setAttribute(Qt::WA_UpdatesDisabled, false);
-  const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
-  const int dy = static_cast<int>(std::lround(shift));
-  if (std::abs(shift - dy) > 1e-6) {
-    // Lines of fractional height: moved pixels would not land where the text now lies.
-    view->update();
-    return;
-  }
-  if (dy != 0) view->scroll(0, dy);
-  const QRectF added = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-  view->update(added.toAlignedRect() & view->rect());
-}
-
 MoveLog* MakeMoveLog(QWidget* parent) {
   auto* log = new MoveLog(parent);
   log->setObjectName("Info");
-  log->setAccessibleName(QString::fromUtf8("Ход игры"));
+  log->setAccessibleName(SideControlWords::MoveLog());
   log->setGeometry(ToQRect(kMoveLogRect));
   log->setReadOnly(true);
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -296,6 +278,12 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   log->setAttribute(Qt::WA_NoMousePropagation);
   log->hide();
   return log;
+}
+
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log) {
+  grid.setAccessibleName(SideControlWords::ScoreSheet());
+  turn.setAccessibleDescription(SideControlWords::TurnCaption());
+  log.setAccessibleName(SideControlWords::MoveLog());
 }
 
 QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }

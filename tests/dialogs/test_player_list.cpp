@@ -52,8 +52,8 @@ TEST_F(PlayerListTest, TheKeysReachEveryRowAndTheSelectionFollowsThem) {
     EXPECT_EQ(seen[i].second, steps[i].current) << "after key " << i;
   }
   EXPECT_TRUE(lastRowInSight);
-  EXPECT_EQ(read[3], U("Строка 23 из 23: p19, 0 очков"));
-  EXPECT_EQ(read[7], U("Строка 1 из 23: Egor, 0 очков"));
+  EXPECT_EQ(read[3], U("Строка 23 из 23: p19, очки: 0"));
+  EXPECT_EQ(read[7], U("Строка 1 из 23: Egor, очки: 0"));
 }
 
 // A record's name is shown as it is stored, whatever it looks like.
