@@ -171,5 +171,31 @@ INSTANTIATE_TEST_SUITE_P(
                   true, {}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+// A frame that fits opens centred as always; one larger than the desktop keeps its top left
+// (title bar and menu) on it, in the direction it does not fit.
+TEST(PlaceOnDesktop, CentresWhatFitsAndKeepsTheTopLeftOfWhatDoesNotOnTheDesktop) {
+  struct Case {
+    const char* what;
+    QRect frame;
+    QRect available;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"fits", {0, 0, 711, 450}, {0, 0, 1280, 1024}, {284, 287}},
+      {"fits, a desktop with a panel above", {0, 0, 711, 450}, {0, 30, 1280, 994}, {284, 302}},
+      {"exactly as wide", {0, 0, 1280, 450}, {0, 0, 1280, 1024}, {0, 287}},
+      // The main window at a scale of 3 on 1280 x 1024: the desktop is 427 x 341 for it.
+      {"too wide and too high", {0, 0, 711, 450}, {0, 0, 427, 341}, {0, 0}},
+      {"too wide", {0, 0, 711, 450}, {0, 0, 640, 512}, {0, 31}},
+      {"too high, a second screen to the right",
+       {0, 0, 300, 600},
+       {1280, 20, 800, 500},
+       {1530, 20}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceOnDesktop(c.frame, c.available), c.at) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vistra::test

@@ -21,6 +21,19 @@
     </message>
 </context>
 <context>
+    <name>StartWords</name>
+    <message>
+        <source>vistra: окно игры открыть негде: дисплей не задан (переменные DISPLAY и WAYLAND_DISPLAY пусты). Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the game starts without a display.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: no display is set (DISPLAY and WAYLAND_DISPLAY are empty). Start the game in a graphical session.</translation>
+    </message>
+    <message>
+        <source>vistra: окно игры открыть негде: нет связи с дисплеем %1. Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the display the game is given does not answer: %1 it.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: the display %1 does not answer. Start the game in a graphical session.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorWords</name>
     <message>
         <source>Недостаточно памяти.</source>
