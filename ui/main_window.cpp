@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/language.h"
@@ -75,6 +76,9 @@ void TForm1::BuildMenu() {
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  // After the entries the game has always had, so that they keep their places.
+  menu1->addSeparator()->setObjectName("N3");
+  menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
   options_ = bar->addMenu(QString());
   options_->setObjectName("Option");
@@ -117,17 +121,12 @@ void TForm1::RetranslateMenu() {
   //: The menu bar's accessible name.
   bar->setAccessibleName(tr("Menu"));
   const std::pair<const char*, QString> captions[] = {
-      {"Menu1", tr("Menu")},
-      {"Game1", tr("Game")},
-      {"Exit1", tr("Exit")},
-      {"Option", tr("Option")},
-      {"Config", tr("Configure Game")},
-      {"Hints", tr("Hints")},
-      {"Keyboard", tr("Keyboard")},
-      {"Animation", tr("Animation")},
-      {"LanguageItem", tr("Language")},
-      {"Help1", tr("Help")},
-      {"Help2", tr("Help")},
+      {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},          {"Statistics1", tr("Statistics")},
+      {"Option", tr("Option")},       {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},          {"Help2", tr("Help")},
       {"About1", tr("About")},
   };
   for (const auto& [name, caption] : captions) {
@@ -148,8 +147,10 @@ void TForm1::BuildControls() {
   tableView_->move(0, 0);
   connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  connect(tableView_, &TableView::FirstFramePainted, this,
-          [this] { setWindowIcon(ApplicationIcon()); });
+  connect(tableView_, &TableView::FirstFramePainted, this, [this] {
+    setWindowIcon(ApplicationIcon());
+    emit FirstFrameShown();
+  });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
   grid_ = MakeScoreGrid(client_);
   turn_ = MakeTurnPanel(client_);

@@ -79,6 +79,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void RatingWritten(RatingChange kind, const TableIoResult& result);
   // A warning for the player, shown once the engine call under way (if any) has returned.
   void Warn(const QString& text) { QueueMessage(true, text); }
+  // What the history has to tell the player (once a run): shown as the table's messages are.
+  void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -94,6 +96,12 @@ class TForm1 : public QMainWindow, public TableNotifications {
  signals:
   // F1 or Help > Help asked for this topic (the window opens it itself).
   void HelpRequested(int context);
+  // The table's first frame is on the screen: what may wait until then begins now.
+  void FirstFrameShown();
+  // "Menu" > "Statistics".
+  void StatisticsRequested();
+  // The history has written a record (emitted on this thread).
+  void HistoryWritten();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/rules/human_moves.h"
-#include "engine/rules/round.h"
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
 #include "tests/support/patient_waits.h"
@@ -292,7 +291,8 @@ TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
   places.push_back({"sheet header 2", grid->ShownCell(0, 1), other});
   places.push_back({"sheet read aloud", grid->accessibleDescription(), other});
   // It names the seat to move.
-  places.push_back({"table read aloud", form->findChild<TableView*>()->findChild<TableDescriber*>()->Description(),
+  places.push_back({"table read aloud",
+                    accessible(form->findChild<TableView*>(), QAccessible::Description),
                     HumanHoldsTurn(Game().state) ? human : other});
 
   EndRound({{}, {S(Ten)}}, H(Nine));
