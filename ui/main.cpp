@@ -26,6 +26,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/platform_start.h"
 #include "ui/start_up.h"
 #include "ui/system_clock.h"
 #include "ui/wire_parts.h"
@@ -121,7 +122,9 @@ bool ChooseLanguage(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vistra::PlatformStartGuard platform;
   vistra::VistraApplication app(argc, argv);
+  platform.Started();
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
   if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;

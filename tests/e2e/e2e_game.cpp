@@ -50,6 +50,8 @@ const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
 // The delay set for automatic pacing, in ms.
 constexpr int kAutomaticDelayMs = 500;
+// What a click on a stock that has no card is given to change the table (it changes nothing).
+constexpr int kNoChangeMs = 5000;
 
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
@@ -195,7 +197,7 @@ class Scenario {
   void TurnAnimationOff();
   void StartFirstGame();
   void EnterPasswordWithOneMistake();
-  void CheckDealtRound(const QImage& table);
+  void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
   // alone, in a copy started with keyboard play on.
@@ -347,7 +349,7 @@ void Scenario::FirstStart() {
   // once the window has painted itself.
   QImage window;
   QRect extent;
-  const QDeadlineTimer painted(15000);
+  const QDeadlineTimer painted(kPatientMs);
   do {
     if (!window.isNull()) QThread::msleep(100);
     window = x_.Grab(w);
@@ -408,7 +410,7 @@ void Scenario::CheckHelp(int expectedTopic) {
   x_.Focus(game_->Window());
   x_.Key("F1");
   std::optional<XWindowInfo> help;
-  const QDeadlineTimer deadline(10000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!help && !deadline.hasExpired()) {
     for (const XWindowInfo& w : game_->OtherWindows()) {
       if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
@@ -557,7 +559,7 @@ void Scenario::ChoosePlayersByKeys() {
 void Scenario::ExitByKeys() {
   Log("Ctrl+Q");
   x_.Key("ctrl+q");
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after Ctrl+Q");
   Check(
       *status == 0,
@@ -566,12 +568,16 @@ void Scenario::ExitByKeys() {
   Log("exit status 0; Table.Vistra valid");
 }
 
-void Scenario::CheckDealtRound(const QImage& table) {
+void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
   const TableRead read = reader_.Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
-  Check(read.fans[1].count >= 3 && read.fans[2].count >= 3 && read.fans[3].count >= 3,
+  // Under automatic pacing the timer may have moved the computer seats before the table held
+  // still (a six led at the deal is covered at the first tick); the human's fan waits for them.
+  const int leastComputerFan = clickPacing ? 3 : 1;
+  Check(read.fans[1].count >= 3 && read.fans[2].count >= leastComputerFan &&
+            read.fans[3].count >= leastComputerFan,
         QStringLiteral("the fans hold %1, %2, %3 cards")
             .arg(read.fans[1].count)
             .arg(read.fans[2].count)
@@ -712,18 +718,18 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
   clock.start();
   game_->TakeSpent();
   // The deal replaces the idle screen.
-  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
   Check(dealt.has_value(), "the table still shows the idle screen after the password");
   QImage table = *dealt;
   LogDeal(games_, 1);
-  CheckDealtRound(table);
+  CheckDealtRound(table, clickPacing);
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
     // rests between the human's moves: clear of every picture the screen reader reads.
     x_.Focus(game_->Window());
     x_.Key("Up");
-    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, kPatientMs, "the mark");
     Check(marked.has_value(), "the first key on the table shows no focus mark");
     table = *marked;
   }
@@ -890,7 +896,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       } else {
         game_->ClickTable(kFelt.x(), kFelt.y());
       }
-      const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
+      const std::optional<QImage> cleared =
+          game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
       Check(reader_.IdleFrames(idle_, lastCounts_),
@@ -907,7 +914,9 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     } else {
       game_->ClickTable(click.x(), click.y());
     }
-    std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
+    // A draw from a stock that has no card changes nothing: there only a short wait is due.
+    std::optional<QImage> next =
+        game_->WaitTableChange(table, click == kStock ? kNoChangeMs : kPatientMs, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
       Check(click == kStock, "nothing changed after: " + what);
@@ -976,7 +985,7 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
     x_.Key(keys);
   }
   Check(
-      game_->WaitChange(boxes, before, 5000).has_value(),
+      game_->WaitChange(boxes, before, kPatientMs).has_value(),
       (keys.isEmpty() ? "a click on " : "the keys to ") + name + " did not change the check boxes");
 }
 
@@ -987,7 +996,7 @@ void Scenario::CheckSecondCopyRefused() {
   QString error;
   Check(second.Start(error), "the second copy does not start: " + error);
   std::optional<XWindowInfo> box;
-  const QDeadlineTimer deadline(20000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!box && !deadline.hasExpired()) {
     for (const XWindowInfo& w : x_.TopLevelWindows()) {
       if (w.pid == second.Pid()) box = w;
@@ -1013,7 +1022,7 @@ void Scenario::CheckSecondCopyRefused() {
         "the second copy's box does not say that the table is in use");
   x_.Focus(box->id);
   x_.Key("Return");
-  const std::optional<int> status = second.WaitExit(10000);
+  const std::optional<int> status = second.WaitExit(kPatientMs);
   Check(status.has_value() && *status == kTableUnusableStatus,
         QStringLiteral("the second copy ended with %1: %2")
             .arg(status.value_or(-99))
@@ -1040,7 +1049,7 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   x_.Key("Return");
   game_->WaitDialogGone(save);
   QFile csv(folder_ + "/Vistra-history.csv");
-  const QDeadlineTimer written(5000);
+  const QDeadlineTimer written(kPatientMs);
   while (!csv.exists() && !written.hasExpired()) QThread::msleep(50);
   Check(csv.open(QIODevice::ReadOnly), "the export wrote no Vistra-history.csv");
   std::vector<GameSummary> games;
@@ -1086,7 +1095,7 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
 void Scenario::ExitGame() {
   Log("Menu > Exit with the mouse");
   game_->ChooseMenu(0, kExitLine);
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after \"Exit\"");
   Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")
                           .arg(*status)

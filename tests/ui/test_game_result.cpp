@@ -20,10 +20,12 @@
 #include "engine/rules/human_moves.h"
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
+#include "tests/support/patient_waits.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
+#include "ui/table_description.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -54,7 +56,7 @@ class GameResult : public ::testing::Test {
   void StartGame(int players, const std::vector<std::string>& names = {}) {
     window.selection.players = players;
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
     form->Game1Click();
     ASSERT_TRUE(Game().state.RoundActive);
     if (!names.empty()) Game().sheet.Names = names;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/table/keyboard_focus.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_box.h"
 #include "ui/keyboard_play.h"
@@ -183,7 +184,7 @@ class KeyboardOff : public ::testing::Test {
 // or ends the program, on the table or in the log.
 TEST_F(KeyboardOff, EveryKeyButEscapeAndF1ChangesNothing) {
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   EXPECT_FALSE(w.Keyboard().On());
   w.form->Game1Click();
   ASSERT_TRUE(w.State().RoundActive);
@@ -287,7 +288,7 @@ class KeyboardOn : public ::testing::Test {
     w.Keyboard().SetOn(true);
     w.form->show();
     w.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
   }
   // Runs `then` on the modal window once it is up (or fails after a while).
   static void WhenModal(std::function<void(QWidget*)> then) {
@@ -323,7 +324,7 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
   };
   for (const Case& c : cases) {
     w.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
     bool opened = false;
     QDialog* expected = c.opens;
     WhenModal([&opened, expected](QWidget* modal) {
@@ -335,11 +336,11 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
                                                                  : w.Table();
       QTest::keyClick(to, key, mods);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 3000)) << c.what;
+    EXPECT_TRUE(vistra::patient::WaitUntil([&] { return opened; })) << c.what;
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
   }
   w.form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
   // Alt+O, K: the mode itself, off.
   QTest::keyClick(w.Table(), Qt::Key_O, Qt::AltModifier);
   ASSERT_NE(QApplication::activePopupWidget(), nullptr);

@@ -21,6 +21,19 @@
     </message>
 </context>
 <context>
+    <name>StartWords</name>
+    <message>
+        <source>vistra: окно игры открыть негде: дисплей не задан (переменные DISPLAY и WAYLAND_DISPLAY пусты). Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the game starts without a display.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: no display is set (DISPLAY and WAYLAND_DISPLAY are empty). Start the game in a graphical session.</translation>
+    </message>
+    <message>
+        <source>vistra: окно игры открыть негде: нет связи с дисплеем %1. Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the display the game is given does not answer: %1 it.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: the display %1 does not answer. Start the game in a graphical session.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorWords</name>
     <message>
         <source>Недостаточно памяти.</source>
@@ -942,6 +955,11 @@ The game goes on as usual, and the ratings are written to Table.Vistra.</transla
         <source>Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.</source>
         <extracomment>The tooltip of a player list&apos;s row past the last that can be chosen: %1 that row&apos;s number.</extracomment>
         <translation>This row cannot be chosen: a game takes one of the first %1 rows of the list.</translation>
+    </message>
+    <message>
+        <source>Строка %1 из %2: %3, очки: %4</source>
+        <extracomment>What a screen reader hears of the player list&apos;s row with the focus: %1 the row&apos;s number, %2 how many rows there are, %3 the name, %4 the rating.</extracomment>
+        <translation>Row %1 of %2: %3, points: %4</translation>
     </message>
 </context>
 <context>
