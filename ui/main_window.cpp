@@ -12,8 +12,8 @@
 
 #include "engine/rules/computer.h"
 #include "engine/rules/move_text.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
@@ -38,6 +38,9 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
     : QMainWindow(parent), table_(table), game_(*this, clock, pacing, players) {
   setObjectName("Form1");
   setWindowTitle("Vistra");
+  // Pixels made when the game was built: the window maps with its icon at no cost. The dialogs
+  // and menus show the same icon through their parent.
+  setWindowIcon(ApplicationIcon());
   // A fixed border: minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -121,8 +124,6 @@ void TForm1::BuildControls() {
   tableView_->move(0, 0);
   motion_ = new TableMotion(*tableView_, game_);
   tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
-  // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
   // The controls lie above the table as its siblings, so a press on them never reaches it.
   grid_ = MakeScoreGrid(client);
   turn_ = MakeTurnPanel(client);
@@ -165,6 +166,9 @@ void TForm1::EngineCall(F&& call) {
 }
 
 void TForm1::Game1Click() {
+  // While the player chooses who plays, the pictures of a round are rendered on a worker, so
+  // that no move of the game has to render one.
+  PrerenderRoundPictures(tableView_->devicePixelRatioF());
   EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
 }
 
