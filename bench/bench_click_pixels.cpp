@@ -7,7 +7,9 @@
 // X server of our own and are clicked in alternating pairs; the figures are medians over the
 // pairs. Also the resident memory of both once the first game is over, the bare window having
 // had as many clicks as the game had inputs, and the slowest click of the first game (pictures
-// seen for the first time) against the median of the second.
+// seen for the first time) against the median of the second. Clicks that score a round write
+// every seat's rating to the table file and wait for the disk (fdatasync): they are counted
+// apart, as round_end_ms, and left out of the medians and of the first game's slowest click.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -259,7 +261,7 @@ void BM_ClickPixelsAgainstBareWindow(benchmark::State& state) {
       return;
     }
     std::vector<double> gameFirst, gameLast, bareFirst, bareLast, firstRatio, lastRatio;
-    std::vector<double> coldLast, warmLast;
+    std::vector<double> coldLast, warmLast, roundEndLast;
     double gameRss = -1, bareRss = -1;
     int bareClicks = 0;
     for (int pair = 0, gamesOver = 0; gamesOver < kGames; ++pair) {
@@ -284,11 +286,21 @@ void BM_ClickPixelsAgainstBareWindow(benchmark::State& state) {
       Pixels g, b;
       if (pair % 2 == 1) b = ClickOnce(d, damageEvent, bare, bareAt);
       g = ClickOnce(d, damageEvent, game, gameAt, true);
+      const bool roundEnd = Field(game.ReadLine(), "round_end") == 1;
       if (pair % 2 == 0) b = ClickOnce(d, damageEvent, bare, bareAt);
       ++bareClicks;
       if (g.firstMs < 0 || b.firstMs < 0) {
         state.SkipWithError(("a click changed no pixel: " + game.Errors() + bare.Errors()).c_str());
         return;
+      }
+      // Every click, for a closer look: VISTRA_CLICK_LOG=1.
+      if (std::getenv("VISTRA_CLICK_LOG") != nullptr) {
+        std::fprintf(stderr, "click game=%d round_end=%d first=%.3f last=%.3f rects=%d bare=%.3f\n",
+                     gamesOver + 1, roundEnd ? 1 : 0, g.firstMs, g.lastMs, g.rects, b.lastMs);
+      }
+      if (roundEnd) {
+        roundEndLast.push_back(g.lastMs);
+        continue;
       }
       gameFirst.push_back(g.firstMs);
       gameLast.push_back(g.lastMs);
@@ -311,6 +323,7 @@ void BM_ClickPixelsAgainstBareWindow(benchmark::State& state) {
         coldLast.empty() ? -1 : *std::max_element(coldLast.begin(), coldLast.end());
     state.counters["warm_median_ms"] = Median(warmLast);
     state.counters["cold_max_over_warm"] = state.counters["cold_max_ms"] / Median(warmLast);
+    state.counters["round_end_ms"] = Median(roundEndLast);
     state.counters["game_rss_KiB"] = gameRss;
     state.counters["bare_rss_KiB"] = bareRss;
     state.counters["rss_ratio"] = gameRss / bareRss;

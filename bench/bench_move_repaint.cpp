@@ -18,10 +18,10 @@
 #include "engine/rules/computer.h"
 #include "engine/rules/null_seam.h"
 #include "engine/table/table_geometry.h"
-#include "ui/qt_geometry.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 

@@ -7,7 +7,9 @@
 //
 // It talks to the benchmark in lines: it prints "ready" when the table is still and a click on
 // the felt makes the next computer move, and waits for "next" on its standard input once the
-// benchmark has seen that click's pixels. At the end of each game it prints
+// benchmark has seen that click's pixels, and answers it with "did round_end=0|1" (whether that
+// click scored a round, which writes the ratings to the table file and waits for the disk). At
+// the end of each game it prints
 // "game_over inputs=N computer_moves=M" (that game's inputs, the computer moves among them) and
 // waits for "next" before it clears the table and starts the next game; "quit" ends it.
 #include <QAction>
@@ -127,6 +129,8 @@ class Harness {
         if (readyTold_) {
           ++inputs_;
           ++computerMoves_;
+          std::printf("did round_end=%d\n", g_.RoundActive == 0 ? 1 : 0);
+          std::fflush(stdout);
         }
         Prepare();
       } else if (command == "quit") {

@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "engine/rules/game_table.h"
-#include "engine/table/keyboard_focus.h"
 #include "engine/rules/move.h"
+#include "engine/table/keyboard_focus.h"
 
 class QAction;
 class QKeyEvent;

@@ -158,6 +158,13 @@ void TForm1::EngineCall(F&& call) {
   }
   if (engineDepth_ == 0) {
     motion_->AfterInput();
+    // The table's pixels go out first; the column's follow in the same turn of the event loop,
+    // well within a frame.
+    tableView_->PaintPending();
+    std::vector<std::function<void()>> changes;
+    changes.swap(columnChanges_);
+    for (const auto& change : changes) change();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
@@ -233,10 +240,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
-  tableView_->update(ToQRect(AreaRect(game_.state, area, forPaint)));
+  tableView_->Invalidate(ToQRect(AreaRect(game_.state, area, forPaint)));
 }
 
-void TForm1::InvalidateTable() { tableView_->update(); }
+void TForm1::InvalidateTable() { tableView_->Invalidate(tableView_->rect()); }
+
+void TForm1::ColumnChange(std::function<void()> change) {
+  if (engineDepth_ == 0) {
+    change();
+  } else {
+    columnChanges_.push_back(std::move(change));
+  }
+}
 
 std::string TForm1::SeatName(int seat) const {
   if (seat < 1 || seat > game_.sheet.Columns()) return {};
@@ -244,30 +259,41 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+  ColumnChange([this, line = QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra))] {
+    info_->AddLine(line);
+  });
 }
 
-void TForm1::ClearLog() { info_->clear(); }
+void TForm1::ClearLog() {
+  ColumnChange([this] { info_->clear(); });
+}
 
 void TForm1::ShowTurnCaption(int seat) {
-  turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
-  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
+  ColumnChange([this, caption = QString::fromStdString(TurnCaption(seat, SeatName(seat))),
+                tip = TurnCaptionToolTip(seat, game_.report, game_.sheet)] {
+    turn_->SetCaption(caption);
+    turn_->setToolTip(tip);
+  });
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
-  grid_->Mirror(sheet);
-  grid_->SetRowToolTips(SheetRowToolTips(game_.report, sheet));
+  ColumnChange([this, sheet, tips = SheetRowToolTips(game_.report, sheet)] {
+    grid_->Mirror(sheet);
+    grid_->SetRowToolTips(tips);
+  });
 }
 
 void TForm1::SetControlVisible(GameControl control, bool visible) {
-  switch (control) {
-    case GameControl::StringGrid1: grid_->setVisible(visible); break;
-    case GameControl::StringTurn: turn_->setVisible(visible); break;
-    case GameControl::Info: info_->setVisible(visible); break;
-  }
-  // The result stands in the caption's and the log's places from the settlement to the click
-  // that clears the table.
-  results_->Follow(game_);
+  ColumnChange([this, control, visible] {
+    switch (control) {
+      case GameControl::StringGrid1: grid_->setVisible(visible); break;
+      case GameControl::StringTurn: turn_->setVisible(visible); break;
+      case GameControl::Info: info_->setVisible(visible); break;
+    }
+    // The result stands in the caption's and the log's places from the settlement to the click
+    // that clears the table.
+    results_->Follow(game_);
+  });
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }

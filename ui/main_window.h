@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
@@ -97,6 +99,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // until it has returned.
   template <class F>
   void EngineCall(F&& call);
+  // A change of the right-hand column (the sheet, the caption, the log and what stands in their
+  // places): made at once, or held while an input is being made and made right after the
+  // table's pixels have gone out.
+  void ColumnChange(std::function<void()> change);
   void QueueMessage(bool warning, const QString& text);
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
@@ -120,6 +126,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
+  std::vector<std::function<void()>> columnChanges_;
   // What has been said about the table's rating writes in this run.
   TableWriteReports tableReports_;
 };

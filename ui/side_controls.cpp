@@ -83,10 +83,16 @@ TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
 int TurnPanel::TextRoom() const { return width() - 6; }
 
 void TurnPanel::SetCaption(const QString& caption) {
-  // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
-  if (type != font()) setFont(type);
-  setText(caption);
+  // The same few captions come back every turn: each is fitted once.
+  auto fitted = fitted_.constFind(caption);
+  if (fitted == fitted_.constEnd()) {
+    if (fitted_.size() >= kFittedCaptionsKept) fitted_.clear();
+    // Inside the two bevels on either side, with a pixel to spare.
+    fitted = fitted_.insert(
+        caption, FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize));
+  }
+  if (*fitted != font()) setFont(*fitted);
+  if (caption != text()) setText(caption);
 }
 
 void TurnPanel::paintEvent(QPaintEvent* event) {

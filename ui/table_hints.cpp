@@ -94,8 +94,7 @@ void TableHints::FollowMouse() {
 }
 
 void TableHints::ShowTooltip(const QHelpEvent& event) {
-  const QString text =
-      Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  const QString text = Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {

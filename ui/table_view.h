@@ -64,6 +64,11 @@ class TableView : public QWidget {
   // The cursor, the tooltips and the hint outlines.
   TableHints& Hints() { return hints_; }
 
+  // Asks for part of the table to be painted, as update() does, and keeps it until it has been:
+  // PaintPending() then paints and sends it at once, ahead of whatever else waits.
+  void Invalidate(const QRegion& region);
+  void PaintPending();
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -80,6 +85,7 @@ class TableView : public QWidget {
   QString toldDescription_;
   int descriptionChanges_ = 0;
   TableHints hints_;
+  QRegion pending_;
 };
 
 }  // namespace vistra
