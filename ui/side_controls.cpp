@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -248,53 +246,19 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
-
-void MoveLog::AddLine(const QString& line) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  QWidget* view = viewport();
-  if (!view->isVisible() || !view->updatesEnabled()) {
-    appendPlainText(line);
-    entries_->Restore(place);
-    return;
-  }
-  // Appending relays the last line out and asks for both it and the new one to be painted,
-  // and the scroll after it may repaint the whole view. Updates are held back while it
-  // happens, and then the pixels are moved by exactly as much as the lines did.
-  const QTextBlock before = document()->lastBlock();
-  const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
-  view->setAttribute(Qt::WA_UpdatesDisabled, true);
-  appendPlainText(line);
-  entries_->Restore(place);
-  view->setAttribute(Qt::WA_UpdatesDisabled, false);
-  const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
-  const int dy = static_cast<int>(std::lround(shift));
-  if (std::abs(shift - dy) > 1e-6) {
-    // Lines of fractional height: moved pixels would not land where the text now lies.
-    view->update();
-    return;
-  }
-  if (dy != 0) view->scroll(0, dy);
-  const QRectF added = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-  view->update(added.toAlignedRect() & view->rect());
-}
-
 MoveLog* MakeMoveLog(QWidget* parent) {
   auto* log = new MoveLog(parent);
   log->setObjectName("Info");
   log->setAccessibleName(QString::fromUtf8("Ход игры"));
   log->setGeometry(ToQRect(kMoveLogRect));
-  log->setReadOnly(true);
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log->setPalette(PaperPalette(log->palette()));
   // Its text and scroll bar cover it whole: when they repaint (a line added, a change of
   // focus), the table beneath need not.
   log->setAutoFillBackground(true);
   log->setFrameShape(QFrame::NoFrame);
-  // Four whole lines of the log in its 57 pixels.
-  log->document()->setDocumentMargin(2);
+  // Four whole lines of the log in its 57 pixels, inside its two-pixel blank.
   QFont font = log->font();
   font.setPixelSize(11);
   log->setFont(font);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -89,21 +88,6 @@ class ScoreGrid : public QWidget {
   int columns_ = 0;
   std::vector<std::vector<QString>> cells_;
   QStringList rowTips_;
-};
-
-// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
-// entries.
-class MoveLog : public QPlainTextEdit {
- public:
-  explicit MoveLog(QWidget* parent);
-
-  // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
-  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
-  // The view follows it while it stood at the end, and stays where it was otherwise.
-  void AddLine(const QString& line);
-
- private:
-  WholeEntryScroll* entries_;
 };
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);
