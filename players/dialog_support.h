@@ -30,7 +30,7 @@ struct FixedDialogRules {
   std::optional<QPoint> opensAt;  // the frame's place on the screen; centred on the desktop if none
   DialogKey enter = DialogKey::Nothing;
   DialogKey escape = DialogKey::Nothing;
-  std::function<void()> help;     // F1 anywhere in the dialog, when it has a help topic
+  std::function<void()> help;  // F1 anywhere in the dialog, when it has a help topic
 };
 
 // Gives the dialog its frame, size and keys; it opens at its place at every showing. Call it
@@ -43,6 +43,8 @@ void PlaceAtShowing(QWidget* window, std::optional<QPoint> at = std::nullopt);
 
 // The caption of every warning and question the player dialogs ask.
 QString WarningCaption();
+// What failed when the player list could not be read.
+QString ReadFailedText();
 // A message box with the warning caption and these buttons, the first of them the default;
 // returns the button that closed it (the escape button when it was closed otherwise).
 QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,

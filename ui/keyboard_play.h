@@ -26,6 +26,7 @@ class QWidget;
 
 namespace vistra {
 
+class TForm1;
 class TableView;
 
 // The menus' captions as the player reads them, without the marks of their mnemonics.
@@ -54,6 +55,8 @@ class KeyboardPlay : public QObject {
   void TableChanged();
   // A left click at (x, y) is about to be made: the focus goes where it lands.
   void Clicked(int x, int y);
+  // The menus' captions have been set anew: their mnemonics again while the mode is on.
+  void RefreshCaptions();
 
   const std::optional<TableFocus>& Focus() const { return focus_; }
   // Whether the mark is drawn now: the mode is on, a key has moved the focus, and the table holds
@@ -88,5 +91,9 @@ class KeyboardPlay : public QObject {
   QRect paintedMark_;
   std::map<QAccessible::Event, int> announced_;
 };
+
+// Gives the window keyboard play with its item "Option" > "Keyboard" (off until it is switched
+// on), following every input.
+KeyboardPlay* AttachKeyboard(TForm1& window);
 
 }  // namespace vistra

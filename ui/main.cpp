@@ -8,9 +8,12 @@
 #include <QScreen>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
+#include "history/core/history_file.h"
+#include "history/game_history.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
@@ -18,7 +21,9 @@
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
@@ -66,12 +71,22 @@ int RunGame(vistra::VistraApplication& app) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
+  // Beside the table, in its folder; the file itself is opened after the first frame. Made after
+  // the window, so that it has written everything before the window goes.
+  GameHistory history(HistoryPathBeside(table.path),
+                      [&players](int record) { return players.Rating(record); });
+  WireHistory(form1, players, history, table);
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
-  // Keyboard play starts on for a screen reader, or when the command line asks for it.
-  form1.Keyboard().SetOn(QAccessible::isActive() ||
-                         app.arguments().contains(QStringLiteral("--keyboard")));
+  // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
+  // for it.
+  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
+    form1.findChild<KeyboardPlay*>()->SetOn(true);
+  }
 
   portraitRenderer.join();
   for (int k = 0; k < 4; ++k) AdoptPictureImage(TurnFramePicture(k), ratio, portraits[k]);
@@ -82,7 +97,25 @@ int RunGame(vistra::VistraApplication& app) {
       QMessageBox::information(&form1, "Vistra", text);
     });
   }
+  if (!kept.StartNotice().isEmpty()) form1.Warn(kept.StartNotice());
   return app.exec();
+}
+
+// --language chooses the language at start; Russian is the game's own otherwise, whatever the
+// system's locale. A value it cannot follow is said in every language the game speaks, since
+// whoever typed it may read only one of them, and nothing starts.
+bool ChooseLanguage(const QStringList& arguments) {
+  using namespace vistra;
+  const LanguageOption option = LanguageFromArguments(arguments);
+  if (option.error.isEmpty()) {
+    if (option.language) SetLanguage(*option.language);
+    return true;
+  }
+  for (Language language : {Language::Russian, Language::English}) {
+    SetLanguage(language);
+    std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
+  }
+  return false;
 }
 
 }  // namespace
@@ -91,6 +124,7 @@ int main(int argc, char** argv) {
   vistra::VistraApplication app(argc, argv);
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
+  if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;
   try {
     return RunGame(app);
   } catch (...) {

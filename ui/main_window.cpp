@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -9,18 +10,17 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "engine/rules/computer.h"
-#include "engine/rules/move_text.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
-#include "ui/keyboard_play.h"
+#include "ui/language.h"
+#include "ui/move_log.h"
+#include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
-#include "ui/result_panel.h"
+#include "ui/sheet_tooltips.h"
 #include "ui/side_controls.h"
-#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -46,10 +46,8 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
                  Qt::WindowCloseButtonHint);
   FormCreate();
   BuildMenu();
+  RetranslateMenu();
   BuildControls();
-  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
-  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -71,39 +69,43 @@ void TForm1::FormCreate() {
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName("Menu");
   // The table lies below the bar in the window itself, wherever the desktop keeps its menus.
   bar->setNativeMenuBar(false);
 
-  QMenu* menu1 = bar->addMenu("Menu");
+  QMenu* menu1 = bar->addMenu(QString());
   menu1->setObjectName("Menu1");
-  game1_ = menu1->addAction("Game", this, &TForm1::Game1Click);
+  game1_ = menu1->addAction(QString(), this, &TForm1::Game1Click);
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
-  menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  // After the entries the game has always had, so that they keep their places.
+  menu1->addSeparator()->setObjectName("N3");
+  menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
-  QMenu* option = bar->addMenu("Option");
-  option->setObjectName("Option");
-  option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at every start: no setting outlives the run.
-  QAction* hints = option->addAction("Hints");
-  hints->setObjectName("Hints");
-  hints->setCheckable(true);
-  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction("Keyboard");
-  keyboardItem_->setObjectName("Keyboard");
-  // On at every start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction("Animation");
-  animation->setObjectName("Animation");
-  animation->setCheckable(true);
-  animation->setChecked(true);
-  connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  options_ = bar->addMenu(QString());
+  options_->setObjectName("Option");
+  options_->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
+  // The views that follow the table add their items here, before the languages (AddOption).
+  // Each language under its own name; choosing one switches every window at once.
+  QMenu* language = options_->addMenu(QString());
+  language->setObjectName("Language");
+  language->menuAction()->setObjectName("LanguageItem");
+  auto* languages = new QActionGroup(language);
+  languages->setExclusive(true);
+  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
+                                std::pair{Language::English, "LanguageEnglish"}}) {
+    QAction* item = language->addAction(LanguageName(l));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setActionGroup(languages);
+    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+  }
 
-  QMenu* help1 = bar->addMenu("Help");
+  QMenu* help1 = bar->addMenu(QString());
   help1->setObjectName("Help1");
-  help1->addAction("Help", this, &TForm1::Help2Click)->setObjectName("Help2");
+  help1->addAction(QString(), this, &TForm1::Help2Click)->setObjectName("Help2");
   help1->addSeparator()->setObjectName("N2");
-  help1->addAction("About", this, &TForm1::About1Click)->setObjectName("About1");
+  help1->addAction(QString(), this, &TForm1::About1Click)->setObjectName("About1");
 
   // F1 anywhere in the window, the move log included.
   auto* f1 = new QAction(this);
@@ -114,21 +116,44 @@ void TForm1::BuildMenu() {
   addAction(f1);
 }
 
+// The menu's captions are the game's own English in every language but for a player who
+// reads only the other one; the languages keep their own names.
+void TForm1::RetranslateMenu() {
+  QMenuBar* bar = menuBar();
+  //: The menu bar's accessible name.
+  bar->setAccessibleName(tr("Menu"));
+  const std::pair<const char*, QString> captions[] = {
+      {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},          {"Statistics1", tr("Statistics")},
+      {"Option", tr("Option")},       {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},          {"Help2", tr("Help")},
+      {"About1", tr("About")},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
+    if (auto* item = findChild<QAction*>(name)) item->setText(caption);
+  }
+  const Language now = CurrentLanguage();
+  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
+  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
+}
+
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setObjectName("Client");
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-  tableView_ = new TableView(game_, client);
+  client_ = new QWidget(this);
+  client_->setObjectName("Client");
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+  tableView_ = new TableView(game_, client_);
   tableView_->move(0, 0);
-  motion_ = new TableMotion(*tableView_, game_);
-  tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
+  connect(tableView_, &TableView::FirstFramePainted, this, [this] { emit FirstFrameShown(); });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
-  grid_ = MakeScoreGrid(client);
-  turn_ = MakeTurnPanel(client);
-  info_ = MakeMoveLog(client);
+  grid_ = MakeScoreGrid(client_);
+  turn_ = MakeTurnPanel(client_);
+  info_ = MakeMoveLog(client_);
   info_->installEventFilter(this);
-  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -142,31 +167,29 @@ int TForm1::HelpContext() const {
   return game_.state.RoundActive ? kHelpInRound : kHelpOutsideRound;
 }
 
-template <class F>
-void TForm1::EngineCall(F&& call) {
+void TForm1::Input(const TableInput& input) {
+  // Messages raised inside the engine wait until it has returned, and the views hear of the
+  // outermost input only: one made in a dialog's loop inside it is part of its record.
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
   };
-  // The table shows what the outermost input changed as it moves there.
-  if (engineDepth_ == 0) motion_->BeforeInput();
+  InputRecord record;
   {
     Depth depth(engineDepth_);
-    call();
+    record = OnInput(game_, input);
   }
   if (engineDepth_ == 0) {
-    motion_->AfterInput();
-    // The table's pixels go out first; the column's follow in the same turn of the event loop,
-    // well within a frame.
-    tableView_->PaintPending();
-    std::vector<std::function<void()>> changes;
-    changes.swap(columnChanges_);
-    for (const auto& change : changes) change();
+    changes_.Tell(record);
+    // Unless a follower already did, once the motion has set up its first frame.
+    ShowTableFirst();
+    // The column's pixels follow the table's in the same turn of the event loop, well within a
+    // frame.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    tableView_->Hints().Refresh();
-    tableView_->RefreshAccessibleText();
-    keyboard_->TableChanged();
+    QueueTableReports();
     ShowQueuedMessages();
   }
 }
@@ -175,14 +198,29 @@ void TForm1::Game1Click() {
   // While the player chooses who plays, the pictures of a round are rendered on a worker, so
   // that no move of the game has to render one.
   PrerenderRoundPictures(tableView_->devicePixelRatioF());
-  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
+  Input(TableInput::NewGame());
+}
+
+void TForm1::ShowTableFirst() {
+  tableView_->PaintPending();
+  std::vector<std::function<void()>> changes;
+  changes.swap(columnChanges_);
+  for (const auto& change : changes) change();
+}
+
+void TForm1::ColumnChange(std::function<void()> change) {
+  if (engineDepth_ == 0) {
+    change();
+  } else {
+    columnChanges_.push_back(std::move(change));
+  }
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
+  Input(TableInput::PacingChanged());
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -196,13 +234,31 @@ void TForm1::OpenHelp(int context) {
   ShowHelp(context, this);
 }
 
-void TForm1::TableMouseDown(int x, int y) {
-  keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
+void TForm1::TableMouseDown(int x, int y) { Input(TableInput::ClickAt(x, y)); }
+
+void TForm1::TurnTimerTick() { Input(TableInput::TimerTick()); }
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  RetranslateMenu();
+  RetranslateSideControls(*grid_, *turn_, *info_);
+  // What the engine has told the window so far, said again: the log keeps its place.
+  ShowCaption();
+  QStringList lines;
+  for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  info_->ReplaceLines(lines);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
+  // Then the views' words, once the window's own are in place.
+  for (const std::function<void()>& retranslate : retranslations_) retranslate();
 }
 
-void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
+QAction* TForm1::AddOption(const char* name) {
+  auto* item = new QAction(options_);
+  item->setObjectName(name);
+  options_->insertAction(findChild<QMenu*>("Language")->menuAction(), item);
+  RetranslateMenu();
+  return item;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -244,32 +300,34 @@ void TForm1::InvalidateArea(int area, bool forPaint) {
 
 void TForm1::InvalidateTable() { tableView_->Invalidate(tableView_->rect()); }
 
-void TForm1::ColumnChange(std::function<void()> change) {
-  if (engineDepth_ == 0) {
-    change();
-  } else {
-    columnChanges_.push_back(std::move(change));
-  }
-}
-
 std::string TForm1::SeatName(int seat) const {
   if (seat < 1 || seat > game_.sheet.Columns()) return {};
   return game_.sheet.SeatName(seat);
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  ColumnChange([this, line = QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra))] {
-    info_->AddLine(line);
-  });
+  logged_.push_back(LoggedMove{QString::fromStdString(SeatName(seat)), rank, extra});
+  const LoggedMove& m = logged_.back();
+  ColumnChange(
+      [this, line = MoveWords::LogLine(m.name, m.rank, m.extra)] { info_->AddLine(line); });
 }
 
 void TForm1::ClearLog() {
-  ColumnChange([this] { info_->clear(); });
+  logged_.clear();
+  ColumnChange([this] { info_->Clear(); });
 }
 
 void TForm1::ShowTurnCaption(int seat) {
-  ColumnChange([this, caption = QString::fromStdString(TurnCaption(seat, SeatName(seat))),
-                tip = TurnCaptionToolTip(seat, game_.report, game_.sheet)] {
+  captionSeat_ = seat;
+  ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+  const int seat = captionSeat_;
+  if (!seat) return;
+  ColumnChange([this,
+                caption = MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))),
+                tip = PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet))] {
     turn_->SetCaption(caption);
     turn_->setToolTip(tip);
   });
@@ -289,9 +347,6 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
       case GameControl::StringTurn: turn_->setVisible(visible); break;
       case GameControl::Info: info_->setVisible(visible); break;
     }
-    // The result stands in the caption's and the log's places from the settlement to the click
-    // that clears the table.
-    results_->Follow(game_);
   });
 }
 
@@ -300,17 +355,21 @@ void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
 void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
   const RatingWrite write =
       kind == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
-  // One warning per kind of write and cause, however many seats and rounds it hits.
-  for (const std::string& text : tableReports_.After(write, result)) {
-    QueueMessage(true, QString::fromStdString(text));
+  tableReports_.Add(write, result);
+  // The writes of an input are told together once it is over; one made outside any input is
+  // told at once.
+  if (engineDepth_ == 0) QueueTableReports();
+}
+
+void TForm1::QueueTableReports() {
+  for (const TableReport& report : tableReports_.Settle()) {
+    QueueMessage(report.warning, QString::fromStdString(report.text));
   }
 }
 
 void TForm1::ReportEndlessGame() {
-  QueueMessage(false,
-               QString::fromUtf8("Партия остановлена: компьютерные игроки повторяли одни и те же "
-                                 "ходы, и игра никогда бы не закончилась.\nНовая игра: меню Menu, "
-                                 "пункт Game."));
+  QueueMessage(false, tr("Партия остановлена: компьютерные игроки повторяли одни и те же ходы, и "
+                         "игра никогда бы не закончилась.\nНовая игра: меню Menu, пункт Game."));
 }
 
 void TForm1::QueueMessage(bool warning, const QString& text) {
@@ -333,7 +392,7 @@ void TForm1::ShowQueuedMessages() {
     const Message message = messages_.front();
     messages_.pop_front();
     if (message.warning) {
-      QMessageBox::warning(this, QString::fromUtf8("Предупреждение"), message.text);
+      QMessageBox::warning(this, WarningCaption(), message.text);
     } else {
       QMessageBox::information(this, "Vistra", message.text);
     }

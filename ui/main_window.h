@@ -15,20 +15,20 @@
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
+#include "engine/table/table_input.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
+#include "ui/table_changes.h"
 
 class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 
 namespace vistra {
 
-class GameResultPanels;
-class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
-class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -46,7 +46,27 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
-  KeyboardPlay& Keyboard() { return *keyboard_; }
+  // Every input from the window goes in here (a click, a tick, a menu command, a key's move):
+  // once the engine has returned, the views that follow the table hear what it did, then the
+  // messages it raised are shown.
+  void Input(const TableInput& input);
+  // Where the views that follow the table attach.
+  TableChanges& Changes() { return changes_; }
+  // Paints and sends what the input changed on the table, then makes the right-hand column's
+  // changes it held: the table's pixels reach the screen first. The window does it itself after
+  // its followers; the one that sets up the motion's first frame has it done right after it.
+  void ShowTableFirst();
+  TableView& Table() { return *tableView_; }
+  MoveLog& Log() { return *info_; }
+  // The client area below the menu, which holds the table and the right-hand column.
+  QWidget& Client() { return *client_; }
+  // A new item of the "Option" menu, under its object name (its caption follows the language),
+  // after those added before it and before "Language".
+  QAction* AddOption(const char* name);
+  // Called after the window has said its own words again in a newly chosen language.
+  void AfterRetranslation(std::function<void()> retranslate) {
+    retranslations_.push_back(std::move(retranslate));
+  }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -61,6 +81,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A rating write was made: what the player must know of it (a failure, a table put back under
   // its name or replaced), each text once per run.
   void RatingWritten(RatingChange kind, const TableIoResult& result);
+  // A warning for the player, shown once the engine call under way (if any) has returned.
+  void Warn(const QString& text) { QueueMessage(true, text); }
+  // What the history has to tell the player (once a run): shown as the table's messages are.
+  void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -76,8 +100,15 @@ class TForm1 : public QMainWindow, public TableNotifications {
  signals:
   // F1 or Help > Help asked for this topic (the window opens it itself).
   void HelpRequested(int context);
+  // The table's first frame is on the screen: what may wait until then begins now.
+  void FirstFrameShown();
+  // "Menu" > "Statistics".
+  void StatisticsRequested();
+  // The history has written a record (emitted on this thread).
+  void HistoryWritten();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -87,41 +118,51 @@ class TForm1 : public QMainWindow, public TableNotifications {
     bool warning = false;
     QString text;
   };
+  // A line of the log as the engine asked for it, so that it can be said in another language.
+  struct LoggedMove {
+    QString name;
+    int rank = -1;
+    int extra = -1;
+  };
 
   void FormCreate();
   void BuildMenu();
+  void RetranslateMenu();
   void BuildControls();
+  // The turn caption and its tooltip for the last seat the engine showed.
+  void ShowCaption();
   void FormKeyDown(int key);
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
-  // Every entry into the engine goes through here, so that messages raised inside it wait
-  // until it has returned.
-  template <class F>
-  void EngineCall(F&& call);
   // A change of the right-hand column (the sheet, the caption, the log and what stands in their
   // places): made at once, or held while an input is being made and made right after the
   // table's pixels have gone out.
   void ColumnChange(std::function<void()> change);
   void QueueMessage(bool warning, const QString& text);
+  // What the rating writes of the input just over have to tell.
+  void QueueTableReports();
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
 
   TableFile& table_;
   GameTable game_;
 
+  TableChanges changes_;
+  std::vector<std::function<void()>> retranslations_;
+  QWidget* client_ = nullptr;
   TableView* tableView_ = nullptr;
-  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
-  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
-  QAction* keyboardItem_ = nullptr;
-  KeyboardPlay* keyboard_ = nullptr;
+  QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
+
+  int captionSeat_ = 0;  // none shown yet
+  std::vector<LoggedMove> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;

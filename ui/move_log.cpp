@@ -21,6 +21,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/main_window.h"
+
 namespace vistra {
 
 namespace {
@@ -353,9 +355,9 @@ void MoveLog::scrollContentsBy(int /*dx*/, int /*dy*/) {
 }
 
 void MoveLog::AddLine(const QString& line) {
-  QScrollBar* bar = verticalScrollBar();
-  const bool atEnd = AtEnd();
-  const int value = bar->value();
+  if (!held_ && viewport()->isVisible()) {
+    held_ = Held{AtEnd(), verticalScrollBar()->value(), EntryCount()};
+  }
   const int at = EntryCount() == 0
                      ? 0
                      : entries_.back().start + static_cast<int>(entries_.back().text.size()) + 1;
@@ -367,14 +369,31 @@ void MoveLog::AddLine(const QString& line) {
   lines_ += entry.layout->lineCount();
   // The entry above loses the bottom blank, which now lies under the new one: the same pixels.
   entries_.push_back(std::move(entry));
-  AdjustScrollBar();
-  bar->setValue(atEnd ? bar->maximum() : value);
-  const QRect added = EntryRect(EntryCount() - 1) & viewport()->rect();
-  if (!added.isEmpty()) viewport()->update(added);
+  if (!held_) {
+    // Hidden: nothing to paint, the view keeps to the end or to its entry.
+    const bool atEnd = AtEnd();
+    const int value = verticalScrollBar()->value();
+    AdjustScrollBar();
+    verticalScrollBar()->setValue(atEnd ? verticalScrollBar()->maximum() : value);
+  }
   TellTextInserted(EntryCount() == 1 ? 0 : at - 1, EntryCount() == 1 ? line : "\n" + line);
 }
 
-void MoveLog::clear() {
+void MoveLog::ShowAdded() {
+  if (!held_) return;
+  const Held held = *held_;
+  held_.reset();
+  QScrollBar* bar = verticalScrollBar();
+  AdjustScrollBar();
+  bar->setValue(held.atEnd ? bar->maximum() : held.value);
+  QRect added;
+  for (int e = held.firstEntry; e < EntryCount(); ++e) added |= EntryRect(e);
+  added &= viewport()->rect();
+  if (!added.isEmpty()) viewport()->update(added);
+}
+
+void MoveLog::Clear() {
+  held_.reset();
   const int length = static_cast<int>(toPlainText().size());
   entries_.clear();
   lines_ = 0;
@@ -387,6 +406,28 @@ void MoveLog::clear() {
     QAccessibleTextRemoveEvent event(this, 0, QString(length, u' '));
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void MoveLog::ReplaceLines(const QStringList& lines) {
+  ShowAdded();
+  const bool atEnd = AtEnd();
+  // The entry at the top of the view, found again by its number once the lines are new.
+  const int top = topEntry_;
+  const int anchor = anchor_;
+  const int position = position_;
+  Clear();
+  for (const QString& line : lines) AddLine(line);
+  held_.reset();
+  AdjustScrollBar();
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(atEnd ? bar->maximum() : EntryFirstLine(std::min(top, EntryCount() - 1)));
+  Select(anchor, position);
+  viewport()->update();
+}
+
+void AttachLogFollower(TForm1& window) {
+  MoveLog* log = &window.Log();
+  window.Changes().Attach([log](const InputRecord& /*record*/) { log->ShowAdded(); });
 }
 
 QString MoveLog::toPlainText() const {

@@ -1,6 +1,7 @@
 // The move log Info: read-only entries wrapped to its width, under a vertical scroll bar, scrolled
-// by whole entries. Each entry is shaped and laid out once, when it is added; a new entry paints
-// itself alone, the lines above keep their pixels (moved when the view follows the end).
+// by whole entries. Each entry is shaped and laid out once, when it is added; the entries an
+// input added are shown once the input is over, painted alone, while the lines above keep their
+// pixels (moved when the view follows the end).
 //
 // The view's top line is always the first line of an entry, and the end is where the last
 // entries show whole, the first of them at the top (with room left below when they do not fill
@@ -14,7 +15,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -31,11 +35,19 @@ class MoveLog : public QAbstractScrollArea {
   explicit MoveLog(QWidget* parent = nullptr);
   ~MoveLog() override;
 
-  // Adds an entry at the end. Only the new entry (and the strip a scroll uncovers below it) is
-  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
+  // Adds an entry at the end, to be shown with the others an input adds (at once while the log
+  // is hidden).
   void AddLine(const QString& line);
-  // Empties the log.
-  void clear();
+  // Shows the entries added since the last call: only they (and the strip a scroll uncovers below
+  // them) are painted, the lines above keep their pixels, moved by the scroll that keeps the end
+  // in view. The view follows them while it stood at the end, and stays where it was otherwise.
+  void ShowAdded();
+  // Empties the log, what was not shown yet included.
+  void Clear();
+  void clear() { Clear(); }
+  // Puts these entries in place of the log's, with the view on the same entry as before (or at
+  // the end again when it stood there).
+  void ReplaceLines(const QStringList& lines);
 
   // The entries, one a line.
   QString toPlainText() const;
@@ -119,6 +131,18 @@ class MoveLog : public QAbstractScrollArea {
   int anchor_ = 0;
   int position_ = 0;
   bool selecting_ = false;
+  // Where the view stood before the first entry not shown yet, and that entry.
+  struct Held {
+    bool atEnd = true;
+    int value = 0;
+    int firstEntry = 0;
+  };
+  std::optional<Held> held_;
 };
+
+class TForm1;
+
+// The window's log follows what each input added.
+void AttachLogFollower(TForm1& window);
 
 }  // namespace vistra

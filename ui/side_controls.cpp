@@ -1,5 +1,6 @@
 #include "ui/side_controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 
+#include "ui/move_log.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 
@@ -36,6 +38,16 @@ QPalette PaperPalette(QPalette palette) {
   }
   return palette;
 }
+
+class SideControlWords {
+  Q_DECLARE_TR_FUNCTIONS(SideControlWords)
+
+ public:
+  //: The accessible names of the right-hand column's controls.
+  static QString ScoreSheet() { return tr("Счет игры"); }
+  static QString TurnCaption() { return tr("Чей ход"); }
+  static QString MoveLog() { return tr("Ход игры"); }
+};
 
 // How far a text may be narrowed, in per cent of its width, before it is made smaller still.
 constexpr int kNarrowestStretch = 55;
@@ -76,7 +88,8 @@ QFont NameFont(const QFont& bold, const QString& name, int room) {
 
 }  // namespace
 
-TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
+// Its captions carry players' names, which are shown as they are, markup or not.
+TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 int TurnPanel::TextRoom() const { return width() - 6; }
 
@@ -184,7 +197,7 @@ bool ScoreGrid::event(QEvent* event) {
     event->ignore();
   } else {
     // The row's band: the tip goes once the pointer leaves it.
-    QToolTip::showText(help->globalPos(), tip, this,
+    QToolTip::showText(help->globalPos(), PlainToolTip(tip), this,
                        QRect(0, row * (kRowHeight + kLineWidth), width(), kRowHeight));
   }
   return true;
@@ -214,7 +227,7 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
 ScoreGrid* MakeScoreGrid(QWidget* parent) {
   auto* grid = new ScoreGrid(parent);
   grid->setObjectName("StringGrid1");
-  grid->setAccessibleName(QString::fromUtf8("Счет игры"));
+  grid->setAccessibleName(SideControlWords::ScoreSheet());
   grid->setGeometry(ToQRect(kScoreSheetRect));
   QFont font = grid->font();
   font.setPixelSize(12);
@@ -232,7 +245,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   auto* panel = new TurnPanel(parent);
   panel->setObjectName("StringTurn");
   // Its caption is what assistive technology reads as its name; this says what it is.
-  panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
+  panel->setAccessibleDescription(SideControlWords::TurnCaption());
   panel->setGeometry(ToQRect(kTurnCaptionRect));
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -249,7 +262,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
 MoveLog* MakeMoveLog(QWidget* parent) {
   auto* log = new MoveLog(parent);
   log->setObjectName("Info");
-  log->setAccessibleName(QString::fromUtf8("Ход игры"));
+  log->setAccessibleName(SideControlWords::MoveLog());
   log->setGeometry(ToQRect(kMoveLogRect));
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -267,6 +280,16 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   return log;
 }
 
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log) {
+  grid.setAccessibleName(SideControlWords::ScoreSheet());
+  turn.setAccessibleDescription(SideControlWords::TurnCaption());
+  log.setAccessibleName(SideControlWords::MoveLog());
+}
+
 QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }
+
+QString PlainToolTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
 
 }  // namespace vistra

@@ -1,5 +1,5 @@
-// The three controls of the window's right-hand column: the score sheet StringGrid1, the turn
-// caption StringTurn and the move log Info, with their looks.
+// The three controls of the window's right-hand column with their looks: the score sheet
+// StringGrid1, the turn caption StringTurn and the move log Info (move_log.h).
 #pragma once
 
 #include <QFont>
@@ -20,6 +20,10 @@ namespace vistra {
 // The column's paper and ink, the same in every state, so that nothing greys when the window is
 // inactive.
 QPalette ColumnPalette(const QPalette& palette);
+
+// A tooltip that shows text as it stands: Qt would take a text that looks like markup (a
+// player's name such as "<b>b</b>") for rich text and render it.
+QString PlainToolTip(const QString& text);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
@@ -93,5 +97,7 @@ class ScoreGrid : public QWidget {
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
 MoveLog* MakeMoveLog(QWidget* parent);
+// Their accessible names in the language now in use.
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log);
 
 }  // namespace vistra

@@ -1,9 +1,11 @@
 // What one running game acts on: the state record, the score sheet with the report of its rounds,
-// the four parts of the world around it, and the watch over the computer's steps.
+// the four parts of the world around it, the watch over the computer's steps, and the record of
+// what the input under way has done so far.
 #pragma once
 
 #include "engine/rules/endless_game.h"
 #include "engine/rules/game_state.h"
+#include "engine/rules/input_record.h"
 #include "engine/rules/round_report.h"
 #include "engine/rules/score_sheet.h"
 #include "engine/rules/seam.h"
@@ -27,12 +29,9 @@ struct GameTable {
   EndlessGameDetector run{};
   // Whether the "Game" command may start a new game now: not while one is under way.
   bool newGameAllowed = true;
+  // What the rules have done since the outermost input began, in order; OnInput hands it out.
+  InputRecord record{};
+  int inputDepth = 0;
 };
-
-// Opens or closes the "Game" command, and shows it so.
-inline void AllowNewGame(GameTable& t, bool allowed) {
-  t.newGameAllowed = allowed;
-  t.view.SetGameMenuEnabled(allowed);
-}
 
 }  // namespace vistra

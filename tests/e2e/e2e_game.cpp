@@ -1,14 +1,14 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
 // on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
+#include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,10 +19,12 @@
 #include <memory>
 
 #include "engine/table/table_geometry.h"
+#include "history/core/history_csv.h"
 #include "tests/e2e/game_driver.h"
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
@@ -40,6 +42,9 @@ const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
+// Lines of "Menu", counted from its bottom: "Game" greys out during a game.
+constexpr int kExitLine = -2;
+constexpr int kStatisticsLine = -1;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -165,7 +170,7 @@ struct GameReport {
   int handsFromTable = 0;
   std::vector<qint64> computerSteps;  // ms between computer moves under automatic pacing
   qint64 ms = 0;
-  qint64 readMs = 0;  // reading the table from its pictures
+  qint64 readMs = 0;          // reading the table from its pictures
   GameDriver::Timings spent;  // the driver's share of ms
 };
 
@@ -195,6 +200,8 @@ class Scenario {
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
   // alone, in a copy started with keyboard play on.
   void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
+  // The next start without options shows the Option menu as the first copy left it.
+  void CheckSettingsKept();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -212,6 +219,9 @@ class Scenario {
   void LogDeal(int game, int round);
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
+  // "Menu" > "Statistics" after the first game, exported by the keyboard to CSV: the game just
+  // played, with its seats, rounds, totals, settlement and ratings before and after.
+  void CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore);
   void ExitGame();
   void CheckRatings(const QString& when);
   // One round's scoring from the revealed hands; with settlement when the game is over.
@@ -231,7 +241,8 @@ class Scenario {
   Ledger ledger_;
   GameScore score_;
   std::array<int, 5> lastCounts_{};
-  QImage idle_;  // the idle screen as last seen
+  QImage idle_;           // the idle screen as last seen
+  QImage optionMenuOff_;  // the Option menu with Animation off
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
 };
@@ -244,12 +255,16 @@ void Scenario::Run() {
   CheckHelp(1);
   TurnAnimationOff();
   StartFirstGame();
+  const std::map<int, int> beforeFirst = ledger_.rating;
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first);
+  CheckStatistics(first, beforeFirst);
   CheckSecondCopyRefused();
   ExitGame();
-  // The second game by the keyboard alone, in a copy started with keyboard play on: after the
-  // pacing is set, no mouse event reaches the game from its first key to Ctrl+Q.
+  CheckSettingsKept();
+  // The second game by the keyboard alone, in a copy started with keyboard play on and the
+  // settings' defaults: after the pacing is set, no mouse event reaches the game from its first
+  // key to Ctrl+Q.
   RestartWithKeyboard();
   SetPacing(/*automatic=*/true);
   ChoosePlayersByKeys();
@@ -261,8 +276,9 @@ void Scenario::Run() {
     const QString queens =
         r->queenChances == 0
             ? QStringLiteral("no queen of the human's own came, so the suit icon had no chance")
-            : QStringLiteral("the human's own queen gave the suit icon its chance %1 time(s), "
-                             "%2 click(s) on it")
+            : QStringLiteral(
+                  "the human's own queen gave the suit icon its chance %1 time(s), "
+                  "%2 click(s) on it")
                   .arg(r->queenChances)
                   .arg(r->suitClicks);
     Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
@@ -306,8 +322,8 @@ void Scenario::CheckSharedEnvironment() {
       differing << key;
     }
   }
-  Check(differing.isEmpty(), "the game runs in another environment than the test: " +
-                                 differing.join(", "));
+  Check(differing.isEmpty(),
+        "the game runs in another environment than the test: " + differing.join(", "));
   Log(QStringLiteral("the game's environment is the test's: %1 variables, HOME %2, LC_ALL %3")
           .arg(keys.size())
           .arg(its.value("HOME"), its.value("LC_ALL")));
@@ -354,8 +370,10 @@ void Scenario::FirstStart() {
   const char* names[] = {"Egor", "Vadim", "Nina"};
   for (int i = 0; i < 3; ++i) {
     Check(table.entries[i].name == names[i] && table.entries[i].score == 0,
-          QStringLiteral("record %1 is \"%2\" with %3").arg(i).arg(table.entries[i].name).arg(
-              table.entries[i].score));
+          QStringLiteral("record %1 is \"%2\" with %3")
+              .arg(i)
+              .arg(table.entries[i].name)
+              .arg(table.entries[i].score));
     Check(table.entries[i].password == table.entries[0].password,
           "the computer players' passwords differ");
     ledger_.rating[i] = 0;
@@ -410,17 +428,20 @@ void Scenario::CheckHelp(int expectedTopic) {
 }
 
 // The first game is played with the table still, switched so through the menu as a player
-// would; the second copy starts with the motion on again, and its game is played with it.
+// would; the game keeps it so, and the copy of the second game, started with --defaults, has
+// its motion on again and plays its game with it.
 void Scenario::TurnAnimationOff() {
   constexpr int kOptionMenu = 1;
-  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation
+  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation, Language
+  constexpr int kOptionLines = 5;
   Log("Option > Animation: the table's motion off for the first game");
   const QImage on = game_->LookAtMenu(kOptionMenu);
   game_->ChooseMenu(kOptionMenu, kAnimationLine);
   const QImage off = game_->LookAtMenu(kOptionMenu);
   const auto lines = DarkBands(on, /*rows=*/true, /*gap=*/3);
-  Check(lines.size() == 4 && off.size() == on.size(),
-        QStringLiteral("the Option menu shows %1 lines, not 4").arg(lines.size()));
+  Check(
+      lines.size() == kOptionLines && off.size() == on.size(),
+      QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
   // Only the item's own line changes: its check mark goes.
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const QRect band(0, lines[i].first, on.width(), lines[i].second - lines[i].first + 1);
@@ -429,6 +450,7 @@ void Scenario::TurnAnimationOff() {
               .arg(i)
               .arg(i == kAnimationLine ? "did not change" : "changed"));
   }
+  optionMenuOff_ = off;
   game_->SetQuietMs(GameDriver::kStillQuietMs);
 }
 
@@ -436,8 +458,10 @@ void Scenario::StartFirstGame() {
   Log("Menu > Game with the mouse");
   game_->ChooseMenu(0, 0);
   XWindowInfo selection = game_->WaitDialog(kSelection);
-  Log(QStringLiteral("\"%1\" %2x%3").arg(kSelection).arg(selection.rect.width()).arg(
-      selection.rect.height()));
+  Log(QStringLiteral("\"%1\" %2x%3")
+          .arg(kSelection)
+          .arg(selection.rect.width())
+          .arg(selection.rect.height()));
   // Keyboard focus starts on "Новый игрок"; the order is the dialog's own.
   x_.Focus(selection.id);
   x_.Key("space");
@@ -457,8 +481,9 @@ void Scenario::StartFirstGame() {
             created.password[3] == 0,
         "the new record does not hold the typed name and password");
   ledger_.rating[3] = 0;
-  Log(QStringLiteral("created player %1 with a %2-character password: record 3").arg(kPlayerName).arg(
-      kPassword.size()));
+  Log(QStringLiteral("created player %1 with a %2-character password: record 3")
+          .arg(kPlayerName)
+          .arg(kPassword.size()));
 
   // Back in the selection: the new row, then Egor, Vadim and "Empty" in the boxes.
   x_.Focus(selection.id);
@@ -493,11 +518,25 @@ void Scenario::EnterPasswordWithOneMistake() {
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::RestartWithKeyboard() {
-  Log("the game started again in the same folder with --keyboard");
+void Scenario::CheckSettingsKept() {
+  Log("the game started again in the same folder");
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
-  Check(game_->Start(error, {QStringLiteral("--keyboard")}), "the game does not start again: " + error);
+  Check(game_->Start(error), "the game does not start again: " + error);
+  game_->FindWindow();
+  game_->SettledTable("idle, settings kept");
+  Check(game_->LookAtMenu(1) == optionMenuOff_,
+        "the Option menu does not show Animation off as the last copy left it");
+  Log("the Option menu shows Animation off, as kept; Menu > Exit");
+  ExitGame();
+}
+
+void Scenario::RestartWithKeyboard() {
+  Log("the game started again in the same folder with --defaults --keyboard");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--defaults"), QStringLiteral("--keyboard")}),
+        "the game does not start again: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, keyboard play on");
   Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
@@ -510,7 +549,7 @@ void Scenario::ChoosePlayersByKeys() {
   const XWindowInfo selection = game_->WaitDialog(kSelection);
   x_.Focus(selection.id);
   x_.Key("Tab Tab Tab ctrl+End");  // from "Новый игрок": Cancel, Далее>>, the list's last row
-  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("Tab Tab Tab Down");  // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
   x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
   EnterPasswordWithOneMistake();
 }
@@ -520,9 +559,9 @@ void Scenario::ExitByKeys() {
   x_.Key("ctrl+q");
   const std::optional<int> status = game_->WaitExit(15000);
   Check(status.has_value(), "the game did not end after Ctrl+Q");
-  Check(*status == 0, QStringLiteral("Ctrl+Q ended the game with status %1: %2")
-                          .arg(*status)
-                          .arg(game_->Output()));
+  Check(
+      *status == 0,
+      QStringLiteral("Ctrl+Q ended the game with status %1: %2").arg(*status).arg(game_->Output()));
   CheckRatings("after Ctrl+Q");
   Log("exit status 0; Table.Vistra valid");
 }
@@ -539,8 +578,7 @@ void Scenario::CheckDealtRound(const QImage& table) {
             .arg(read.fans[3].count));
   Check(read.fans[4].count == 0 && ScreenReader::IsFelt(table, QRect(380, 100, 72, 240)),
         "the fourth seat is not empty");
-  const int expectedFrame =
-      read.markerSeat == 1 ? 1000 : 1002 + 2 * kSeatRecord[read.markerSeat];
+  const int expectedFrame = read.markerSeat == 1 ? 1000 : 1002 + 2 * kSeatRecord[read.markerSeat];
   Check(read.portrait == expectedFrame, "the portrait is not the turn frame of the seat to move");
   Log(QStringLiteral("three seats dealt: hands %1/%2/%3, top %4, seat %5 to move")
           .arg(read.fans[1].count)
@@ -554,14 +592,13 @@ void Scenario::CheckRatings(const QString& when) {
   const TableContents table = ReadTableFile(TablePath());
   Check(table.valid, "Table.Vistra is not valid " + when);
   for (const auto& [record, rating] : ledger_.rating) {
-    Check(record < static_cast<int>(table.entries.size()) &&
-              table.entries[record].score == rating,
-          QStringLiteral("record %1 holds %2, the rules give %3 %4")
-              .arg(record)
-              .arg(record < static_cast<int>(table.entries.size()) ? table.entries[record].score
-                                                                   : -1)
-              .arg(rating)
-              .arg(when));
+    Check(
+        record < static_cast<int>(table.entries.size()) && table.entries[record].score == rating,
+        QStringLiteral("record %1 holds %2, the rules give %3 %4")
+            .arg(record)
+            .arg(record < static_cast<int>(table.entries.size()) ? table.entries[record].score : -1)
+            .arg(rating)
+            .arg(when));
   }
 }
 
@@ -635,7 +672,7 @@ QString CardKeys(int n, int j) {
 void Scenario::CheckResult(const QImage& table, const std::map<int, int>& atStart) {
   const QString names[] = {QString(), kPlayerName, QStringLiteral("Egor"), QStringLiteral("Vadim")};
   const int w = score_.Winner();
-  QStringList winner{QString::fromUtf8("Победил ") + names[w]};
+  QStringList winner{QString::fromUtf8("Победитель: ") + names[w]};
   for (int s = 1; s <= kPlayers; ++s) {
     if (s != w && score_.totals[s] == score_.totals[w]) {
       winner << QString::fromUtf8("при равном счете");
@@ -775,7 +812,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           click = QPoint(std::max(at.x + width / 2, 1), 368);
           // The focus stays in the fan after the play, unless the fan is empty: back up.
           keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
-          what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          what =
+              QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
             ++report.queenChances;
@@ -810,7 +848,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         // Automatic pacing alone: the timer moves the computer; the test only watches.
         const std::optional<QImage> next = game_->WaitTableChange(table, 4000);
         Check(next.has_value(), "a computer turn did not go on under automatic pacing");
-        if (lastComputerMove >= 0) report.computerSteps.push_back(clock.elapsed() - lastComputerMove);
+        if (lastComputerMove >= 0)
+          report.computerSteps.push_back(clock.elapsed() - lastComputerMove);
         lastComputerMove = clock.elapsed();
         lastMarker = read.markerSeat;
         table = *next;
@@ -936,9 +975,9 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
   } else {
     x_.Key(keys);
   }
-  Check(game_->WaitChange(boxes, before, 5000).has_value(),
-        (keys.isEmpty() ? "a click on " : "the keys to ") + name +
-            " did not change the check boxes");
+  Check(
+      game_->WaitChange(boxes, before, 5000).has_value(),
+      (keys.isEmpty() ? "a click on " : "the keys to ") + name + " did not change the check boxes");
 }
 
 void Scenario::CheckSecondCopyRefused() {
@@ -986,9 +1025,67 @@ void Scenario::CheckSecondCopyRefused() {
           .arg(*status));
 }
 
+void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore) {
+  Log("Menu > Statistics with the mouse, then its CSV export by the keyboard");
+  game_->ChooseMenu(0, kStatisticsLine);
+  const QString title = QString::fromUtf8("Статистика");
+  const XWindowInfo window = game_->WaitDialog(title);
+  Check(QRect(0, 0, 1280, 1024).contains(window.rect),
+        "the statistics window does not fit the screen");
+  // From the players' table, where it opens, past the chart and the games to the export.
+  x_.Focus(window.id);
+  x_.Key("Tab Tab Tab space");
+  const QString save = QString::fromUtf8("Сохранить историю партий");
+  game_->WaitDialog(save);
+  x_.Key("Return");
+  game_->WaitDialogGone(save);
+  QFile csv(folder_ + "/Vistra-history.csv");
+  const QDeadlineTimer written(5000);
+  while (!csv.exists() && !written.hasExpired()) QThread::msleep(50);
+  Check(csv.open(QIODevice::ReadOnly), "the export wrote no Vistra-history.csv");
+  std::vector<GameSummary> games;
+  std::vector<std::vector<RoundRecord>> rounds;
+  Check(ReadHistoryCsv(csv.readAll().toStdString(), games, rounds),
+        "Vistra-history.csv is not the game's export");
+  Check(games.size() == 1, QStringLiteral("the history holds %1 games, not 1").arg(games.size()));
+  const GameSummary& g = games[0];
+  Check(g.standing == GameStanding::Finished && !g.endless, "the game is not kept as finished");
+  Check(static_cast<int>(rounds[0].size()) == game.rounds,
+        QStringLiteral("the history keeps %1 rounds, the game had %2")
+            .arg(rounds[0].size())
+            .arg(game.rounds));
+  const QStringList names = {kPlayerName, "Egor", "Vadim"};
+  const std::array<int, 5> settlement = score_.Settlement();
+  Check(g.seats.size() == static_cast<std::size_t>(kPlayers), "the history's seats are not the game's");
+  for (int s = 1; s <= kPlayers; ++s) {
+    const SeatSummary& seat = g.seats[static_cast<std::size_t>(s - 1)];
+    const int record = kSeatRecord[s];
+    const bool right = QString::fromStdString(seat.name) == names[s - 1] && seat.record == record &&
+                       seat.total == score_.totals[s] && seat.settlement == settlement[s] &&
+                       seat.ratingBefore == ratingsBefore.at(record) &&
+                       seat.ratingAfter == ledger_.rating.at(record);
+    Check(right, QStringLiteral("seat %1 in the history: %2 (record %3), total %4, settlement %5, "
+                                "rating %6 to %7")
+                     .arg(s)
+                     .arg(QString::fromStdString(seat.name))
+                     .arg(seat.record)
+                     .arg(seat.total)
+                     .arg(seat.settlement.value_or(-1))
+                     .arg(seat.ratingBefore.value_or(-1))
+                     .arg(seat.ratingAfter.value_or(-1)));
+  }
+  x_.Focus(window.id);
+  x_.Key("Escape");
+  game_->WaitDialogGone(title);
+  // No window manager gives the focus back.
+  x_.Focus(game_->Window());
+  Log(QStringLiteral("Statistics: the game's %1 rounds, totals and ratings read back from its export")
+          .arg(game.rounds));
+}
+
 void Scenario::ExitGame() {
   Log("Menu > Exit with the mouse");
-  game_->ChooseMenu(0, -1);
+  game_->ChooseMenu(0, kExitLine);
   const std::optional<int> status = game_->WaitExit(15000);
   Check(status.has_value(), "the game did not end after \"Exit\"");
   Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")
@@ -1041,7 +1138,7 @@ int main(int argc, char** argv) {
   // environment the game gets (locale, home, fonts), and talks to no desktop session's bus.
   UseEnvironment(x.Environment(home));
   auto app = std::make_unique<QApplication>(argc, argv);
-  vistra::InstallQtRussian(*app, vistra::QtTranslationsFolder());  // as the game does
+  vistra::SetLanguage(vistra::Language::Russian);  // as the game does
   auto book = std::make_unique<PictureBook>();
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;

@@ -28,6 +28,7 @@
 #include "ui/main_window.h"
 #include "ui/move_log.h"
 #include "ui/qt_geometry.h"
+#include "ui/table_description.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -49,7 +50,7 @@ struct PlayedWindow {
   QWidget* Control(const char* name) const { return form->findChild<QWidget*>(name); }
   QAction* Item(const char* name) const { return form->findChild<QAction*>(name); }
   const GameState& State() const { return form->Game().state; }
-  KeyboardPlay& Keyboard() const { return form->Keyboard(); }
+  KeyboardPlay& Keyboard() const { return *form->findChild<KeyboardPlay*>(); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Table(), key, mods); }
 
   // Everything a player sees change: the state, the sheet, the three controls and their words,
@@ -237,7 +238,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit;Option:Configure Game|Hints|Keyboard|Animation;Help:Help|-|About;");
+            "Menu:Game|-|Exit|-|Statistics;Option:Configure Game|Hints|Keyboard|Animation|Language;"
+            "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Keyboard")->isCheckable());
@@ -249,9 +251,13 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   // Every caption has one mark, on a letter no sibling has.
   const QList<QAction*> tops = bar->actions();
   std::vector<std::vector<QAction*>> levels = {std::vector<QAction*>(tops.begin(), tops.end())};
-  for (QAction* top : bar->actions()) {
+  std::vector<QMenu*> menus;
+  for (QAction* top : bar->actions()) menus.push_back(top->menu());
+  // The language's own submenu too.
+  menus.push_back(w.form->findChild<QMenu*>("Language"));
+  for (QMenu* menu : menus) {
     std::vector<QAction*> items;
-    for (QAction* a : top->menu()->actions()) {
+    for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) items.push_back(a);
     }
     levels.push_back(items);
@@ -461,7 +467,7 @@ QString AccessibleName(QWidget* w) {
 
 TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   bool listening = true;
-  w.Table()->assistiveTechnologyActive = [&listening] { return listening; };
+  const ListeningWhile pretend(listening);
   w.Key(Qt::Key_F2);
   ASSERT_TRUE(w.State().RoundActive);
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол"));
@@ -495,13 +501,14 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
               card.endsWith(QString::fromUtf8(", недоступно")));
   // A move made by key is announced, on top of the description's change.
   const int names = w.Keyboard().Announced(QAccessible::NameChanged);
-  const int descriptions = w.Table()->DescriptionChanges();
+  const TableDescriber& describer = *w.Table()->findChild<TableDescriber*>();
+  const int descriptions = describer.DescriptionChanges();
   const GameState before = g;
   for (Qt::Key k : KeysTo(g, TableFocus::At(FocusSpot::Stock))) w.Key(k);
   w.Key(Qt::Key_Return);  // a draw: the turn's first, always allowed
   ASSERT_FALSE(w.State() == before);
   EXPECT_GT(w.Keyboard().Announced(QAccessible::NameChanged), names);
-  EXPECT_GT(w.Table()->DescriptionChanges(), descriptions);
+  EXPECT_GT(describer.DescriptionChanges(), descriptions);
 
   // Nothing is sent while nobody listens.
   listening = false;
