@@ -7,10 +7,10 @@
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
 #include "ui/result_panel.h"
+#include "ui/statistics_window.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
 #include "ui/table_motion.h"
-#include "ui/statistics_window.h"
 
 namespace vistra {
 
@@ -26,6 +26,9 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachHints(window);
   AttachKeyboard(window);
   AttachMotion(window);
+  // The table's pixels go out as soon as the motion has set up its first frame, before the
+  // views that follow paint anything.
+  window.Changes().Attach([&window](const InputRecord& /*record*/) { window.ShowTableFirst(); });
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -23,6 +22,7 @@
 #include "tests/support/patient_waits.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
@@ -284,7 +284,7 @@ TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
   places.push_back({"caption", label("StringTurn"), human});
   places.push_back(
       {"caption read aloud", accessible(Label("StringTurn"), QAccessible::Name), human});
-  const QString log = form->findChild<QPlainTextEdit*>("Info")->toPlainText();
+  const QString log = form->findChild<MoveLog*>("Info")->toPlainText();
   places.push_back({"log, a play", log.section('\n', -2, -2), human});
   places.push_back({"log, a take", log.section('\n', -1, -1), other});
   places.push_back({"sheet header", grid->ShownCell(0, 0), human});

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "ui/about_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_description.h"
 #include "ui/table_view.h"
@@ -77,7 +77,7 @@ struct PlayedWindow {
                 Control("Info")->isVisibleTo(form.get()),
                 Item("Game1")->isEnabled(),
                 qobject_cast<QLabel*>(Control("StringTurn"))->text(),
-                qobject_cast<QPlainTextEdit*>(Control("Info"))->toPlainText()};
+                qobject_cast<MoveLog*>(Control("Info"))->toPlainText()};
   }
 
   TableInTempDir file;

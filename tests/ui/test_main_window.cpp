@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +26,7 @@
 #include "tests/ui/wired_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
@@ -175,7 +175,7 @@ TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
   EXPECT_FALSE(form->findChild<QAction*>("Game1")->isEnabled());
   // The turn caption in a larger type than the log.
   EXPECT_GT(Control("StringTurn")->font().pixelSize(), Control("Info")->font().pixelSize());
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   EXPECT_TRUE(log->isReadOnly());
   EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
   selection.players = 3;
   StartGame();
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   form->ClearLog();
   EXPECT_TRUE(log->toPlainText().isEmpty());
