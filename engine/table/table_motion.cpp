@@ -16,19 +16,6 @@ using Indices = std::vector<int>;
 // The gap between two dealt cards is the longest that still lets the deal end in time.
 constexpr int kLongestDealGapMs = 50;
 
-struct Extent {
-  int w = 0;
-  int h = 0;
-};
-
-// Every picture's size, as the pictures themselves have it: cards and the back, then the rest.
-Extent PictureExtent(int id) {
-  if (SuitOfIcon(id) != 0) return {kSuitIconSize, kSuitIconSize};
-  if (id == kTurnMarkerPicture) return {kMarkerSize, kMarkerSize};
-  if (id >= kFirstPortrait && id <= kLastPortrait) return {kPortraitWidth, kPortraitHeight};
-  return {kCardWidth, kCardHeight};
-}
-
 int IndexOf(const LaidOutTable& table, TableThing thing) {
   for (std::size_t i = 0; i < table.pictures.size(); ++i) {
     if (table.pictures[i].place.thing == thing) return static_cast<int>(i);
@@ -365,8 +352,9 @@ std::vector<Movement> DealMovements(const InputRecord& record, const LaidOutTabl
 }
 
 Rect AreaOf(const Movement& m, Point at) {
-  const Extent e = PictureExtent(m.id);
-  return Rect{at.x - m.stripWidth, at.y, at.x + e.w, at.y + e.h};
+  Rect r = PictureRect(m.id, at);
+  r.Left -= m.stripWidth;
+  return r;
 }
 
 Rect Bounding(const Rect& a, const Rect& b) {
@@ -444,7 +432,11 @@ class FrameBuilder {
       frame_.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight},
                                kAreaStock, frame_.pictures.size()});
     }
-    frame_.pictures.push_back({m.id, at, m.place});
+    // Arrived, it shows as in the end layout; on its way, whole.
+    const bool arrived = m.target >= 0 && at == m.to;
+    frame_.pictures.push_back({m.id, at, m.place,
+                               arrived ? after_.pictures[static_cast<std::size_t>(m.target)].shows
+                                       : Intersection(PictureRect(m.id, at), kClientRect)});
   }
 
   // Picture i of the after-layout: where it stands, or where its movement has it now (a card
