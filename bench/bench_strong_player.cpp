@@ -17,74 +17,80 @@
 #include <vector>
 
 #include "bench/spawn.h"
-#include "engine/rules/computer.h"
+#include "engine/rules/computer_choice.h"
 #include "engine/rules/human_moves.h"
 #include "engine/rules/null_seam.h"
-#include "engine/rules/round.h"
-#include "engine/rules/scoring.h"
 #include "engine/rules/strong_player.h"
 #include "engine/table/table_input.h"
 
 namespace vistra {
 namespace {
 
+// A seat of every kind of part, quiet, with a clock that moves on and players always chosen.
 class QuietSeam : public NullSeam {
  public:
-  std::int64_t ClockSeconds() override { return ++clock; }
-  void SeedRandom(std::uint32_t seed) override { state = seed * 2654435761u + 1; }
+  explicit QuietSeam(int players) : players_(players) {}
+  std::int64_t ClockSeconds() override { return ++clock_; }
+  void SeedRandom(std::uint32_t seed) override { state_ = seed * 2654435761u + 1; }
   std::uint32_t NextRandom() override {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
   }
   std::string PlayerName(int) override { return "Egor"; }
-  std::int64_t clock = 0;
-  std::uint32_t state = 1;
+  PlayerChoice ChoosePlayers(const PlayerChoice& now) override {
+    PlayerChoice choice = now;
+    choice.PlayerCount = players_;
+    choice.SeatRecord = {0, 3, 0, 1, 2};
+    choice.SelectedRow = 4;
+    choice.RoundActive = 1;
+    return choice;
+  }
+
+ private:
+  int players_;
+  std::int64_t clock_ = 0;
+  std::uint32_t state_ = 1;
 };
 
 // Seat 1 as the Parts' computer would play it, by the human's own rules.
-Move PartsWayMove(GameState& g) {
+Move PartsWayMove(const GameState& g) {
   if (MayChangeSuit(g)) {
     const SuitCode wanted = ChooseOrderedSuit(g.Hands[1], g.HandCount[1]);
     return Move::Of(g.OrderedSuit != wanted ? MoveKind::NextSuit : MoveKind::Pass);
   }
   if (MayPlay(g)) {
-    ChooseComputerCard(g, g.Hands[1], g.HandCount[1]);
-    return Move::Play(g.HandCount[1]);
+    CardArray hand = g.Hands[1];
+    ChooseComputerCard(g, hand, g.HandCount[1]);
+    for (int j = 1; j <= g.HandCount[1]; ++j) {
+      if (g.Hands[1][j] == hand[g.HandCount[1]]) return Move::Play(j);
+    }
   }
   if (MayDraw(g) && !g.DrewNothing[1]) return Move::Of(MoveKind::Draw);
   return Move::Of(MoveKind::Pass);
 }
 
 // What strong seats see at their steps in whole games of `players` seats, every computer seat
-// strong.
+// strong, the games played through the one way in.
 std::vector<SeatView> StrongPositions(int players, std::size_t wanted) {
-  QuietSeam seam;
+  QuietSeam seam(players);
   GameTable t(seam);
+  OnInput(t, TableInput::AllComputers(ComputerWay::Strong));
   std::vector<SeatView> views;
-  auto newGame = [&] {
-    t.state = GameState{};
-    t.state.PlayerCount = players;
-    t.state.SeatRecord = {0, 3, 0, 1, 2};
-    SetComputerWay(t, ComputerWay::Strong);
-    InitScoreSheet(t);
-    DealRound(t, 0);
-  };
-  newGame();
   while (views.size() < wanted) {
-    for (int steps = 0; t.state.RoundActive && steps < 5000; ++steps) {
-      const int seat = CurrentSeat(t.state.TurnMarker);
-      if (seat >= 2) views.push_back(ViewOf(t.state, t.sheet, t.memory, seat));
-      OnInput(t, seat == 1 ? TableInput::Make(PartsWayMove(t.state)) : TableInput::TimerTick());
-    }
-    if (t.state.GameOver || !t.sheet.Visible) {
-      newGame();
+    const GameState& g = t.state;
+    TableInput input = TableInput::TimerTick();
+    if (g.RoundActive && HumanHoldsTurn(g)) {
+      input = TableInput::Make(PartsWayMove(g));
+    } else if (g.RoundActive) {
+      views.push_back(ViewOf(g, t.sheet, t.memory, CurrentSeat(g.TurnMarker)));
+    } else if (const std::optional<Move> felt = FeltMove(SituationOf(t))) {
+      input = TableInput::Make(*felt);  // the next deal, or the table cleared after a game
     } else {
-      int first = 1;
-      while (first < players && t.state.HandCount[first] != 0) ++first;
-      DealRound(t, first);
+      input = TableInput::NewGame();
     }
+    OnInput(t, input);
   }
   return views;
 }

@@ -20,9 +20,11 @@ inline bool Exists(const std::string& path) {
 }
 
 // Runs argv with the environment env in folder dir, its standard output into outFd (or nowhere
-// when -1) and its errors into errPath (or nowhere when empty). It dies with this process.
+// when -1), its errors into errPath (or nowhere when empty) and its standard input from inFd (or
+// nothing when -1). It dies with this process.
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                   const std::string& dir, int outFd = -1, const std::string& errPath = "") {
+                   const std::string& dir, int outFd = -1, const std::string& errPath = "",
+                   int inFd = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -37,7 +39,7 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::
     const int null = ::open("/dev/null", O_RDWR);
     const int err =
         errPath.empty() ? null : ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(null, 0);
+    ::dup2(inFd >= 0 ? inFd : null, 0);
     ::dup2(outFd >= 0 ? outFd : null, 1);
     ::dup2(err >= 0 ? err : null, 2);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "engine/table/table_input.h"
 #include "ui/main_window.h"
 
 namespace vistra {
@@ -12,7 +13,7 @@ void AttachStrongOpponents(TForm1& window) {
   item->setCheckable(true);
   QObject::connect(item, &QAction::toggled, &window, [&window](bool on) {
     // From the next computer step on; a step under way is never changed.
-    SetComputerWay(window.Game(), on ? ComputerWay::Strong : ComputerWay::Standard);
+    window.Input(TableInput::AllComputers(on ? ComputerWay::Strong : ComputerWay::Standard));
     window.RefreshCaption();
   });
 }

@@ -1,8 +1,10 @@
-// The one way in for everything from outside the engine: a click, a tick of the turn timer, the
-// "Game" command, a change of the pacing settings and a move named directly (a key). Each input
-// ends with the watch over the computer's run of steps, so no caller has to remember it.
+// The one way in for everything from outside the engine, and the only way to change a table from
+// there: a click, a tick of the turn timer, the "Game" command, a change of the pacing settings,
+// a move named directly (a key) and the way the computer seats play. Each input ends with the watch over the computer's run of
+// steps, so no caller has to remember it, and hands back what it did.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/rules/game_table.h"
@@ -12,29 +14,35 @@
 namespace vistra {
 
 struct TableInput {
-  enum class Kind : std::uint8_t { Click, Tick, NewGame, PacingChanged, Move };
+  enum class Kind : std::uint8_t { Click, Tick, NewGame, PacingChanged, Move, Ways };
   Kind kind = Kind::Tick;
   int x = 0;  // a click's point in the client area
   int y = 0;
   vistra::Move move{};  // a move named directly; it is made only when the rules allow it now
+  // How each computer seat (2..4) plays from the next step on, and whether seat 1 is known to
+  // play the Parts' way (the self-play tool's bot; never a person).
+  std::array<ComputerWay, kMaxSeats + 1> ways{};
+  bool humanPlaysPartsWay = false;
 
   static TableInput ClickAt(int x, int y) { return TableInput{Kind::Click, x, y, {}}; }
   static TableInput TimerTick() { return TableInput{Kind::Tick, 0, 0, {}}; }
   static TableInput NewGame() { return TableInput{Kind::NewGame, 0, 0, {}}; }
   static TableInput PacingChanged() { return TableInput{Kind::PacingChanged, 0, 0, {}}; }
   static TableInput Make(vistra::Move m) { return TableInput{Kind::Move, 0, 0, m}; }
+  static TableInput Ways(const std::array<ComputerWay, kMaxSeats + 1>& ways,
+                         bool humanPlaysPartsWay = false) {
+    return TableInput{Kind::Ways, 0, 0, {}, ways, humanPlaysPartsWay};
+  }
+  // Every computer seat the same way.
+  static TableInput AllComputers(ComputerWay way) {
+    std::array<ComputerWay, kMaxSeats + 1> ways{};
+    for (int s = 2; s <= kMaxSeats; ++s) ways[static_cast<std::size_t>(s)] = way;
+    return Ways(ways);
+  }
 };
 
 // Makes the input and returns what it did, in the order the rules did it (the events of inputs
 // made while it runs, from a dialog's nested loop, included).
 InputRecord OnInput(GameTable& t, const TableInput& input);
-
-// One left-button click at (x, y) of the client area: HumanMoveAt, then that move. Returns true
-// when it made a computer step.
-bool OnTableClick(GameTable& t, int x, int y);
-
-// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
-// on by itself, as no click would move it.
-void OnPacingChanged(GameTable& t);
 
 }  // namespace vistra

@@ -68,8 +68,9 @@ class SelfPlayGames {
     t.state = GameState{};
     t.state.PlayerCount = players;
     t.state.SeatRecord = {0, 3, 0, 1, 2};
-    SetComputerWay(t, way);
-    t.humanPlaysPartsWay = human == HumanPlays::PartsWay;
+    TableInput ways = TableInput::AllComputers(way);
+    ways.humanPlaysPartsWay = human == HumanPlays::PartsWay;
+    OnInput(t, ways);
     InitScoreSheet(t);
     DealRound(t, 0);
   }

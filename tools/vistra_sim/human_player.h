@@ -5,8 +5,8 @@
 #include "engine/rules/game_state.h"
 #include "engine/rules/game_table.h"
 #include "engine/rules/score_sheet.h"
-#include "engine/table/human_move_at.h"
 #include "engine/rules/move.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 #include "tools/vistra_sim/tool_random.h"
 

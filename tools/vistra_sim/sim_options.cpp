@@ -8,7 +8,7 @@ namespace vistra::sim {
 const char* const kUsage =
     "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S]\n"
     "                  [--human bot|random|standard|hint] [--pacing click|auto|both]\n"
-    "                  [--transcript FILE] [--check] [--max-inputs K]\n"
+    "                  [--transcript FILE] [--check] [--max-inputs K] [--history FILE]\n"
     "                  [--opponents WAY[,WAY[,WAY]]] [--duplicate]\n"
     "  WAY is strong or standard: one for every computer seat, or one each for seats 2, 3, 4\n"
     "  --duplicate needs --players 2, 3 or 4 and --human standard or hint\n";
@@ -63,6 +63,10 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
     o.transcript = value;
     return !value.empty();
   }
+  if (option == "--history") {
+    o.history = value;
+    return !value.empty();
+  }
   if (option == "--players") {
     if (value == "2")
       o.players = PlayersMode::Two;
@@ -106,7 +110,7 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
 bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
-         option == "--max-inputs" || option == "--opponents";
+         option == "--history" || option == "--max-inputs" || option == "--opponents";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SimOptions {
   HumanMode human = HumanMode::Bot;
   PacingMode pacing = PacingMode::Click;  // the game's own default: click pacing only
   std::string transcript;                 // empty: none
+  std::string history;                    // the game history to write; empty: none
   bool check = false;
   int maxInputs = 20000;
   // How each computer seat plays, seats 2..4 (index 0 and 1 unused).
