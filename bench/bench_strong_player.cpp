@@ -19,40 +19,12 @@
 #include "bench/spawn.h"
 #include "engine/rules/computer_choice.h"
 #include "engine/rules/human_moves.h"
-#include "engine/rules/null_seam.h"
 #include "engine/rules/strong_player.h"
 #include "engine/table/table_input.h"
+#include "tests/support/self_play.h"
 
 namespace vistra {
 namespace {
-
-// A seat of every kind of part, quiet, with a clock that moves on and players always chosen.
-class QuietSeam : public NullSeam {
- public:
-  explicit QuietSeam(int players) : players_(players) {}
-  std::int64_t ClockSeconds() override { return ++clock_; }
-  void SeedRandom(std::uint32_t seed) override { state_ = seed * 2654435761u + 1; }
-  std::uint32_t NextRandom() override {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  std::string PlayerName(int) override { return "Egor"; }
-  PlayerChoice ChoosePlayers(const PlayerChoice& now) override {
-    PlayerChoice choice = now;
-    choice.PlayerCount = players_;
-    choice.SeatRecord = {0, 3, 0, 1, 2};
-    choice.SelectedRow = 4;
-    choice.RoundActive = 1;
-    return choice;
-  }
-
- private:
-  int players_;
-  std::int64_t clock_ = 0;
-  std::uint32_t state_ = 1;
-};
 
 // Seat 1 as the Parts' computer would play it, by the human's own rules.
 Move PartsWayMove(const GameState& g) {
@@ -74,7 +46,7 @@ Move PartsWayMove(const GameState& g) {
 // What strong seats see at their steps in whole games of `players` seats, every computer seat
 // strong, the games played through the one way in.
 std::vector<SeatView> StrongPositions(int players, std::size_t wanted) {
-  QuietSeam seam(players);
+  testing::SelfPlaySeam seam(players, 1);
   GameTable t(seam);
   OnInput(t, TableInput::AllComputers(ComputerWay::Strong));
   std::vector<SeatView> views;

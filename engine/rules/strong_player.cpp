@@ -28,7 +28,7 @@ std::uint64_t ViewSeed(const SeatView& v) {
   h = MixHash(h, static_cast<std::uint64_t>(v.ordered));
   for (int s = 1; s <= kMaxSeats; ++s) {
     h = MixHash(h, static_cast<std::uint64_t>(v.handCount[At(s)]));
-    h = MixHash(h, static_cast<std::uint64_t>(v.totals[At(s)] + 1000));
+    h = MixHash(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(v.totals[At(s)]) + 1000));
   }
   h = MixHash(h, static_cast<std::uint64_t>(v.stockCount));
   h = MixHash(h, static_cast<std::uint64_t>(v.turn));

@@ -28,7 +28,7 @@ void Add(SeatMemory& s, const HandGroup& group) {
   if (s.groupCount == SeatMemory::kMostGroups) {
     s.groups[0] = Merged(s.groups[0], s.groups[1]);
     for (int i = 1; i + 1 < s.groupCount; ++i)
-      s.groups[static_cast<std::size_t>(i)] = s.groups[static_cast<std::size_t>(i + 1)];
+      s.groups[static_cast<std::size_t>(i)] = s.groups[static_cast<std::size_t>(i) + 1];
     --s.groupCount;
   }
   s.groups[static_cast<std::size_t>(s.groupCount++)] = group;
@@ -36,7 +36,7 @@ void Add(SeatMemory& s, const HandGroup& group) {
 
 void RemoveGroup(SeatMemory& s, int i) {
   for (int k = i; k + 1 < s.groupCount; ++k)
-    s.groups[static_cast<std::size_t>(k)] = s.groups[static_cast<std::size_t>(k + 1)];
+    s.groups[static_cast<std::size_t>(k)] = s.groups[static_cast<std::size_t>(k) + 1];
   --s.groupCount;
 }
 

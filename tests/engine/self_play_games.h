@@ -1,7 +1,7 @@
-// Whole games through the one way in, for the tests of the computer players: a seam with a clock
-// that moves on and a seeded generator, the computer seats playing the way each test gives, and
-// seat 1 moved by keys, playing as the Parts' computer would or as the hint says. Every step can
-// be looked at before and after.
+// Whole games through the one way in, for the tests of the computer players: the self-play seam,
+// the computer seats playing the way each test gives, and seat 1 moved by keys, playing as the
+// Parts' computer would or as the hint says. Every step can be looked at before and after, or
+// made by the test itself.
 #pragma once
 
 #include <functional>
@@ -12,33 +12,19 @@
 #include "engine/rules/advice.h"
 #include "engine/rules/computer.h"
 #include "engine/rules/human_moves.h"
-#include "engine/rules/null_seam.h"
-#include "engine/rules/round.h"
-#include "engine/rules/scoring.h"
 #include "engine/table/table_input.h"
+#include "tests/support/self_play.h"
 
 namespace vistra::testing {
 
-class PlaySeam : public NullSeam {
+// The self-play seam, counting the skip lines the log is asked for.
+class PlaySeam : public SelfPlaySeam {
  public:
-  explicit PlaySeam(std::uint32_t seed) : clock_(seed) {}
-  std::int64_t ClockSeconds() override { return clock_++; }
-  void SeedRandom(std::uint32_t seed) override { state_ = seed * 2654435761u + 1; }
-  std::uint32_t NextRandom() override {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_ & 0x7FFFFFFFu;
-  }
-  std::string PlayerName(int record) override { return "P" + std::to_string(record); }
+  PlaySeam(int players, std::uint32_t seed) : SelfPlaySeam(players, seed) {}
   void LogMove(int /*seat*/, int rank, int extra) override {
     if (rank == -1 && extra == -1) ++skipLines;
   }
   int skipLines = 0;
-
- private:
-  std::int64_t clock_;
-  std::uint32_t state_ = 1;
 };
 
 // How seat 1 moves.
@@ -60,27 +46,24 @@ inline Move PartsWayMove(GameState& g) {
 
 class SelfPlayGames {
  public:
-  explicit SelfPlayGames(std::uint32_t seed) : seam(seed) {}
+  SelfPlayGames(int players, std::uint32_t seed) : seam(players, seed) {}
 
-  // A new game of `players` seats; the computer seats play `way`.
-  void NewGame(int players, ComputerWay way, HumanPlays human) {
+  // A new game; the computer seats play `way`.
+  void NewGame(ComputerWay way, HumanPlays human) {
     human_ = human;
-    t.state = GameState{};
-    t.state.PlayerCount = players;
-    t.state.SeatRecord = {0, 3, 0, 1, 2};
     TableInput ways = TableInput::AllComputers(way);
     ways.humanPlaysPartsWay = human == HumanPlays::PartsWay;
     OnInput(t, ways);
-    InitScoreSheet(t);
-    DealRound(t, 0);
+    // A settled game is cleared from the table first, as a player's click does.
+    if (t.state.GameOver) OnInput(t, TableInput::Make(Move::Of(MoveKind::ClearTable)));
+    OnInput(t, TableInput::NewGame());
   }
 
-  // Plays `rounds` rounds of games of the seats given, calling `look` before every step with
-  // the seat about to move; a look that makes the step itself says so. A game that ends starts
-  // again.
-  void Play(int rounds, int players, ComputerWay way, HumanPlays human,
+  // Plays `rounds` rounds of games, calling `look` before every step with the seat about to
+  // move; a look that makes the step itself says so. A game that ends starts again.
+  void Play(int rounds, ComputerWay way, HumanPlays human,
             const std::function<bool(int seat)>& look) {
-    NewGame(players, way, human);
+    NewGame(way, human);
     for (int r = 0; r < rounds; ++r) {
       for (int steps = 0; t.state.RoundActive && steps < 5000; ++steps) {
         const int seat = CurrentSeat(t.state.TurnMarker);
@@ -92,11 +75,9 @@ class SelfPlayGames {
         OnInput(t, seat == 1 ? TableInput::Make(HumanMove()) : TableInput::TimerTick());
       }
       if (t.state.GameOver || !t.sheet.Visible) {
-        NewGame(players, way, human);
+        NewGame(way, human);
       } else {
-        int first = 1;
-        while (first < t.state.PlayerCount && t.state.HandCount[first] != 0) ++first;
-        DealRound(t, first);
+        OnInput(t, TableInput::Make(Move::Of(MoveKind::Deal)));
       }
     }
   }

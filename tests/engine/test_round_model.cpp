@@ -79,9 +79,9 @@ void StepBoth(GameTable& t, int seat, StepCounts& n) {
 class ModelAgainstEngine : public ::testing::TestWithParam<int> {};
 
 TEST_P(ModelAgainstEngine, EveryComputerStepComesOutAlike) {
-  SelfPlayGames games(static_cast<std::uint32_t>(GetParam() * 7919));
+  SelfPlayGames games(GetParam(), static_cast<std::uint32_t>(GetParam() * 7919));
   StepCounts n;
-  games.Play(150, GetParam(), ComputerWay::Standard, HumanPlays::PartsWay, [&](int seat) {
+  games.Play(150, ComputerWay::Standard, HumanPlays::PartsWay, [&](int seat) {
     if (seat < 2) return false;
     StepBoth(games.t, seat, n);
     return true;

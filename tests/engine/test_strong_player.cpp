@@ -86,9 +86,9 @@ void CheckStrongStep(SelfPlayGames& games, int seat, StepCounts& n) {
 }
 
 TEST_P(StrongSteps, AreOnesTheRulesAllowTheSeat) {
-  SelfPlayGames games(static_cast<std::uint32_t>(GetParam() * 31337));
+  SelfPlayGames games(GetParam(), static_cast<std::uint32_t>(GetParam() * 31337));
   StepCounts n;
-  games.Play(40, GetParam(), ComputerWay::Strong, HumanPlays::Hint, [&](int seat) {
+  games.Play(40, ComputerWay::Strong, HumanPlays::Hint, [&](int seat) {
     if (seat == 1) {
       const std::optional<HumanAdvice> advice =
           AdviseHuman(games.t.state, games.t.sheet, games.t.memory);
@@ -133,11 +133,11 @@ GameState WithHiddenCardsDealtAnew(const GameState& g, int seat, std::mt19937& r
 TEST(StrongPlayer, ChoosesAlikeWhateverTheHiddenCards) {
   std::mt19937 random(11);
   for (const int players : {2, 4}) {
-    SelfPlayGames games(static_cast<std::uint32_t>(players * 17));
+    SelfPlayGames games(players, static_cast<std::uint32_t>(players * 17));
     GameTable& t = games.t;
     int compared = 0;
     int differentTables = 0;
-    games.Play(25, players, ComputerWay::Strong, HumanPlays::Hint, [&](int seat) {
+    games.Play(25, ComputerWay::Strong, HumanPlays::Hint, [&](int seat) {
       const GameState& g = t.state;
       const GameState twin = WithHiddenCardsDealtAnew(g, seat, random);
       if (!(twin == g)) ++differentTables;
@@ -147,8 +147,8 @@ TEST(StrongPlayer, ChoosesAlikeWhateverTheHiddenCards) {
         return false;
       }
       // The whole step on two tables: the card laid, or the draw, must be the same.
-      PlaySeam seamA(1);
-      PlaySeam seamB(1);
+      PlaySeam seamA(players, 1);
+      PlaySeam seamB(players, 1);
       GameTable a(seamA);
       GameTable b(seamB);
       for (GameTable* x : {&a, &b}) {

@@ -131,11 +131,11 @@ bool Fits(CardSet cards, const SeatMemory& seat) {
 class MemoryOverGames : public ::testing::TestWithParam<int> {};
 
 TEST_P(MemoryOverGames, NeverRulesOutACardASeatHolds) {
-  SelfPlayGames games(static_cast<std::uint32_t>(GetParam() * 104729));
+  SelfPlayGames games(GetParam(), static_cast<std::uint32_t>(GetParam() * 104729));
   const GameTable& t = games.t;
   int looked = 0;
   int constrained = 0;
-  games.Play(120, GetParam(), ComputerWay::Standard, HumanPlays::PartsWay, [&](int) {
+  games.Play(120, ComputerWay::Standard, HumanPlays::PartsWay, [&](int) {
     const GameState& g = t.state;
     for (int s = 1; s <= g.PlayerCount; ++s) {
       const SeatMemory& seat = t.memory.seats[static_cast<std::size_t>(s)];

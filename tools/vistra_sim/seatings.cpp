@@ -49,7 +49,7 @@ void Seatings::ForGame(long long game) {
   const int turn = static_cast<int>(game % seats_);
   for (int s = 1; s <= seats_; ++s) {
     ways_[static_cast<std::size_t>(s)] =
-        given[static_cast<std::size_t>((s - 1 + turn) % seats_ + 1)];
+        given[static_cast<std::size_t>((s - 1 + turn) % seats_) + 1];
   }
   human_ = ways_[1] == ComputerWay::Strong ? HumanMode::Hint : HumanMode::Standard;
 }
