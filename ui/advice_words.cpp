@@ -45,6 +45,7 @@ QString AdviceWords::Action(const HumanAdvice& advice, const GameState& g) {
 QString AdviceWords::Reason(AdviceReason reason) {
   switch (reason) {
     case AdviceReason::OnlyMove: return tr("другого хода нет");
+    case AdviceReason::OnlyCardFits: return tr("подходит только эта карта");
     case AdviceReason::GoesOut: return tr("это последняя карта, раунд кончается");
     case AdviceReason::GoesOutOnQueen: return tr("выход на даме: минус 20 очков");
     case AdviceReason::GoesOutOnQueenOfSpades: return tr("выход на даме пик: минус 40 очков");

@@ -33,6 +33,9 @@ void PlayReasons(const SeatView& v, const StrongStep& step, std::vector<AdviceRe
     }
     return;
   }
+  if (CardCount(v.hand & PlayableSet(v.top, v.ordered)) == 1) {
+    out.push_back(AdviceReason::OnlyCardFits);
+  }
   if (rank == kRankSeven) {
     out.push_back(SuitOf(step.card) == kSpades ? AdviceReason::SevenOfSpadesPenalty
                                                : AdviceReason::SevenPenalty);

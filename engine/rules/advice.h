@@ -15,6 +15,7 @@ namespace vistra {
 
 enum class AdviceReason : std::uint8_t {
   OnlyMove,            // nothing else may be done now
+  OnlyCardFits,        // no other card may be laid (a draw may still be taken)
   GoesOut,             // the last card: the round ends
   GoesOutOnQueen,      // going out on a queen: -20
   GoesOutOnQueenOfSpades,  // going out on the queen of spades: -40

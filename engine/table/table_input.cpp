@@ -22,8 +22,6 @@ bool OnTableClick(GameTable& t, int x, int y) {
 
 // The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
 // on by itself, as no click would move it.
-// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
-// on by itself, as no click would move it.
 void OnPacingChanged(GameTable& t) {
   const GameState& g = t.state;
   if (t.pacing.Pacing().automatic && g.RoundActive && CurrentSeat(g.TurnMarker) > 1) {

@@ -80,6 +80,10 @@
         <translation>there is no other move</translation>
     </message>
     <message>
+        <source>подходит только эта карта</source>
+        <translation>no other card fits</translation>
+    </message>
+    <message>
         <source>это последняя карта, раунд кончается</source>
         <translation>it is the last card: the round ends</translation>
     </message>
