@@ -126,6 +126,40 @@ void TakenBack(Plan& plan, const CardMoved& m, const LaidOutTable& before,
   CloseUp(plan, before, Fan(before, m.to.seat), is, 0);
 }
 
+// The cards drawn come from the stock one after another, from `at` on, and where the stock ran
+// out the pile's lower cards go back to it as one pile, after which the draws come from the new
+// stock.
+void Draws(Plan& plan, const InputRecord& record, const LaidOutTable& after, int at) {
+  for (const TableEvent& e : record.events) {
+    if (const auto* restock = std::get_if<Restocked>(&e)) {
+      if (restock->stock.empty()) continue;
+      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
+                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
+                    MotionLayer::kUnderPileTop});
+      at += kCardFlightMs;
+      continue;
+    }
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
+    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
+    if (target < 0) continue;
+    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
+    at += kDrawGapMs;
+  }
+}
+
+// The marker moves on, when the turn did, once every card has arrived.
+void MarkerMoves(Plan& plan, const InputRecord& record, const LaidOutTable& before,
+                 const LaidOutTable& after) {
+  const int marker = IndexOf(after, TableThing::kTurnMarker);
+  const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
+  if (record.All<MarkerMoved>().empty() || marker < 0 || oldMarker < 0) return;
+  const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
+  if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
+    plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
+  }
+}
+
 std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTable& before,
                                     const LaidOutTable& after) {
   // What went between a fan and the pile (one card in an input), and which fans grew.
@@ -156,38 +190,8 @@ std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTabl
       CloseUp(plan, before, Fan(before, seat), Fan(after, seat), seat < laidBy ? 0 : drawsFromMs);
     }
   }
-
-  // The cards drawn come from the stock one after another, and where the stock ran out the pile's
-  // lower cards go back to it as one pile, after which the draws come from the new stock.
-  const bool draws = std::find(grew.begin(), grew.end(), true) != grew.end();
-  int at = drawsFromMs;
-  for (const TableEvent& e : record.events) {
-    if (const auto* restock = std::get_if<Restocked>(&e)) {
-      if (restock->stock.empty() || !draws) continue;
-      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
-                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
-                    MotionLayer::kUnderPileTop});
-      at += kCardFlightMs;
-      continue;
-    }
-    const auto* m = std::get_if<CardMoved>(&e);
-    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
-    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
-    if (target < 0) continue;
-    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
-    at += kDrawGapMs;
-  }
-
-  // The marker moves on once every card has arrived.
-  const bool turned = !record.All<MarkerMoved>().empty();
-  const int marker = IndexOf(after, TableThing::kTurnMarker);
-  const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
-  if (turned && marker >= 0 && oldMarker >= 0) {
-    const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
-    if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
-      plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
-    }
-  }
+  Draws(plan, record, after, drawsFromMs);
+  MarkerMoves(plan, record, before, after);
   return plan.Take();
 }
 
