@@ -69,8 +69,16 @@ TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
 
   // clicked comes after the toggle, from the mouse and from Space alike: the rules run for both,
   // so the keyboard cannot leave both boxes clear.
-  connect(Automat, &QCheckBox::clicked, this, [this] { AutomatMouseUp(); });
-  connect(Manual, &QCheckBox::clicked, this, [this] { ManualMouseUp(); });
+  connect(Automat, &QCheckBox::clicked, this, [this] {
+    AutomatMouseUp();
+    emit PacingEdited();
+  });
+  connect(Manual, &QCheckBox::clicked, this, [this] {
+    ManualMouseUp();
+    emit PacingEdited();
+  });
+  // However it closes (the close box after the check, or a test's reject).
+  connect(this, &QDialog::finished, this, [this] { emit PacingEdited(); });
 
   // It always opens at the same place. Escape is no way out past the delay check: only the
   // close box is, through closeEvent.
@@ -118,6 +126,14 @@ PacingSettings TConfigGame::Pacing() const {
   pacing.delayMs = DelayValue(Delay);
   pacing.manual = Manual->isChecked();
   return pacing;
+}
+
+void TConfigGame::SetPacing(const PacingSettings& pacing) {
+  Automat->setChecked(pacing.automatic);
+  Manual->setChecked(pacing.manual);
+  Delay->setText(QString::number(pacing.delayMs));
+  // As the box rule leaves it; with Automat clear the delay keeps the state it has.
+  if (pacing.automatic) SetDelayEnabled(true);
 }
 
 void TConfigGame::AutomatMouseUp() {

@@ -21,9 +21,13 @@ class TConfigGame : public QDialog, public PacingSource {
 
   // The Automat, Delay and Manual controls as they stand now.
   PacingSettings Pacing() const override;
+  // Sets the controls to a pacing, as if the player had set them; the delay is shown as given.
+  void SetPacing(const PacingSettings& pacing);
 
  signals:
   void HelpRequested(int context);
+  // The player changed a box (the rules have run), or the dialog has closed.
+  void PacingEdited();
 
  protected:
   void changeEvent(QEvent* event) override;

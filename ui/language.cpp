@@ -47,12 +47,6 @@ void Remove(QPointer<QTranslator>& translator) {
   delete translator.data();
 }
 
-std::optional<Language> LanguageCode(const QString& code) {
-  if (code == QLatin1String("ru")) return Language::Russian;
-  if (code == QLatin1String("en")) return Language::English;
-  return std::nullopt;
-}
-
 }  // namespace
 
 Language CurrentLanguage() { return Installed().language; }
@@ -74,6 +68,17 @@ void SetLanguage(Language language) {
   now.installed = true;
 }
 
+QString LanguageCode(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+std::optional<Language> LanguageOfCode(const QString& code) {
+  for (Language language : {Language::Russian, Language::English}) {
+    if (code == LanguageCode(language)) return language;
+  }
+  return std::nullopt;
+}
+
 QString LanguageName(Language language) {
   // Each in its own language, so that a player finds the one they read whatever is shown now.
   return language == Language::English ? QStringLiteral("English") : QString::fromUtf8("Русский");
@@ -93,7 +98,7 @@ LanguageOption LanguageFromArguments(const QStringList& arguments) {
     } else {
       continue;
     }
-    option.language = LanguageCode(value);
+    option.language = LanguageOfCode(value);
     if (!option.language) return {std::nullopt, LanguageWords::Unknown(value)};
   }
   return option;

@@ -23,6 +23,11 @@ void SetLanguage(Language language);
 // The language's own name, the same whatever language is in use: "Русский", "English".
 QString LanguageName(Language language);
 
+// The language's code on the command line and in the kept settings: "ru", "en"; none for a code
+// of no language the game speaks.
+QString LanguageCode(Language language);
+std::optional<Language> LanguageOfCode(const QString& code);
+
 // What the command line asks for: --language ru or --language en (also --language=en). No
 // option leaves the choice empty; a missing or unknown value gives the message to print.
 struct LanguageOption {

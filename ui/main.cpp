@@ -19,6 +19,7 @@
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -36,8 +37,12 @@ void RouteHelp(Dialog& dialog) {
                    [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
 }
 
-int RunGame(vistra::VistraApplication& app) {
+int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   using namespace vistra;
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  // The command line's language holds for this run alone; without one the kept language does.
+  if (!languageChosen) SetLanguage(kept.AtStart().language);
   // The idle table's four portraits are rendered while the windows are being built, and handed
   // to the picture cache here on the GUI thread before the first frame. The worker makes plain
   // images only; pixmaps and the cache belong to this thread.
@@ -68,12 +73,15 @@ int RunGame(vistra::VistraApplication& app) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
+  KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
-  // Keyboard play starts on for a screen reader, or when the command line asks for it.
-  form1.Keyboard().SetOn(QAccessible::isActive() ||
-                         app.arguments().contains(QStringLiteral("--keyboard")));
+  // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
+  // for it.
+  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
+    form1.Keyboard().SetOn(true);
+  }
 
   portraitRenderer.join();
   for (int k = 0; k < 4; ++k) AdoptPictureImage(TurnFramePicture(k), ratio, portraits[k]);
@@ -84,24 +92,25 @@ int RunGame(vistra::VistraApplication& app) {
       QMessageBox::information(&form1, "Vistra", text);
     });
   }
+  if (!kept.StartNotice().isEmpty()) form1.Warn(kept.StartNotice());
   return app.exec();
 }
 
-// --language chooses the language at start; Russian is the game's own otherwise, whatever the
-// system's locale. A value it cannot follow is said in every language the game speaks, since
-// whoever typed it may read only one of them, and nothing starts.
-bool ChooseLanguage(const QStringList& arguments) {
+// --language chooses the language at start; the kept one (Russian at a first start, whatever
+// the system's locale) otherwise. A value it cannot follow is said in every language the game
+// speaks, since whoever typed it may read only one of them, and nothing starts.
+vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
   using namespace vistra;
   const LanguageOption option = LanguageFromArguments(arguments);
   if (option.error.isEmpty()) {
     if (option.language) SetLanguage(*option.language);
-    return true;
+    return option;
   }
   for (Language language : {Language::Russian, Language::English}) {
     SetLanguage(language);
     std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
   }
-  return false;
+  return option;
 }
 
 }  // namespace
@@ -110,9 +119,10 @@ int main(int argc, char** argv) {
   vistra::VistraApplication app(argc, argv);
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
-  if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;
+  const vistra::LanguageOption language = ChooseLanguage(app.arguments());
+  if (!language.error.isEmpty()) return vistra::kBadCommandLineStatus;
   try {
-    return RunGame(app);
+    return RunGame(app, language.language.has_value());
   } catch (...) {
     QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
     return vistra::kStartUpFailedStatus;

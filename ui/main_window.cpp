@@ -85,14 +85,14 @@ void TForm1::BuildMenu() {
   QMenu* option = bar->addMenu(QString());
   option->setObjectName("Option");
   option->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at every start: no setting outlives the run.
+  // Off at a first start; the kept settings may switch it on before the window shows.
   QAction* hints = option->addAction(QString());
   hints->setObjectName("Hints");
   hints->setCheckable(true);
   connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
   keyboardItem_ = option->addAction(QString());
   keyboardItem_->setObjectName("Keyboard");
-  // On at every start: a moving card changes no rule, text or final place.
+  // On at a first start: a moving card changes no rule, text or final place.
   QAction* animation = option->addAction(QString());
   animation->setObjectName("Animation");
   animation->setCheckable(true);

@@ -60,6 +60,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A rating write was made: what the player must know of it (a failure, a table put back under
   // its name or replaced), each text once per run.
   void RatingWritten(RatingChange kind, const TableIoResult& result);
+  // A warning for the player, shown once the engine call under way (if any) has returned.
+  void Warn(const QString& text) { QueueMessage(true, text); }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;

@@ -1,5 +1,11 @@
 #include "ui/wire_parts.h"
 
+#include <QAction>
+
+#include <utility>
+
+#include "ui/keyboard_play.h"
+
 namespace vistra {
 
 void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
@@ -10,6 +16,32 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   players.onWritten = [&window](RatingChange kind, const TableIoResult& result) {
     window.RatingWritten(kind, result);
   };
+}
+
+void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
+  const KeptValues& start = kept.AtStart();
+  auto* hints = window.findChild<QAction*>("Hints");
+  auto* keyboard = window.findChild<QAction*>("Keyboard");
+  auto* animation = window.findChild<QAction*>("Animation");
+  hints->setChecked(start.hints);
+  window.Keyboard().SetOn(start.keyboard);
+  animation->setChecked(start.animation);
+  config.SetPacing(start.pacing);
+  // triggered comes from the player only, toggled from the program too.
+  QObject::connect(hints, &QAction::triggered, &window, [&kept](bool on) { kept.SetHints(on); });
+  QObject::connect(keyboard, &QAction::triggered, &window,
+                   [&kept](bool on) { kept.SetKeyboard(on); });
+  QObject::connect(animation, &QAction::triggered, &window,
+                   [&kept](bool on) { kept.SetAnimation(on); });
+  QObject::connect(&config, &TConfigGame::PacingEdited, &window,
+                   [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  // The language is put in place before the windows are built (see main.cpp): here it is kept.
+  for (const auto& [name, language] : {std::pair{"LanguageRussian", Language::Russian},
+                                       std::pair{"LanguageEnglish", Language::English}}) {
+    QObject::connect(window.findChild<QAction*>(name), &QAction::triggered, &window,
+                     [&kept, language = language] { kept.SetLanguage(language); });
+  }
+  kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 
 }  // namespace vistra

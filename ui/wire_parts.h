@@ -4,6 +4,8 @@
 #pragma once
 
 #include "players/player_selection.h"
+#include "ui/config_game_dialog.h"
+#include "ui/kept_settings.h"
 #include "ui/main_window.h"
 #include "ui/pacing_source.h"
 #include "ui/table_player_book.h"
@@ -13,5 +15,9 @@ namespace vistra {
 
 void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
                PlayerSelection& selection, const PacingSource& settings);
+
+// The window's switches and the dialog's pacing start as kept, and every change the player makes
+// to them is written at once (a change made by the program, such as --keyboard, is not).
+void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config);
 
 }  // namespace vistra

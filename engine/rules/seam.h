@@ -45,6 +45,7 @@ struct PacingSettings {
   bool automatic = false;  // the Automat box: computer steps driven by the turn timer
   int delayMs = 2000;      // the Delay box, as a number
   bool manual = true;      // the Manual box: a table click runs one computer step
+  bool operator==(const PacingSettings&) const = default;
 };
 
 // The pacing settings and the one turn timer, whose ticks come back as OnTurnTimer.

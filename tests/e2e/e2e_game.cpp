@@ -1,14 +1,14 @@
 // The end-to-end test: the real vistra binary from its first start in an empty folder to "Exit",
 // on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
+#include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -166,7 +166,7 @@ struct GameReport {
   int handsFromTable = 0;
   std::vector<qint64> computerSteps;  // ms between computer moves under automatic pacing
   qint64 ms = 0;
-  qint64 readMs = 0;  // reading the table from its pictures
+  qint64 readMs = 0;          // reading the table from its pictures
   GameDriver::Timings spent;  // the driver's share of ms
 };
 
@@ -196,6 +196,8 @@ class Scenario {
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
   // alone, in a copy started with keyboard play on.
   void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
+  // The next start without options shows the Option menu as the first copy left it.
+  void CheckSettingsKept();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -232,7 +234,8 @@ class Scenario {
   Ledger ledger_;
   GameScore score_;
   std::array<int, 5> lastCounts_{};
-  QImage idle_;  // the idle screen as last seen
+  QImage idle_;           // the idle screen as last seen
+  QImage optionMenuOff_;  // the Option menu with Animation off
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
 };
@@ -249,8 +252,10 @@ void Scenario::Run() {
   PlayGame(/*automaticFirstRound=*/false, first);
   CheckSecondCopyRefused();
   ExitGame();
-  // The second game by the keyboard alone, in a copy started with keyboard play on: after the
-  // pacing is set, no mouse event reaches the game from its first key to Ctrl+Q.
+  CheckSettingsKept();
+  // The second game by the keyboard alone, in a copy started with keyboard play on and the
+  // settings' defaults: after the pacing is set, no mouse event reaches the game from its first
+  // key to Ctrl+Q.
   RestartWithKeyboard();
   SetPacing(/*automatic=*/true);
   ChoosePlayersByKeys();
@@ -262,8 +267,9 @@ void Scenario::Run() {
     const QString queens =
         r->queenChances == 0
             ? QStringLiteral("no queen of the human's own came, so the suit icon had no chance")
-            : QStringLiteral("the human's own queen gave the suit icon its chance %1 time(s), "
-                             "%2 click(s) on it")
+            : QStringLiteral(
+                  "the human's own queen gave the suit icon its chance %1 time(s), "
+                  "%2 click(s) on it")
                   .arg(r->queenChances)
                   .arg(r->suitClicks);
     Log(QStringLiteral("game %1: %2 rounds, %3 inputs on the table (%4 moves of the human), "
@@ -307,8 +313,8 @@ void Scenario::CheckSharedEnvironment() {
       differing << key;
     }
   }
-  Check(differing.isEmpty(), "the game runs in another environment than the test: " +
-                                 differing.join(", "));
+  Check(differing.isEmpty(),
+        "the game runs in another environment than the test: " + differing.join(", "));
   Log(QStringLiteral("the game's environment is the test's: %1 variables, HOME %2, LC_ALL %3")
           .arg(keys.size())
           .arg(its.value("HOME"), its.value("LC_ALL")));
@@ -355,8 +361,10 @@ void Scenario::FirstStart() {
   const char* names[] = {"Egor", "Vadim", "Nina"};
   for (int i = 0; i < 3; ++i) {
     Check(table.entries[i].name == names[i] && table.entries[i].score == 0,
-          QStringLiteral("record %1 is \"%2\" with %3").arg(i).arg(table.entries[i].name).arg(
-              table.entries[i].score));
+          QStringLiteral("record %1 is \"%2\" with %3")
+              .arg(i)
+              .arg(table.entries[i].name)
+              .arg(table.entries[i].score));
     Check(table.entries[i].password == table.entries[0].password,
           "the computer players' passwords differ");
     ledger_.rating[i] = 0;
@@ -411,7 +419,8 @@ void Scenario::CheckHelp(int expectedTopic) {
 }
 
 // The first game is played with the table still, switched so through the menu as a player
-// would; the second copy starts with the motion on again, and its game is played with it.
+// would; the game keeps it so, and the copy of the second game, started with --defaults, has
+// its motion on again and plays its game with it.
 void Scenario::TurnAnimationOff() {
   constexpr int kOptionMenu = 1;
   constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation, Language
@@ -431,6 +440,7 @@ void Scenario::TurnAnimationOff() {
               .arg(i)
               .arg(i == kAnimationLine ? "did not change" : "changed"));
   }
+  optionMenuOff_ = off;
   game_->SetQuietMs(GameDriver::kStillQuietMs);
 }
 
@@ -438,8 +448,10 @@ void Scenario::StartFirstGame() {
   Log("Menu > Game with the mouse");
   game_->ChooseMenu(0, 0);
   XWindowInfo selection = game_->WaitDialog(kSelection);
-  Log(QStringLiteral("\"%1\" %2x%3").arg(kSelection).arg(selection.rect.width()).arg(
-      selection.rect.height()));
+  Log(QStringLiteral("\"%1\" %2x%3")
+          .arg(kSelection)
+          .arg(selection.rect.width())
+          .arg(selection.rect.height()));
   // Keyboard focus starts on "Новый игрок"; the order is the dialog's own.
   x_.Focus(selection.id);
   x_.Key("space");
@@ -459,8 +471,9 @@ void Scenario::StartFirstGame() {
             created.password[3] == 0,
         "the new record does not hold the typed name and password");
   ledger_.rating[3] = 0;
-  Log(QStringLiteral("created player %1 with a %2-character password: record 3").arg(kPlayerName).arg(
-      kPassword.size()));
+  Log(QStringLiteral("created player %1 with a %2-character password: record 3")
+          .arg(kPlayerName)
+          .arg(kPassword.size()));
 
   // Back in the selection: the new row, then Egor, Vadim and "Empty" in the boxes.
   x_.Focus(selection.id);
@@ -495,11 +508,25 @@ void Scenario::EnterPasswordWithOneMistake() {
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::RestartWithKeyboard() {
-  Log("the game started again in the same folder with --keyboard");
+void Scenario::CheckSettingsKept() {
+  Log("the game started again in the same folder");
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
-  Check(game_->Start(error, {QStringLiteral("--keyboard")}), "the game does not start again: " + error);
+  Check(game_->Start(error), "the game does not start again: " + error);
+  game_->FindWindow();
+  game_->SettledTable("idle, settings kept");
+  Check(game_->LookAtMenu(1) == optionMenuOff_,
+        "the Option menu does not show Animation off as the last copy left it");
+  Log("the Option menu shows Animation off, as kept; Menu > Exit");
+  ExitGame();
+}
+
+void Scenario::RestartWithKeyboard() {
+  Log("the game started again in the same folder with --defaults --keyboard");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--defaults"), QStringLiteral("--keyboard")}),
+        "the game does not start again: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, keyboard play on");
   Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
@@ -512,7 +539,7 @@ void Scenario::ChoosePlayersByKeys() {
   const XWindowInfo selection = game_->WaitDialog(kSelection);
   x_.Focus(selection.id);
   x_.Key("Tab Tab Tab ctrl+End");  // from "Новый игрок": Cancel, Далее>>, the list's last row
-  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("Tab Tab Tab Down");  // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
   x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Далее>>"
   EnterPasswordWithOneMistake();
 }
@@ -522,9 +549,9 @@ void Scenario::ExitByKeys() {
   x_.Key("ctrl+q");
   const std::optional<int> status = game_->WaitExit(15000);
   Check(status.has_value(), "the game did not end after Ctrl+Q");
-  Check(*status == 0, QStringLiteral("Ctrl+Q ended the game with status %1: %2")
-                          .arg(*status)
-                          .arg(game_->Output()));
+  Check(
+      *status == 0,
+      QStringLiteral("Ctrl+Q ended the game with status %1: %2").arg(*status).arg(game_->Output()));
   CheckRatings("after Ctrl+Q");
   Log("exit status 0; Table.Vistra valid");
 }
@@ -541,8 +568,7 @@ void Scenario::CheckDealtRound(const QImage& table) {
             .arg(read.fans[3].count));
   Check(read.fans[4].count == 0 && ScreenReader::IsFelt(table, QRect(380, 100, 72, 240)),
         "the fourth seat is not empty");
-  const int expectedFrame =
-      read.markerSeat == 1 ? 1000 : 1002 + 2 * kSeatRecord[read.markerSeat];
+  const int expectedFrame = read.markerSeat == 1 ? 1000 : 1002 + 2 * kSeatRecord[read.markerSeat];
   Check(read.portrait == expectedFrame, "the portrait is not the turn frame of the seat to move");
   Log(QStringLiteral("three seats dealt: hands %1/%2/%3, top %4, seat %5 to move")
           .arg(read.fans[1].count)
@@ -556,14 +582,13 @@ void Scenario::CheckRatings(const QString& when) {
   const TableContents table = ReadTableFile(TablePath());
   Check(table.valid, "Table.Vistra is not valid " + when);
   for (const auto& [record, rating] : ledger_.rating) {
-    Check(record < static_cast<int>(table.entries.size()) &&
-              table.entries[record].score == rating,
-          QStringLiteral("record %1 holds %2, the rules give %3 %4")
-              .arg(record)
-              .arg(record < static_cast<int>(table.entries.size()) ? table.entries[record].score
-                                                                   : -1)
-              .arg(rating)
-              .arg(when));
+    Check(
+        record < static_cast<int>(table.entries.size()) && table.entries[record].score == rating,
+        QStringLiteral("record %1 holds %2, the rules give %3 %4")
+            .arg(record)
+            .arg(record < static_cast<int>(table.entries.size()) ? table.entries[record].score : -1)
+            .arg(rating)
+            .arg(when));
   }
 }
 
@@ -777,7 +802,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           click = QPoint(std::max(at.x + width / 2, 1), 368);
           // The focus stays in the fan after the play, unless the fan is empty: back up.
           keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
-          what = QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          what =
+              QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
             ++report.queenChances;
@@ -812,7 +838,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         // Automatic pacing alone: the timer moves the computer; the test only watches.
         const std::optional<QImage> next = game_->WaitTableChange(table, 4000);
         Check(next.has_value(), "a computer turn did not go on under automatic pacing");
-        if (lastComputerMove >= 0) report.computerSteps.push_back(clock.elapsed() - lastComputerMove);
+        if (lastComputerMove >= 0)
+          report.computerSteps.push_back(clock.elapsed() - lastComputerMove);
         lastComputerMove = clock.elapsed();
         lastMarker = read.markerSeat;
         table = *next;
@@ -938,9 +965,9 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
   } else {
     x_.Key(keys);
   }
-  Check(game_->WaitChange(boxes, before, 5000).has_value(),
-        (keys.isEmpty() ? "a click on " : "the keys to ") + name +
-            " did not change the check boxes");
+  Check(
+      game_->WaitChange(boxes, before, 5000).has_value(),
+      (keys.isEmpty() ? "a click on " : "the keys to ") + name + " did not change the check boxes");
 }
 
 void Scenario::CheckSecondCopyRefused() {

@@ -367,12 +367,12 @@
         <translation>Turned on during an opponent&apos;s turn, “Automatically” lets that opponent go on by itself once the window is closed. Turned off during the opponents&apos; moves, it lets them play on by themselves up to your turn.</translation>
     </message>
     <message>
-        <source>Настройки действуют до выхода из игры и не сохраняются: каждый запуск начинается с «Manual (Click)» и паузы 2000 мс.</source>
-        <translation>The settings last until the game is closed and are not kept: every start begins with “Manual (Click)” and a pause of 2000 ms.</translation>
-    </message>
-    <message>
         <source>F1 в этом окне открывает этот раздел.</source>
         <translation>F1 in this window opens this topic.</translation>
+    </message>
+    <message>
+        <source>Настройки сохраняются сразу, как только окно закрыто, и следующий запуск начинается с них. Первый запуск, как и запуск с ключом --defaults, начинается с «Manual (Click)» и паузы 2000 мс.</source>
+        <translation>The settings are kept as soon as the window is closed, and the next start begins with them. A first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,21 @@
     <message>
         <source>Текст справки</source>
         <translation>Help text</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>Файл настроек %1 поврежден или не читается: игра начинается с настроек по умолчанию. Прежний файл сохранен как %2.</source>
+        <translation>The settings file %1 is damaged or cannot be read: the game starts with the default settings. The old file was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 поврежден или не читается: игра начинается с настроек по умолчанию.</source>
+        <translation>The settings file %1 is damaged or cannot be read: the game starts with the default settings.</translation>
+    </message>
+    <message>
+        <source>Настройки не удалось записать в файл %1: изменения будут действовать только до выхода из игры.</source>
+        <translation>The settings could not be written to the file %1: the changes last only until the game is closed.</translation>
     </message>
 </context>
 <context>
