@@ -13,6 +13,7 @@
 
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -183,7 +184,7 @@ bool KeyboardPlay::MarkShown() const {
 
 QString KeyboardPlay::FocusedPlaceName() const {
   if (!MarkShown()) return {};
-  return QString::fromStdString(FocusPlaceName(Situation(), *focus_));
+  return TableWords::FocusPlace(Situation(), *focus_);
 }
 
 int KeyboardPlay::Announced(QAccessible::Event kind) const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/qt_geometry.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -18,8 +19,6 @@ QRegion Ring(const QRect& r) {
   const int w = std::min({kHintWidth, r.width() / 2, r.height() / 2});
   return QRegion(r).subtracted(QRegion(r.adjusted(w, w, -w, -w)));
 }
-
-QString Said(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -84,7 +83,7 @@ void TableHints::FollowMouse() {
   if (table_.cursor().shape() != shape) table_.setCursor(shape);
   // A tooltip on show is kept to what the table says at the mouse now.
   if (!QToolTip::isVisible()) return;
-  const QString text = Said(TableTooltipAt(s, on_, mouse_->x(), mouse_->y()));
+  const QString text = TableWords::Tooltip(TableTipAt(s, on_, mouse_->x(), mouse_->y()));
   if (text == QToolTip::text()) return;
   if (text.isEmpty()) {
     QToolTip::hideText();
@@ -95,7 +94,7 @@ void TableHints::FollowMouse() {
 
 void TableHints::ShowTooltip(const QHelpEvent& event) {
   const QString text =
-      Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+      TableWords::Tooltip(TableTipAt(Situation(), on_, event.pos().x(), event.pos().y()));
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {

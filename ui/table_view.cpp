@@ -20,6 +20,7 @@
 #include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/table_paint.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -27,8 +28,6 @@ namespace {
 
 // Counts read from the record are kept within what the arrays hold, as the layout keeps them.
 int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
-
-QString Spoken(const std::string& words) { return QString::fromStdString(words); }
 
 class TableViewWords {
   Q_DECLARE_TR_FUNCTIONS(TableViewWords)
@@ -81,7 +80,7 @@ void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
 }
 
 QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing) {
-  const QString felt = Spoken(FeltSentence(TableSituation{g, sheet.Visible, manualPacing}));
+  const QString felt = TableWords::Felt(FeltActionNow(TableSituation{g, sheet.Visible, manualPacing}));
   if (!sheet.Visible) return felt.isEmpty() ? felt : felt + QLatin1Char('.');
   QStringList parts;
   const int seat = CurrentSeat(g.TurnMarker);

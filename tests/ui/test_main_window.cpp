@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_help.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"

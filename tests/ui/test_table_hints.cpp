@@ -18,6 +18,7 @@
 #include "ui/qt_geometry.h"
 #include "ui/table_hints.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 namespace {
@@ -153,7 +154,7 @@ TEST_P(Hovered, CursorAndTooltipFollowTheTable) {
   for (const bool hints : {true, false}) {
     view.Hints().SetOn(hints);
     const QString tip = TooltipAfterHelpEvent(c.at);
-    EXPECT_EQ(tip, QString::fromStdString(TableTooltipAt(SituationOf(t), hints, c.at.x, c.at.y)));
+    EXPECT_EQ(tip, TableWords::Tooltip(TableTipAt(SituationOf(t), hints, c.at.x, c.at.y)));
     EXPECT_EQ(!tip.isEmpty(), hints ? c.tipWithHints : c.tipWithoutHints) << "hints " << hints;
   }
   QToolTip::hideText();

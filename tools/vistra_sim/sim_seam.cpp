@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/rules/move_text.h"
 #include "engine/rules/opponents.h"
 #include "engine/table/table_geometry.h"
 #include "players/core/cp1251.h"
+#include "tools/vistra_sim/sim_words.h"
 
 namespace vistra::sim {
 

@@ -780,6 +780,76 @@
     </message>
 </context>
 <context>
+    <name>TableWords</name>
+    <message>
+        <source>Карта не подходит: нужна масть %1 или ранг «%2», либо дама</source>
+        <extracomment>A card of the human&apos;s that does not match the pile: %1 the suit it would need, %2 the rank.</extracomment>
+        <translation>The card does not match: it needs %1 or the rank “%2”, or a queen</translation>
+    </message>
+    <message>
+        <source>Карта не подходит: заказаны %1, нужна масть %2, либо дама</source>
+        <extracomment>A card of the human&apos;s that is not of the ordered suit: %1 the suit as ordered, %2 the suit a card must have.</extracomment>
+        <translation>The card does not match: %1 are ordered, so it needs %2 or a queen</translation>
+    </message>
+    <message>
+        <source>Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой</source>
+        <extracomment>The star is the human&apos;s turn marker.</extracomment>
+        <translation>Your queen is down: choose the suit by clicking the suit icon, then pass the turn with the star</translation>
+    </message>
+    <message>
+        <source>Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой</source>
+        <translation>You have drawn a card this turn: lay a matching card or pass the turn with the star</translation>
+    </message>
+    <message>
+        <source>Сначала покройте шестерку: положите карту или возьмите из колоды</source>
+        <translation>Cover your six first: lay a card or draw from the stock</translation>
+    </message>
+    <message>
+        <source>Передать ход можно только после того, как взята карта из колоды</source>
+        <translation>You can pass the turn only after drawing a card from the stock</translation>
+    </message>
+    <message>
+        <source>Щелчок по столу делает следующий ход компьютера</source>
+        <extracomment>What a click on the table&apos;s felt does now.</extracomment>
+        <translation>A click on the table makes the computer&apos;s next move</translation>
+    </message>
+    <message>
+        <source>Нужна раздача карт, щелчок по столу сдает</source>
+        <translation>Time to deal: a click on the table deals</translation>
+    </message>
+    <message>
+        <source>Игра окончена, щелчок по столу убирает счет</source>
+        <translation>The game is over: a click on the table clears the score</translation>
+    </message>
+    <message>
+        <source>Игра не начата; новая игра: меню Menu, пункт Game</source>
+        <translation>No game yet; for a new game choose Menu &gt; Game</translation>
+    </message>
+    <message>
+        <source>ваша метка</source>
+        <extracomment>The places of the table the keyboard&apos;s focus can stand on, as a screen reader says them.</extracomment>
+        <translation>your marker</translation>
+    </message>
+    <message>
+        <source>колода</source>
+        <translation>stock</translation>
+    </message>
+    <message>
+        <source>масть: %1</source>
+        <extracomment>%1 the ordered suit.</extracomment>
+        <translation>suit: %1</translation>
+    </message>
+    <message>
+        <source>%1, доступно</source>
+        <extracomment>A place of the table and whether a click on it acts now: %1 the place.</extracomment>
+        <translation>%1, available</translation>
+    </message>
+    <message>
+        <source>%1, недоступно</source>
+        <translation>%1, not available</translation>
+    </message>
+</context>
+<context>
     <name>vistra::GameResultPanels</name>
     <message>
         <source>Итоги игры</source>
