@@ -48,6 +48,8 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
   winner_ = MakeTurnPanel(client);
   winner_->setObjectName("GameWinner");
   winner_->setWordWrap(false);
+  // It is no turn caption: what it says is set with the result (SetTexts).
+  winner_->setAccessibleDescription(QString());
   totals_ = new QLabel(client);
   totals_->setObjectName("GameTotals");
   totals_->setGeometry(ToQRect(kMoveLogRect));
