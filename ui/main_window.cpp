@@ -205,6 +205,7 @@ void TForm1::EngineCall(F&& call) {
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
+    QueueTableReports();
     ShowQueuedMessages();
   }
 }
@@ -320,7 +321,7 @@ void TForm1::ShowCaption() {
   const int seat = captionSeat_;
   if (!seat) return;
   turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
-  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
+  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
@@ -344,9 +345,15 @@ void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
 void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
   const RatingWrite write =
       kind == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
-  // One warning per kind of write and cause, however many seats and rounds it hits.
-  for (const std::string& text : tableReports_.After(write, result)) {
-    QueueMessage(true, QString::fromStdString(text));
+  tableReports_.Add(write, result);
+  // The writes of an input are told together once it is over; one made outside any input is
+  // told at once.
+  if (engineDepth_ == 0) QueueTableReports();
+}
+
+void TForm1::QueueTableReports() {
+  for (const TableReport& report : tableReports_.Settle()) {
+    QueueMessage(report.warning, QString::fromStdString(report.text));
   }
 }
 

@@ -111,6 +111,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   template <class F>
   void EngineCall(F&& call);
   void QueueMessage(bool warning, const QString& text);
+  // What the rating writes of the input just over have to tell.
+  void QueueTableReports();
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
 

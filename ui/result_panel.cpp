@@ -52,6 +52,8 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
   winner_->setAccessibleDescription(QString());
   totals_ = new QLabel(client);
   totals_->setObjectName("GameTotals");
+  // The lines begin with players' names, shown as they are.
+  totals_->setTextFormat(Qt::PlainText);
   totals_->setGeometry(ToQRect(kMoveLogRect));
   totals_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   totals_->setContentsMargins(kTotalsPad, 0, kTotalsPad, 0);

@@ -89,7 +89,8 @@ QFont NameFont(const QFont& bold, const QString& name, int room) {
 
 }  // namespace
 
-TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
+// Its captions carry players' names, which are shown as they are, markup or not.
+TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 int TurnPanel::TextRoom() const { return width() - 6; }
 
@@ -191,7 +192,7 @@ bool ScoreGrid::event(QEvent* event) {
     event->ignore();
   } else {
     // The row's band: the tip goes once the pointer leaves it.
-    QToolTip::showText(help->globalPos(), tip, this,
+    QToolTip::showText(help->globalPos(), PlainToolTip(tip), this,
                        QRect(0, row * (kRowHeight + kLineWidth), width(), kRowHeight));
   }
   return true;
@@ -325,5 +326,9 @@ void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log) {
 }
 
 QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }
+
+QString PlainToolTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
 
 }  // namespace vistra

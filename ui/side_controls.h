@@ -20,6 +20,10 @@ namespace vistra {
 // inactive.
 QPalette ColumnPalette(const QPalette& palette);
 
+// A tooltip that shows text as it stands: Qt would take a text that looks like markup (a
+// player's name such as "<b>b</b>") for rich text and render it.
+QString PlainToolTip(const QString& text);
+
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
  public:

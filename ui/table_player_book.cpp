@@ -1,7 +1,5 @@
 #include "ui/table_player_book.h"
 
-#include <vector>
-
 #include "players/core/cp1251.h"
 
 namespace vistra {
@@ -15,9 +13,8 @@ std::string TablePlayerBook::PlayerName(int record) {
 }
 
 int TablePlayerBook::PlayerRecordCount() {
-  std::vector<PlayerListing> players;
-  if (!ReadPlayerListing(table_, players).ok) return -1;
-  return static_cast<int>(players.size());
+  int count = 0;
+  return CountPlayerRecords(table_, count).ok ? count : -1;
 }
 
 void TablePlayerBook::AdjustPlayerScore(int record, int delta, RatingChange kind) {

@@ -41,7 +41,7 @@ ssize_t WriteOnReadOnlyDisk(int, const void*, size_t, off_t) {
   return -1;
 }
 
-int TruncateFails(int, off_t) {
+int RenameFails(const char*, const char*) {
   errno = EIO;
   return -1;
 }
@@ -94,7 +94,7 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const QByteArray damaged(40, '\x5a');
   WriteBytes(path, damaged);
   TableIo io = SystemTableIo();
-  io.ftruncate = TruncateFails;
+  io.renameReplace = RenameFails;
   TableFile table;
   table.io = &io;
   const TableOpenResult result = OpenPlayerTable(table, path);
@@ -148,6 +148,27 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[1].text.contains(QString::fromUtf8("расчет за игру")));
   EXPECT_EQ(FileBytes(file.path), before);
+}
+
+TEST_F(RatingWrites, AFailingKindIsToldAgainOnceItsWritesGoThroughAndFailAgain) {
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
+  io = SystemTableIo();  // the disk is writable again
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
+  io.pwrite = WriteOnReadOnlyDisk;
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  QTest::qWait(100);
+  ASSERT_EQ(closer.boxes.size(), 3u);
+  EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("ни эти, ни следующие")))
+      << closer.boxes[0].text.toStdString();
+  EXPECT_EQ(closer.boxes[1].title, "Vistra");
+  EXPECT_EQ(closer.boxes[1].text, QString::fromStdString(RatingWritesBackText(RatingWrite::Round)));
+  EXPECT_EQ(closer.boxes[2].title, QString::fromUtf8("Предупреждение"));
+  std::vector<PlayerListing> players;
+  ASSERT_TRUE(ReadPlayerListing(file.table, players).ok);
+  EXPECT_EQ(players.at(3).score, -7);
 }
 
 TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {

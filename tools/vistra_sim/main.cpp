@@ -4,7 +4,6 @@
 // command line. What it says about the table is the window's wording, one line per message.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
@@ -29,9 +28,9 @@ int NoTable(const std::string& why) {
 // The record the human plays: the first human one, or a "Bot" of our own with an empty password
 // when the table holds only the computer players. -1 when the table cannot be read or written.
 int HumanRecord(TableFile& table, std::string& why) {
-  std::vector<PlayerListing> players;
-  TableIoResult listed = ReadPlayerListing(table, players);
-  if (listed.ok && static_cast<int>(players.size()) <= kComputerPlayerCount) {
+  int records = 0;
+  TableIoResult listed = CountPlayerRecords(table, records);
+  if (listed.ok && records <= kComputerPlayerCount) {
     listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
   }
   if (!listed.ok) {

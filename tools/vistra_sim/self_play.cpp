@@ -62,6 +62,7 @@ SimReport SelfPlay::Run() {
     // The sheet is compared only for the transcript, which shows it after every change.
     const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
     Apply(input);
+    seam_.TellTableReports();
     if (!AfterInput(before, sheetBefore)) break;
   }
   report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -63,6 +63,9 @@ class SimSeam : public EngineSeam {
   PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
   void ReportEndlessGame() override;
 
+  // Prints what the rating writes of the input just over have to tell, as the window shows it.
+  void TellTableReports();
+
  private:
   // The name in the grid's names row for a seat, as the window takes it for log and caption.
   std::string GridName(int seat) const;
