@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/rules/opponents.h"
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "players/dialog_support.h"
 #include "players/name_score_grid.h"
 #include "players/new_player_dialog.h"
@@ -142,14 +142,14 @@ void TForm2::FillNameScoreGrid() {
   std::vector<PlayerListing> players;
   const TableIoResult read = ReadPlayerListing(table_, players);
   if (!read.ok) {
-    ReportListFailure(FailureText(read));
+    ReportListFailure(TableFileWords::Failure(read));
     return;
   }
   listFailureShown_ = false;
   NameScore->Fill(players);
 }
 
-void TForm2::ReportListFailure(const std::string& reason) {
+void TForm2::ReportListFailure(const QString& reason) {
   // Closing the warning activates the dialog again, which reads again: one warning per failure.
   if (listFailureShown_) return;
   listFailureShown_ = true;

@@ -15,6 +15,7 @@
 #include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
 #include "players/dialog_support.h"
+#include "players/table_file_words.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
 #include "ui/language.h"
@@ -353,7 +354,7 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
 
 void TForm1::QueueTableReports() {
   for (const TableReport& report : tableReports_.Settle()) {
-    QueueMessage(report.warning, QString::fromStdString(report.text));
+    QueueMessage(report.Warning(), TableFileWords::Report(report));
   }
 }
 

@@ -123,7 +123,7 @@ void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
 
 void SimSeam::TellTableReports() {
   for (const TableReport& report : reports_.Settle()) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(report.text).c_str());
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(ReportText(report)).c_str());
   }
 }
 

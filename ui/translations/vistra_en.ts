@@ -747,6 +747,198 @@
     </message>
 </context>
 <context>
+    <name>TableFileWords</name>
+    <message>
+        <source>на диске нет места</source>
+        <extracomment>The system&apos;s reasons a read or write of the player table failed.</extracomment>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>the disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>превышен предельный размер файла</source>
+        <translation>the file size limit is exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>an input/output error</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>на месте файла находится папка</source>
+        <translation>a folder stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится символическая ссылка</source>
+        <translation>a symbolic link stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <extracomment>Any other error number: %1 the number.</extracomment>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>файл игроков не открыт</source>
+        <extracomment>Why a read or write of the player table failed.</extracomment>
+        <translation>the player table is not open</translation>
+    </message>
+    <message>
+        <source>в файле нет записи этого игрока (файл стал короче)</source>
+        <translation>the file has no record of this player (the file got shorter)</translation>
+    </message>
+    <message>
+        <source>запись игрока в файле повреждена</source>
+        <translation>the player&apos;s record in the file is damaged</translation>
+    </message>
+    <message>
+        <source>файл закончился раньше, чем ожидалось</source>
+        <translation>the file ended sooner than expected</translation>
+    </message>
+    <message>
+        <source>в файл не записан ни один байт</source>
+        <translation>not a single byte was written to the file</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл заменен другой программой, и до конца этого запуска игра в него не пишет</source>
+        <translation>another program replaced the file, and the game writes nothing to it until it is started again</translation>
+    </message>
+    <message>
+        <source>все имена для копии файла заняты</source>
+        <translation>every name for a copy of the file is taken</translation>
+    </message>
+    <message>
+        <source>на месте файла находится не обычный файл</source>
+        <translation>something that is not a plain file stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится сокет</source>
+        <translation>a socket stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится именованный канал</source>
+        <translation>a named pipe stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится устройство</source>
+        <translation>a device stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>причина неизвестна</source>
+        <translation>the reason is unknown</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 был поврежден и создан заново с компьютерными игроками.
+Копия старого файла сохранена как %2.</source>
+        <extracomment>%1 the table file&apos;s name, %2 the name of the copy of the damaged one.</extracomment>
+        <translation>The player table %1 was damaged and has been made anew with the computer players.
+A copy of the old file was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Файла игроков %1 в папке не было, но рядом с ним лежала его полная копия: игру остановили, когда она возвращала файл на место.
+Файл восстановлен из этой копии со всеми игроками и рейтингами.</source>
+        <translation>The player table %1 was missing from the folder, but a whole copy of it lay beside it: the game was stopped while it was putting the file back.
+The file has been restored from that copy with every player and rating.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 в этой папке занят другой запущенной копией Vistra.
+Закройте ее или запустите игру из другой папки.</source>
+        <translation>The player table %1 in this folder is held by another running copy of Vistra.
+Close it, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть или создать файл игроков %1: %2.</source>
+        <extracomment>%1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The player table %1 could be neither opened nor created: %2.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 поврежден, а восстановить его не удалось: %2.</source>
+        <translation>The player table %1 is damaged, and it could not be made anew: %2.</translation>
+    </message>
+    <message>
+        <source>Копия поврежденного файла сохранена как %1.</source>
+        <translation>A copy of the damaged file was kept as %1.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 в этой папке — символическая ссылка, а не файл. Игра не открывает файл игроков по ссылке и ничего не изменила.
+Положите на место ссылки сам файл или запустите игру из другой папки.</source>
+        <translation>The player table %1 in this folder is a symbolic link, not a file. The game does not open a player table through a link and has changed nothing.
+Put the file itself in the place of the link, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Запустите игру из другой папки.</source>
+        <translation>Start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Освободите место на диске или запустите игру из другой папки.</source>
+        <translation>Free some disk space, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Освободите место в пределах дисковой квоты или запустите игру из другой папки.</source>
+        <translation>Free some space within your disk quota, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Снимите ограничение на размер файлов (ulimit -f) или запустите игру из другой папки.</source>
+        <translation>Lift the limit on file sizes (ulimit -f), or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл игроков %1: %2.</source>
+        <translation>The player table %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 был удален из папки во время игры. Игра восстановила его из открытого файла, со всеми рейтингами, и продолжает записывать в него.</source>
+        <translation>The player table %1 was deleted from the folder during the game. The game has written it back from the open file, with every rating, and goes on writing to it.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 заменен другой программой. Игра не трогает новый файл: до конца этого запуска рейтинги не записываются и новые игроки не создаются.
+Закройте игру и запустите ее снова, чтобы она открыла новый файл.</source>
+        <translation>Another program replaced the player table %1. The game leaves the new file alone: until it is started again no rating is written and no player is created.
+Close the game and start it again to open the new file.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать расчет за игру в файл игроков %1: %2.
+Игра продолжается, но пока причина не устранена, расчеты за игру в рейтинг не записываются: ни этот, ни следующие. Когда запись снова получится, игра скажет об этом.</source>
+        <extracomment>A failed write of a game&apos;s settlement: %1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The game&apos;s settlement could not be written to the player table %1: %2.
+The game goes on, but until the cause is gone no settlement reaches the ratings, neither this one nor the next. The game will say so when writing works again.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать очки раунда в файл игроков %1: %2.
+Игра продолжается, но пока причина не устранена, очки раундов в рейтинг не записываются: ни эти, ни следующие. Когда запись снова получится, игра скажет об этом.</source>
+        <extracomment>A failed write of a round&apos;s points: %1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The round&apos;s points could not be written to the player table %1: %2.
+The game goes on, but until the cause is gone no round&apos;s points reach the ratings, neither these nor the next. The game will say so when writing works again.</translation>
+    </message>
+    <message>
+        <source>Расчеты за игру снова записываются в файл игроков %1.</source>
+        <translation>Games&apos; settlements are written to the player table %1 again.</translation>
+    </message>
+    <message>
+        <source>Очки раундов снова записываются в файл игроков %1.</source>
+        <translation>Rounds&apos; points are written to the player table %1 again.</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWords</name>
     <message>
         <source>Игровой стол</source>
