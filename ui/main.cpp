@@ -101,7 +101,7 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
 // speaks, since whoever typed it may read only one of them, and nothing starts.
 vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
   using namespace vistra;
-  const LanguageOption option = LanguageFromArguments(arguments);
+  LanguageOption option = LanguageFromArguments(arguments);
   if (option.error.isEmpty()) {
     if (option.language) SetLanguage(*option.language);
     return option;
