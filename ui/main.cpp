@@ -80,7 +80,7 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
   if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.Keyboard().SetOn(true);
+    form1.findChild<KeyboardPlay*>()->SetOn(true);
   }
 
   portraitRenderer.join();

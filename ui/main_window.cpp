@@ -11,20 +11,17 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/rules/computer.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
 #include "players/dialog_support.h"
 #include "players/table_file_words.h"
 #include "ui/help_viewer.h"
-#include "ui/keyboard_play.h"
 #include "ui/language.h"
+#include "ui/move_log.h"
 #include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
-#include "ui/result_panel.h"
+#include "ui/sheet_tooltips.h"
 #include "ui/side_controls.h"
-#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -49,9 +46,6 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   BuildMenu();
   RetranslateMenu();
   BuildControls();
-  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
-  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -83,24 +77,12 @@ void TForm1::BuildMenu() {
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
 
-  QMenu* option = bar->addMenu(QString());
-  option->setObjectName("Option");
-  option->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at a first start; the kept settings may switch it on before the window shows.
-  QAction* hints = option->addAction(QString());
-  hints->setObjectName("Hints");
-  hints->setCheckable(true);
-  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction(QString());
-  keyboardItem_->setObjectName("Keyboard");
-  // On at a first start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction(QString());
-  animation->setObjectName("Animation");
-  animation->setCheckable(true);
-  animation->setChecked(true);
-  connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  options_ = bar->addMenu(QString());
+  options_->setObjectName("Option");
+  options_->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
+  // The views that follow the table add their items here, before the languages (AddOption).
   // Each language under its own name; choosing one switches every window at once.
-  QMenu* language = option->addMenu(QString());
+  QMenu* language = options_->addMenu(QString());
   language->setObjectName("Language");
   language->menuAction()->setObjectName("LanguageItem");
   auto* languages = new QActionGroup(language);
@@ -159,22 +141,21 @@ void TForm1::RetranslateMenu() {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setObjectName("Client");
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-  tableView_ = new TableView(game_, client);
+  client_ = new QWidget(this);
+  client_->setObjectName("Client");
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+  tableView_ = new TableView(game_, client_);
   tableView_->move(0, 0);
-  motion_ = new TableMotion(*tableView_, game_);
-  tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
+  connect(tableView_, &TableView::FirstFramePainted, this,
+          [this] { setWindowIcon(ApplicationIcon()); });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
-  grid_ = MakeScoreGrid(client);
-  turn_ = MakeTurnPanel(client);
-  info_ = MakeMoveLog(client);
+  grid_ = MakeScoreGrid(client_);
+  turn_ = MakeTurnPanel(client_);
+  info_ = MakeMoveLog(client_);
   info_->installEventFilter(this);
-  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -188,38 +169,35 @@ int TForm1::HelpContext() const {
   return game_.state.RoundActive ? kHelpInRound : kHelpOutsideRound;
 }
 
-template <class F>
-void TForm1::EngineCall(F&& call) {
+void TForm1::Input(const TableInput& input) {
+  // Messages raised inside the engine wait until it has returned, and the views hear of the
+  // outermost input only: one made in a dialog's loop inside it is part of its record.
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
   };
-  // The table shows what the outermost input changed as it moves there.
-  if (engineDepth_ == 0) motion_->BeforeInput();
+  InputRecord record;
   {
     Depth depth(engineDepth_);
-    call();
+    record = OnInput(game_, input);
   }
   if (engineDepth_ == 0) {
-    motion_->AfterInput();
-    tableView_->Hints().Refresh();
-    tableView_->RefreshAccessibleText();
-    keyboard_->TableChanged();
+    changes_.Tell(record);
     QueueTableReports();
     ShowQueuedMessages();
   }
 }
 
-void TForm1::Game1Click() {
-  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
-}
+void TForm1::Game1Click() { Input(TableInput::NewGame()); }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
+  Input(TableInput::PacingChanged());
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -233,20 +211,14 @@ void TForm1::OpenHelp(int context) {
   ShowHelp(context, this);
 }
 
-void TForm1::TableMouseDown(int x, int y) {
-  keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
-}
+void TForm1::TableMouseDown(int x, int y) { Input(TableInput::ClickAt(x, y)); }
 
-void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
-}
+void TForm1::TurnTimerTick() { Input(TableInput::TimerTick()); }
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   RetranslateMenu();
-  keyboard_->RefreshCaptions();
   RetranslateSideControls(*grid_, *turn_, *info_);
   // What the engine has told the window so far, said again: the log keeps its place.
   ShowCaption();
@@ -254,8 +226,16 @@ void TForm1::changeEvent(QEvent* event) {
   for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
   info_->ReplaceLines(lines);
   grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
-  results_->Retranslate(game_);
-  tableView_->RefreshAccessibleText();
+  // Then the views' words, once the window's own are in place.
+  for (const std::function<void()>& retranslate : retranslations_) retranslate();
+}
+
+QAction* TForm1::AddOption(const char* name) {
+  auto* item = new QAction(options_);
+  item->setObjectName(name);
+  options_->insertAction(findChild<QMenu*>("Language")->menuAction(), item);
+  RetranslateMenu();
+  return item;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -310,7 +290,7 @@ void TForm1::LogMove(int seat, int rank, int extra) {
 
 void TForm1::ClearLog() {
   logged_.clear();
-  info_->clear();
+  info_->Clear();
 }
 
 void TForm1::ShowTurnCaption(int seat) {
@@ -336,9 +316,6 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
     case GameControl::StringTurn: turn_->setVisible(visible); break;
     case GameControl::Info: info_->setVisible(visible); break;
   }
-  // The result stands in the caption's and the log's places from the settlement to the click
-  // that clears the table.
-  results_->Follow(game_);
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }

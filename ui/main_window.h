@@ -8,26 +8,27 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/seam.h"
+#include "engine/table/table_input.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
+#include "ui/table_changes.h"
 
 class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 
 namespace vistra {
 
-class GameResultPanels;
-class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
-class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -45,7 +46,23 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
-  KeyboardPlay& Keyboard() { return *keyboard_; }
+  // Every input from the window goes in here (a click, a tick, a menu command, a key's move):
+  // once the engine has returned, the views that follow the table hear what it did, then the
+  // messages it raised are shown.
+  void Input(const TableInput& input);
+  // Where the views that follow the table attach.
+  TableChanges& Changes() { return changes_; }
+  TableView& Table() { return *tableView_; }
+  MoveLog& Log() { return *info_; }
+  // The client area below the menu, which holds the table and the right-hand column.
+  QWidget& Client() { return *client_; }
+  // A new item of the "Option" menu, under its object name (its caption follows the language),
+  // after those added before it and before "Language".
+  QAction* AddOption(const char* name);
+  // Called after the window has said its own words again in a newly chosen language.
+  void AfterRetranslation(std::function<void()> retranslate) {
+    retranslations_.push_back(std::move(retranslate));
+  }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -106,10 +123,6 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
-  // Every entry into the engine goes through here, so that messages raised inside it wait
-  // until it has returned.
-  template <class F>
-  void EngineCall(F&& call);
   void QueueMessage(bool warning, const QString& text);
   // What the rating writes of the input just over have to tell.
   void QueueTableReports();
@@ -119,15 +132,15 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TableFile& table_;
   GameTable game_;
 
+  TableChanges changes_;
+  std::vector<std::function<void()>> retranslations_;
+  QWidget* client_ = nullptr;
   TableView* tableView_ = nullptr;
-  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
-  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
-  QAction* keyboardItem_ = nullptr;
-  KeyboardPlay* keyboard_ = nullptr;
+  QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "ui/move_log.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 
@@ -96,7 +97,8 @@ int TurnPanel::TextRoom() const { return width() - 6; }
 
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
+  const QFont type =
+      FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -252,47 +254,6 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   panel->setAttribute(Qt::WA_NoMousePropagation);
   panel->hide();
   return panel;
-}
-
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
-
-void MoveLog::AddLine(const QString& line) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  QWidget* view = viewport();
-  if (!view->isVisible() || !view->updatesEnabled()) {
-    appendPlainText(line);
-    entries_->Restore(place);
-    return;
-  }
-  // Appending relays the last line out and asks for both it and the new one to be painted,
-  // and the scroll after it may repaint the whole view. Updates are held back while it
-  // happens, and then the pixels are moved by exactly as much as the lines did.
-  const QTextBlock before = document()->lastBlock();
-  const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
-  view->setAttribute(Qt::WA_UpdatesDisabled, true);
-  appendPlainText(line);
-  entries_->Restore(place);
-  view->setAttribute(Qt::WA_UpdatesDisabled, false);
-  const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
-  const int dy = static_cast<int>(std::lround(shift));
-  if (std::abs(shift - dy) > 1e-6) {
-    // Lines of fractional height: moved pixels would not land where the text now lies.
-    view->update();
-    return;
-  }
-  if (dy != 0) view->scroll(0, dy);
-  const QRectF added = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-  view->update(added.toAlignedRect() & view->rect());
-}
-
-void MoveLog::ReplaceLines(const QStringList& lines) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  // The entry at the top of the view, found again by its number once the lines are new.
-  const int top = document()->findBlockByLineNumber(place.value).blockNumber();
-  clear();
-  for (const QString& line : lines) appendPlainText(line);
-  const QTextBlock again = document()->findBlockByNumber(std::max(top, 0));
-  entries_->Restore({place.atEnd, again.isValid() ? again.firstLineNumber() : 0});
 }
 
 MoveLog* MakeMoveLog(QWidget* parent) {

@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "ui/keyboard_play.h"
+#include "ui/move_log.h"
+#include "ui/result_panel.h"
+#include "ui/table_description.h"
+#include "ui/table_hints.h"
+#include "ui/table_motion.h"
 
 namespace vistra {
 
@@ -16,6 +21,13 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   players.onWritten = [&window](RatingChange kind, const TableIoResult& result) {
     window.RatingWritten(kind, result);
   };
+  // The views that follow the table; "Option" lists their items in this order.
+  AttachHints(window);
+  AttachKeyboard(window);
+  AttachMotion(window);
+  AttachTableDescription(window);
+  AttachResultPanels(window);
+  AttachLogFollower(window);
 }
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
@@ -24,7 +36,7 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   auto* keyboard = window.findChild<QAction*>("Keyboard");
   auto* animation = window.findChild<QAction*>("Animation");
   hints->setChecked(start.hints);
-  window.Keyboard().SetOn(start.keyboard);
+  window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
   animation->setChecked(start.animation);
   config.SetPacing(start.pacing);
   // triggered comes from the player only, toggled from the program too.

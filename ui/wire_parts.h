@@ -1,6 +1,7 @@
 // Wiring the main window to the parts it plays on, once at start-up (the window tests build it
 // the same way): the timer's ticks and failed rating writes go to the window, names and the
-// choice of players to the selection dialog, the pacing settings to their source.
+// choice of players to the selection dialog, the pacing settings to their source; and the views
+// that follow the table, each attached once.
 #pragma once
 
 #include "players/player_selection.h"

@@ -23,11 +23,11 @@
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
 #include "ui/side_controls.h"
-#include "ui/language.h"
 #include "ui/start_up.h"
 
 namespace vistra::e2e {
@@ -430,8 +430,9 @@ void Scenario::TurnAnimationOff() {
   game_->ChooseMenu(kOptionMenu, kAnimationLine);
   const QImage off = game_->LookAtMenu(kOptionMenu);
   const auto lines = DarkBands(on, /*rows=*/true, /*gap=*/3);
-  Check(lines.size() == kOptionLines && off.size() == on.size(),
-        QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
+  Check(
+      lines.size() == kOptionLines && off.size() == on.size(),
+      QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
   // Only the item's own line changes: its check mark goes.
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const QRect band(0, lines[i].first, on.width(), lines[i].second - lines[i].first + 1);

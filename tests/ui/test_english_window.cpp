@@ -4,6 +4,7 @@
 // and the command line say. The only Cyrillic is the Russian language's own name in the menu.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -104,7 +105,8 @@ class EnglishWindow : public ::testing::Test {
         tipsSeen += !tip.isEmpty();
       }
     }
-    ExpectEnglish(Table().Description(), "the table's description");
+    ExpectEnglish(QAccessible::queryAccessibleInterface(&Table())->text(QAccessible::Description),
+                  "the table's description");
     for (const TableFocus& focus : FocusOrder(Game().state, Game().sheet.Visible)) {
       ExpectEnglish(TableWords::FocusPlace(s, focus), "a focused place");
     }

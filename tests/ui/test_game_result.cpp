@@ -1,7 +1,7 @@
 // What the window says about a game's scoring: the result panels from the settlement to the click
 // that clears the table, the sheet rows' tooltips with each round's points and why, and the
 // tooltip of the caption that asks for a deal; and the players' names in all of them, as text.
-// Games are settled by rounds scored in the test.
+// Each round ends with the play of a hand the test lays out, or is scored in the test.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -20,7 +20,6 @@
 #include "engine/rules/human_moves.h"
 #include "engine/rules/round.h"
 #include "engine/rules/round_report.h"
-#include "engine/rules/scoring.h"
 #include "engine/table/table_geometry.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
@@ -62,8 +61,8 @@ class GameResult : public ::testing::Test {
     if (!names.empty()) Game().sheet.Names = names;
   }
 
-  // Ends the round as the engine does after a play: each seat holds the given cards, the one
-  // that went out none, and `last` lies on the pile.
+  // Ends the round by a play: each seat holds the given cards, and the one that goes out, on
+  // turn, lays `last`, its one card, on a pile it matches.
   void EndRound(const Hands& hands, CardCode last) {
     GameState& g = Game().state;
     int out = 0;
@@ -73,10 +72,18 @@ class GameResult : public ::testing::Test {
         g.Hands[s][++g.HandCount[s]] = card;
       if (g.HandCount[s] == 0) out = s;
     }
-    g.Discard[1] = last;
+    ASSERT_NE(out, 0);
+    g.Hands[out][g.HandCount[out] = 1] = last;
+    const DecodedCard d = DecodeCard(last);
+    g.Discard[1] = MakeCard(d.suit, d.rank == kRankSix ? Seven : Six);
     g.DiscardCount = 1;
-    ASSERT_TRUE(CheckRoundEnd(Game(), out));
-    form->ShowTurnCaption(-1);
+    g.OrderedSuit = 0;
+    g.RoundActive = 1;
+    g.TurnMarker = {};
+    g.TurnMarker[out] = 1;
+    g.HasPlayed = {};
+    form->Input(out == 1 ? TableInput::Make(Move::Play(1)) : TableInput::TimerTick());
+    ASSERT_FALSE(g.RoundActive) << "the round ended";
     QTest::qWait(10);
   }
 
@@ -283,7 +290,8 @@ TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
   places.push_back({"sheet header 2", grid->ShownCell(0, 1), other});
   places.push_back({"sheet read aloud", grid->accessibleDescription(), other});
   // It names the seat to move.
-  places.push_back({"table read aloud", form->findChild<TableView*>()->Description(),
+  places.push_back({"table read aloud",
+                    accessible(form->findChild<TableView*>(), QAccessible::Description),
                     HumanHoldsTurn(Game().state) ? human : other});
 
   EndRound({{}, {S(Ten)}}, H(Nine));

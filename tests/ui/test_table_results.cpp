@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/rules/endless_game.h"
 #include "players/table_file_words.h"
+#include "tests/support/endless_corner.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
@@ -55,7 +55,8 @@ TEST(TableAtStartUp, ASecondCopyInTheSameFolderIsRefusedAndTheFileUntouched) {
   const TableNotice notice = TableOpenNotice(OpenPlayerTable(second, first.path));
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("другой запущенной копией"))) << notice.text.toStdString();
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("другой запущенной копией")))
+      << notice.text.toStdString();
   EXPECT_EQ(second.fd, -1);
   EXPECT_EQ(FileBytes(first.path), before);
 }
@@ -211,7 +212,10 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   form->show();
   form->Game1Click();
   ASSERT_TRUE(form->Game().state.RoundActive);
-  EndEndlessGame(form->Game());
+  // The computer's loop: the fifth step brings back the state after the first.
+  SetUpEndlessCorner(form->Game().state, form->Game().state.SeatRecord[1]);
+  for (int tick = 0; tick < 5; ++tick) form->TurnTimerTick();
+  ASSERT_FALSE(form->Game().state.RoundActive);
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
@@ -265,15 +269,15 @@ TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, TableChangedOutside,
-    ::testing::Values(
-        OutsideAction{"Deleted", [](const std::string& path) { std::filesystem::remove(path); },
-                      "восстановила", true},
-        OutsideAction{"Replaced",
-                      [](const std::string& path) {
-                        std::filesystem::copy_file(path, path + ".new");
-                        std::filesystem::rename(path + ".new", path);
-                      },
-                      "заменен другой программой", false}),
+    ::testing::Values(OutsideAction{"Deleted",
+                                    [](const std::string& path) { std::filesystem::remove(path); },
+                                    "восстановила", true},
+                      OutsideAction{"Replaced",
+                                    [](const std::string& path) {
+                                      std::filesystem::copy_file(path, path + ".new");
+                                      std::filesystem::rename(path + ".new", path);
+                                    },
+                                    "заменен другой программой", false}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandled) {
@@ -320,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "the deck fell", std::error_code(EACCES, std::generic_category()))),
                      RussianSystemError(EACCES)},
         EscapedError{"UnknownNumber",
-                     std::make_exception_ptr(
-                         std::system_error(4242, std::system_category(), "the deck fell")),
+                     std::make_exception_ptr(std::system_error(4242, std::system_category(),
+                                                               "the deck fell")),
                      RussianSystemError(4242)},
         EscapedError{"Logic", std::make_exception_ptr(std::out_of_range("the deck fell")),
                      QString::fromUtf8("Внутренняя ошибка программы.")},
