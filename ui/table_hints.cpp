@@ -107,7 +107,7 @@ void TableHints::FollowMouse() {
   if (table_.cursor().shape() != shape) table_.setCursor(shape);
   // A tooltip on show is kept to what the table says at the mouse now.
   if (!QToolTip::isVisible()) return;
-  const QString text = TableWords::Tooltip(TableTipAt(s, on_, mouse_->x(), mouse_->y()));
+  const QString text = TooltipAt(*mouse_);
   if (text == QToolTip::text()) return;
   if (text.isEmpty()) {
     QToolTip::hideText();
@@ -116,9 +116,28 @@ void TableHints::FollowMouse() {
   }
 }
 
+QString TableHints::TooltipAt(QPoint at) const {
+  const int seat = topLaidBy_;
+  const QString by = seat >= 1 && seat <= game_.sheet.Columns()
+                         ? QString::fromStdString(game_.sheet.SeatName(seat))
+                         : QString();
+  return TableWords::Tooltip(TableTipAt(Situation(), on_, at.x(), at.y()), by);
+}
+
+void TableHints::Follow(const InputRecord& record) {
+  for (const TableEvent& event : record.events) {
+    if (std::holds_alternative<RoundDealt>(event)) topLaidBy_ = 0;
+    if (const auto* moved = std::get_if<CardMoved>(&event)) {
+      // A card laid from a hand: an ordered suit is always the queen's on top.
+      if (moved->to.pile == Pile::Discard && moved->from.pile == Pile::Hand) {
+        topLaidBy_ = moved->from.seat;
+      }
+    }
+  }
+}
+
 void TableHints::ShowTooltip(const QHelpEvent& event) {
-  const QString text =
-      TableWords::Tooltip(TableTipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  const QString text = TooltipAt(event.pos());
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {
@@ -136,7 +155,10 @@ void AttachHints(TForm1& window) {
   QAction* item = window.AddOption("Hints");
   item->setCheckable(true);
   QObject::connect(item, &QAction::toggled, hints, [hints](bool on) { hints->SetOn(on); });
-  window.Changes().Attach([hints](const InputRecord& /*record*/) { hints->Refresh(); });
+  window.Changes().Attach([hints](const InputRecord& record) {
+    hints->Follow(record);
+    hints->Refresh();
+  });
 }
 
 }  // namespace vistra

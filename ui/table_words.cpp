@@ -43,8 +43,22 @@ QString TableWords::Felt(FeltAction action) {
   return {};
 }
 
-QString TableWords::Tooltip(const TableTip& tip) {
-  const QString text = tip.whyNot.why != WhyNot::None ? WhyNot(tip.whyNot) : Felt(tip.felt);
+QString TableWords::OrderedSuit(SuitCode suit, const QString& orderedBy) {
+  const QString plural = MoveWords::SuitPlural(suit);
+  //: The ordered suit's icon: %1 the suit, %2 the player whose queen ordered it.
+  if (!orderedBy.isEmpty()) return tr("Заказаны %1: дама игрока %2").arg(plural, orderedBy);
+  return tr("Заказаны %1").arg(plural);
+}
+
+QString TableWords::Tooltip(const TableTip& tip, const QString& orderedBy) {
+  QString text;
+  if (tip.whyNot.why != WhyNot::None) {
+    text = WhyNot(tip.whyNot);
+  } else if (tip.orderedSuit != 0) {
+    text = OrderedSuit(tip.orderedSuit, orderedBy);
+  } else {
+    text = Felt(tip.felt);
+  }
   return text.isEmpty() ? text : text + QLatin1Char('.');
 }
 

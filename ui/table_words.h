@@ -19,8 +19,11 @@ class TableWords {
   // One sentence each, without its full stop; empty for None.
   static QString WhyNot(const WhyNotReason& reason);
   static QString Felt(FeltAction action);
-  // The tooltip, with its full stop; empty when there is nothing to say.
-  static QString Tooltip(const TableTip& tip);
+  // The tooltip, with its full stop; empty when there is nothing to say. orderedBy names the
+  // player whose queen ordered the suit, when it is known.
+  static QString Tooltip(const TableTip& tip, const QString& orderedBy = {});
+  // The ordered suit, and whose queen ordered it (when orderedBy is not empty).
+  static QString OrderedSuit(SuitCode suit, const QString& orderedBy);
   // The place's name ("дама пик", "колода", "ваша метка", "масть: пики") and whether a click on
   // it acts now.
   static QString FocusPlace(const TableSituation& s, const TableFocus& focus);

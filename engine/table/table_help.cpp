@@ -125,7 +125,14 @@ bool OnFelt(const TableSituation& s, int x, int y) {
 TableTip TableTipAt(const TableSituation& s, bool hints, int x, int y) {
   TableTip tip;
   if (hints) tip.whyNot = WhyNotAt(s, x, y);
-  if (tip.whyNot.why == WhyNot::None && OnFelt(s, x, y)) tip.felt = FeltActionNow(s);
+  if (tip.whyNot.why != WhyNot::None) return tip;
+  const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
+  const PlacedPicture* icon = FindPicture(table, {TableThing::kOrderedSuit});
+  if (icon != nullptr && Holds(Footprint(s.state, *icon), x, y)) {
+    tip.orderedSuit = s.state.OrderedSuit;
+  } else if (OnFelt(s, x, y)) {
+    tip.felt = FeltActionNow(s);
+  }
   return tip;
 }
 

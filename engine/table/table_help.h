@@ -55,11 +55,15 @@ FeltAction FeltActionNow(const TableSituation& s);
 bool OnFelt(const TableSituation& s, int x, int y);
 
 // What the table's tooltip at (x, y) says: with hints on, why a place of the human's turn does
-// not act; else, over the felt, what a click on it does; nothing when there is nothing to say.
+// not act; else, over the ordered suit's icon, which suit it is, and over the felt, what a click
+// on it does; nothing when there is nothing to say.
 struct TableTip {
   WhyNotReason whyNot;
   FeltAction felt = FeltAction::None;
-  bool Empty() const { return whyNot.why == WhyNot::None && felt == FeltAction::None; }
+  SuitCode orderedSuit = 0;  // over the icon of the ordered suit
+  bool Empty() const {
+    return whyNot.why == WhyNot::None && felt == FeltAction::None && orderedSuit == 0;
+  }
   bool operator==(const TableTip&) const = default;
 };
 TableTip TableTipAt(const TableSituation& s, bool hints, int x, int y);

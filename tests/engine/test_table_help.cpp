@@ -49,6 +49,7 @@ struct HoverCase {
   TableCursor cursor;
   WhyNotReason whyNot;  // said only with hints on
   FeltAction felt;      // said over the felt whatever the hints
+  SuitCode icon = 0;    // the ordered suit, said over its icon whatever the hints
 };
 
 void PrintTo(const HoverCase& c, std::ostream* os) {
@@ -64,10 +65,10 @@ TEST_P(Hover, CursorAndTooltipSayWhatTheClickDoes) {
   EXPECT_EQ(CursorAt(s, c.at.x, c.at.y), c.cursor);
   EXPECT_EQ(WhyNotAt(s, c.at.x, c.at.y), c.whyNot);
   // With hints on a reason is said in place of the felt; the felt is said only over it.
-  const TableTip withHints =
-      c.whyNot.why != WhyNot::None ? TableTip{c.whyNot, kNoFelt} : TableTip{kActs, c.felt};
+  const TableTip withHints = c.whyNot.why != WhyNot::None ? TableTip{c.whyNot, kNoFelt, 0}
+                                                          : TableTip{kActs, c.felt, c.icon};
   EXPECT_EQ(TableTipAt(s, true, c.at.x, c.at.y), withHints);
-  EXPECT_EQ(TableTipAt(s, false, c.at.x, c.at.y), (TableTip{kActs, c.felt}));
+  EXPECT_EQ(TableTipAt(s, false, c.at.x, c.at.y), (TableTip{kActs, c.felt, c.icon}));
 
   // The promise holds: under the hand a click changes the game, under the arrow it does no more
   // than arm the turn timer.
@@ -110,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{Sit::OwnQueen, kCard(kCard2), kArrow, kOwnQueen, kNoFelt},
         HoverCase{Sit::OwnQueen, kStock, kArrow, kOwnQueen, kNoFelt},
         HoverCase{Sit::OwnQueen, kMarker, kHand_, kActs, kNoFelt},
-        HoverCase{Sit::OwnQueen, kSuitIcon, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnQueen, kSuitIcon, kHand_, kActs, kNoFelt, kSpades},
         HoverCase{Sit::ComputersQueen, kCard(kCard1), kArrow, kNotOnOrder, kNoFelt},
         HoverCase{Sit::ComputersQueen, kCard(kCard2), kHand_, kActs, kNoFelt},
-        HoverCase{Sit::ComputersQueen, kSuitIcon, kArrow, kActs, kNoFelt}));
+        HoverCase{Sit::ComputersQueen, kSuitIcon, kArrow, kActs, kNoFelt, kHearts}));
 
 // Outside the human's turn a click anywhere does the same, so the cursor is the same all over,
 // nothing is explained, and the felt says what the click does.

@@ -1040,6 +1040,15 @@ The game goes on, but until the cause is gone no round&apos;s points reach the r
         <source>%1, недоступно</source>
         <translation>%1, not available</translation>
     </message>
+    <message>
+        <source>Заказаны %1: дама игрока %2</source>
+        <extracomment>The ordered suit&apos;s icon: %1 the suit, %2 the player whose queen ordered it.</extracomment>
+        <translation>Ordered by %2&apos;s queen: %1</translation>
+    </message>
+    <message>
+        <source>Заказаны %1</source>
+        <translation>Ordered: %1</translation>
+    </message>
 </context>
 <context>
     <name>vistra::GameResultPanels</name>
