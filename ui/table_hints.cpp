@@ -80,7 +80,20 @@ void TableHints::SetOn(bool on) {
 }
 
 void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
-  if (on_) PaintHintOutlines(painter, HintOutlines(Situation()), dirty);
+  if (!on_) return;
+  std::vector<HintOutline> outlines = HintOutlines(Situation());
+  // While the table moves, an outline waits for its picture: it shows once the picture stands
+  // at its end place in the frame.
+  if (const LaidOutTable* frame = table_.Moving()) {
+    const LaidOutTable end = TableLayout(game_.state, game_.sheet.Visible);
+    std::erase_if(outlines, [&](const HintOutline& o) {
+      const PlacedPicture* there = FindPicture(end, o.place);
+      return there == nullptr ||
+             std::none_of(frame->pictures.begin(), frame->pictures.end(),
+                          [&](const PlacedPicture& p) { return p.place == o.place && p.at == there->at; });
+    });
+  }
+  PaintHintOutlines(painter, outlines, dirty);
 }
 
 void TableHints::MouseAt(QPoint at) {
