@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/language_scope.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/shown_texts.h"
@@ -79,6 +80,33 @@ TEST_F(EnglishDialogs, EveryDialogReadsEnglish) {
   EXPECT_EQ(form->windowTitle(), U("Выберите игрока"));
   EXPECT_EQ(Child<QPushButton>(form.get(), "Forward_Button")->text(), U("Далее>>"));
   EXPECT_EQ(Child<QPushButton>(newPlayer.get(), "Button1")->text(), U("Ок"));
+}
+
+// Every caption fits its control at the dialogs' fixed sizes, in English as in Russian.
+TEST_F(EnglishDialogs, EveryCaptionFitsItsControlInEitherLanguage) {
+  for (const Language language : {Language::English, Language::Russian}) {
+    LanguageScope::Choose(language);
+    for (const QWidget* dialog : {static_cast<QWidget*>(form.get()),
+                                  static_cast<QWidget*>(newPlayer.get()),
+                                  static_cast<QWidget*>(passCheck.get())}) {
+      for (const QString& misfit : testing::CaptionsThatDoNotFit(dialog)) {
+        ADD_FAILURE() << misfit.toStdString();
+      }
+    }
+  }
+}
+
+// The check itself finds a caption too wide for its control, and passes one that fits.
+TEST(CaptionFit, FindsACaptionWiderThanItsControl) {
+  QWidget dialog;
+  dialog.resize(200, 100);
+  QLabel narrow(QStringLiteral("A caption far too long for its label"), &dialog);
+  narrow.setGeometry(5, 5, 40, 20);
+  QPushButton fits(QStringLiteral("OK"), &dialog);
+  fits.setGeometry(5, 40, 75, 25);
+  const QStringList misfits = testing::CaptionsThatDoNotFit(&dialog);
+  ASSERT_EQ(misfits.size(), 1);
+  EXPECT_TRUE(misfits[0].contains("far too long")) << misfits[0].toStdString();
 }
 
 // A player's own name stays as it was typed, whatever the language.

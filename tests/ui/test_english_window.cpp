@@ -20,6 +20,7 @@
 #include "engine/table/keyboard_focus.h"
 #include "engine/table/table_help.h"
 #include "engine/table/table_input.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/language_scope.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/shown_texts.h"
@@ -247,6 +248,16 @@ TEST_F(EnglishWindow, ConfigureGameAndAboutReadEnglish) {
   ExpectEnglish(TextsOf(&config), "Configure Game");
   ExpectEnglish(TextsOf(&about), "About");
   EXPECT_EQ(config.findChild<QCheckBox*>("Automat")->text(), "Automatically");
+  for (const Language language : {Language::English, Language::Russian}) {
+    LanguageScope::Choose(language);
+    for (const QWidget* dialog : {static_cast<QWidget*>(&config), static_cast<QWidget*>(&about)}) {
+      for (const QString& misfit : CaptionsThatDoNotFit(dialog)) ADD_FAILURE() << misfit.toStdString();
+    }
+    // The pacing boxes keep clear of the delay beside them.
+    EXPECT_LT(config.findChild<QCheckBox*>("Automat")->geometry().right(),
+              config.findChild<QLabel*>("Label1")->geometry().left());
+  }
+  LanguageScope::Choose(Language::English);
   EXPECT_EQ(TForm3::Version(), "Version 1.0");
   // The delay's box on closing (the answerer says No: the dialog stays open).
   BoxTexts shown;
