@@ -106,7 +106,7 @@ vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
     if (option.language) SetLanguage(*option.language);
     return option;
   }
-  for (Language language : {Language::Russian, Language::English}) {
+  for (const Language language : Languages()) {
     SetLanguage(language);
     std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
   }

@@ -87,13 +87,12 @@ void TForm1::BuildMenu() {
   language->menuAction()->setObjectName("LanguageItem");
   auto* languages = new QActionGroup(language);
   languages->setExclusive(true);
-  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
-                                std::pair{Language::English, "LanguageEnglish"}}) {
+  for (const Language l : Languages()) {
     QAction* item = language->addAction(LanguageName(l));
-    item->setObjectName(name);
+    item->setObjectName(LanguageItemName(l));
     item->setCheckable(true);
     item->setActionGroup(languages);
-    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+    connect(item, &QAction::triggered, this, [l] { SetLanguage(l); });
   }
 
   QMenu* help1 = bar->addMenu(QString());
@@ -135,9 +134,9 @@ void TForm1::RetranslateMenu() {
     if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
     if (auto* item = findChild<QAction*>(name)) item->setText(caption);
   }
-  const Language now = CurrentLanguage();
-  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
-  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
+  for (const Language l : Languages()) {
+    findChild<QAction*>(LanguageItemName(l))->setChecked(l == CurrentLanguage());
+  }
 }
 
 void TForm1::BuildControls() {

@@ -48,10 +48,9 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
   // The language is put in place before the windows are built (see main.cpp): here it is kept.
-  for (const auto& [name, language] : {std::pair{"LanguageRussian", Language::Russian},
-                                       std::pair{"LanguageEnglish", Language::English}}) {
-    QObject::connect(window.findChild<QAction*>(name), &QAction::triggered, &window,
-                     [&kept, language = language] { kept.SetLanguage(language); });
+  for (const Language language : Languages()) {
+    QObject::connect(window.findChild<QAction*>(LanguageItemName(language)), &QAction::triggered,
+                     &window, [&kept, language] { kept.SetLanguage(language); });
   }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }

@@ -427,13 +427,14 @@
 <context>
     <name>LanguageWords</name>
     <message>
-        <source>vistra: --language ждет ru или en, а не «%1»</source>
-        <extracomment>A bad value of the command line&apos;s --language option; %1 is what was given.</extracomment>
-        <translation>vistra: --language takes ru or en, not “%1”</translation>
+        <source>vistra: --language ждет один из языков %1, а не «%2»</source>
+        <extracomment>A bad value of the command line&apos;s --language option: %1 the languages&apos; codes, %2 what was given.</extracomment>
+        <translation>vistra: --language takes one of the languages %1, not “%2”</translation>
     </message>
     <message>
-        <source>vistra: после --language нужен язык: ru или en</source>
-        <translation>vistra: --language needs a language after it: ru or en</translation>
+        <source>vistra: после --language нужен язык: %1</source>
+        <extracomment>%1 the languages&apos; codes.</extracomment>
+        <translation>vistra: --language needs a language after it: %1</translation>
     </message>
 </context>
 <context>
