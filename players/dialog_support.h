@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -36,6 +37,10 @@ struct FixedDialogRules {
 // Gives the dialog its frame, size and keys; it opens at its place at every showing. Call it
 // once its buttons exist: with Enter doing nothing, none of them is a default button.
 void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules);
+
+// Where a window's frame goes on a desktop of this available area: centred when it fits, and in
+// a direction where it does not, at the desktop's edge, so that its title bar and menu show.
+QPoint PlaceOnDesktop(const QRect& frame, const QRect& available);
 
 // Puts the window at its place each time it is shown (not when it comes back from being
 // minimised), once its frame is known: at the screen point, or centred on the desktop.

@@ -84,6 +84,7 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
 
   // FormCreate.
   openResult_ = OpenPlayerTable(table_);
+  NameScore->SetTable(table_);
   for (int box = 0; box < 3; ++box) Oponents[box]->setCurrentIndex(box);
 }
 
@@ -139,14 +140,12 @@ PlayerChoice TForm2::ChoosePlayers(const PlayerChoice& now) {
 std::string TForm2::ListedName(int record) const { return NameScore->NameOf(record).toStdString(); }
 
 void TForm2::FillNameScoreGrid() {
-  std::vector<PlayerListing> players;
-  const TableIoResult read = ReadPlayerListing(table_, players);
+  const TableIoResult read = NameScore->Fill();
   if (!read.ok) {
     ReportListFailure(TableFileWords::Failure(read));
     return;
   }
   listFailureShown_ = false;
-  NameScore->Fill(players);
 }
 
 void TForm2::ReportListFailure(const QString& reason) {

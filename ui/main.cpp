@@ -12,6 +12,8 @@
 #include <exception>
 #include <thread>
 
+#include "history/core/history_file.h"
+#include "history/game_history.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
@@ -24,6 +26,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/platform_start.h"
 #include "ui/start_up.h"
 #include "ui/system_clock.h"
 #include "ui/wire_parts.h"
@@ -73,6 +76,11 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
+  // Beside the table, in its folder; the file itself is opened after the first frame. Made after
+  // the window, so that it has written everything before the window goes.
+  GameHistory history(HistoryPathBeside(table.path),
+                      [&players](int record) { return players.Rating(record); });
+  WireHistory(form1, players, history, table);
   KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
@@ -116,7 +124,9 @@ vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vistra::PlatformStartGuard platform;
   vistra::VistraApplication app(argc, argv);
+  platform.Started();
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
   const vistra::LanguageOption language = ChooseLanguage(app.arguments());

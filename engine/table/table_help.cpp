@@ -10,44 +10,6 @@ namespace {
 
 bool Acts(const std::optional<Move>& m) { return m && m->kind != MoveKind::FanNoPlay; }
 
-Rect Within(Rect r, const Rect& bounds) {
-  r.Left = std::max(r.Left, bounds.Left);
-  r.Top = std::max(r.Top, bounds.Top);
-  r.Right = std::min(r.Right, bounds.Right);
-  r.Bottom = std::min(r.Bottom, bounds.Bottom);
-  return r;
-}
-
-bool IsEmpty(const Rect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-bool Holds(const Rect& r, int x, int y) {
-  return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
-}
-
-constexpr Rect kClientRect{0, 0, kClientWidth, kClientHeight};
-
-// The part of a picture of the table that shows: a fan card of the human's covers all but the
-// next card's strip, every other picture shows whole.
-Rect Footprint(const GameState& g, const PlacedPicture& p) {
-  int width = kCardWidth;
-  int height = kCardHeight;
-  switch (p.place.thing) {
-    case TableThing::kFanCard:
-      if (p.place.seat == 1 && p.place.card < g.HandCount[1]) width = kFanStepAcross;
-      break;
-    case TableThing::kStock:
-    case TableThing::kPileTop: break;
-    case TableThing::kTurnMarker: width = height = kMarkerSize; break;
-    case TableThing::kPortrait:
-    case TableThing::kIdleFrame:
-      width = kPortraitWidth;
-      height = kPortraitHeight;
-      break;
-    case TableThing::kOrderedSuit: width = height = kSuitIconSize; break;
-  }
-  return Within(Rect{p.at.x, p.at.y, p.at.x + width, p.at.y + height}, kClientRect);
-}
-
 // The places of the human's turn that a click may act on.
 bool Outlined(const TablePlace& place) {
   switch (place.thing) {
@@ -116,9 +78,9 @@ bool OnFelt(const TableSituation& s, int x, int y) {
   const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
   const bool onPicture =
       std::any_of(table.pictures.begin(), table.pictures.end(),
-                  [&](const PlacedPicture& p) { return Holds(Footprint(s.state, p), x, y); });
+                  [&](const PlacedPicture& p) { return p.shows.Contains(x, y); });
   const bool onStrip = std::any_of(table.strips.begin(), table.strips.end(),
-                                   [&](const EdgeStrip& e) { return Holds(e.rect, x, y); });
+                                   [&](const EdgeStrip& e) { return e.rect.Contains(x, y); });
   return !onPicture && !onStrip;
 }
 
@@ -128,7 +90,7 @@ TableTip TableTipAt(const TableSituation& s, bool hints, int x, int y) {
   if (tip.whyNot.why != WhyNot::None) return tip;
   const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
   const PlacedPicture* icon = FindPicture(table, {TableThing::kOrderedSuit});
-  if (icon != nullptr && Holds(Footprint(s.state, *icon), x, y)) {
+  if (icon != nullptr && icon->shows.Contains(x, y)) {
     tip.orderedSuit = s.state.OrderedSuit;
   } else if (OnFelt(s, x, y)) {
     tip.felt = FeltActionNow(s);
@@ -142,8 +104,8 @@ std::vector<HintOutline> HintOutlines(const TableSituation& s) {
   if (!HumanHoldsTurn(g)) return outlines;
   for (const PlacedPicture& p : TableLayout(g, s.sheetVisible).pictures) {
     if (!Outlined(p.place)) continue;
-    const Rect shown = Footprint(g, p);
-    if (IsEmpty(shown)) continue;
+    const Rect& shown = p.shows;
+    if (shown.Empty()) continue;
     // Asked in the middle of what shows, which lies inside the place's hit area.
     const std::optional<Move> m =
         HumanMoveAt(s, (shown.Left + shown.Right) / 2, (shown.Top + shown.Bottom) / 2);

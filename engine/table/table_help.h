@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/table/human_move_at.h"
 #include "engine/rules/move.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_layout.h"
 

@@ -1,6 +1,7 @@
-// The one way in for everything from outside the engine: a click, a tick of the turn timer, the
-// "Game" command, a change of the pacing settings and a move named directly (a key). Each input
-// ends with the watch over the computer's run of steps, so no caller has to remember it.
+// The one way in for everything from outside the engine, and the only way to change a table from
+// there: a click, a tick of the turn timer, the "Game" command, a change of the pacing settings
+// and a move named directly (a key). Each input ends with the watch over the computer's run of
+// steps, so no caller has to remember it, and hands back what it did.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +29,5 @@ struct TableInput {
 // Makes the input and returns what it did, in the order the rules did it (the events of inputs
 // made while it runs, from a dialog's nested loop, included).
 InputRecord OnInput(GameTable& t, const TableInput& input);
-
-// One left-button click at (x, y) of the client area: HumanMoveAt, then that move. Returns true
-// when it made a computer step.
-bool OnTableClick(GameTable& t, int x, int y);
-
-// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
-// on by itself, as no click would move it.
-void OnPacingChanged(GameTable& t);
 
 }  // namespace vistra

@@ -1,10 +1,10 @@
 // With English chosen while they are open, the player dialogs and every box they raise read
 // English throughout, Qt's own buttons included: no Cyrillic letter but in a player's own name.
-#include <QTableWidget>
 
 #include <cerrno>
 #include <vector>
 
+#include "players/name_score_grid.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/language_scope.h"
@@ -70,8 +70,7 @@ TEST_F(EnglishDialogs, EveryDialogReadsEnglish) {
   EXPECT_EQ(Child<QPushButton>(form.get(), "Forward_Button")->text(), "Next>>");
   EXPECT_EQ(Child<QPushButton>(form.get(), "CreatePlayer")->text(), "New player");
   EXPECT_EQ(Child<QComboBox>(form.get(), "Oponent1")->itemText(3), "Empty");
-  EXPECT_EQ(Child<QTableWidget>(form.get(), "NameScore")->horizontalHeaderItem(0)->text(),
-            "Player name");
+  EXPECT_EQ(Child<NameScoreGrid>(form.get(), "NameScore")->HeaderText(0), "Player name");
   EXPECT_EQ(newPlayer->windowTitle(), "New player");
   EXPECT_EQ(Child<QPushButton>(newPlayer.get(), "Button1")->text(), "OK");
   EXPECT_EQ(passCheck->windowTitle(), "Password check");

@@ -1,6 +1,5 @@
 // A table that cannot be read or written is said so, with the system's reason, and nothing is
 // taken for done: no player appears to be created, no password to be checked.
-#include <QTableWidget>
 
 #include <cerrno>
 #include <filesystem>
@@ -123,7 +122,7 @@ TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswo
         Child<QPushButton>(f, "Forward_Button")->click();
         QApplication::processEvents();
         anotherBox = QApplication::activeModalWidget() != f;
-        rows = Child<QTableWidget>(f, "NameScore")->rowCount();
+        rows = Child<NameScoreGrid>(f, "NameScore")->RowCount();
         f->close();
       });
   RunSelection(script);

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "engine/table/table_geometry.h"
+#include "history/core/history_csv.h"
 #include "tests/e2e/game_driver.h"
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
@@ -63,11 +64,16 @@ const GameWords kEnglish{QStringLiteral("Choose a player"), QStringLiteral("Pass
                          QStringLiteral("Warning"),         QStringLiteral("The password is wrong."),
                          QStringLiteral("Time to deal"),    QStringLiteral("%1 to play")};
 constexpr int kPlayers = 3;
+// Lines of "Menu", counted from its bottom: "Game" greys out during a game.
+constexpr int kExitLine = -2;
+constexpr int kStatisticsLine = -1;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
 // The delay set for automatic pacing, in ms.
 constexpr int kAutomaticDelayMs = 500;
+// What a click on a stock that has no card is given to change the table (it changes nothing).
+constexpr int kNoChangeMs = 5000;
 
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
@@ -238,7 +244,7 @@ class Scenario {
   void TurnAnimationOff();
   void StartFirstGame();
   void EnterPasswordWithOneMistake(const GameWords& words = kRussian);
-  void CheckDealtRound(const QImage& table);
+  void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
   // alone, in a copy started with keyboard play on. With oneRound it stops when the first round
@@ -269,6 +275,9 @@ class Scenario {
   void LogDeal(int game, int round);
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
+  // "Menu" > "Statistics" after the first game, exported by the keyboard to CSV: the game just
+  // played, with its seats, rounds, totals, settlement and ratings before and after.
+  void CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore);
   void ExitGame();
   void CheckRatings(const QString& when);
   // One round's scoring from the revealed hands; with settlement when the game is over.
@@ -304,8 +313,10 @@ void Scenario::Run() {
   CheckHelp(1);
   TurnAnimationOff();
   StartFirstGame();
+  const std::map<int, int> beforeFirst = ledger_.rating;
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first);
+  CheckStatistics(first, beforeFirst);
   CheckSecondCopyRefused();
   ExitGame();
   CheckSettingsKept();
@@ -395,7 +406,7 @@ void Scenario::FirstStart() {
   // once the window has painted itself.
   QImage window;
   QRect extent;
-  const QDeadlineTimer painted(15000);
+  const QDeadlineTimer painted(kPatientMs);
   do {
     if (!window.isNull()) QThread::msleep(100);
     window = x_.Grab(w);
@@ -459,7 +470,7 @@ void Scenario::CheckHelp(int expectedTopic) {
   x_.Focus(game_->Window());
   x_.Key("F1");
   std::optional<XWindowInfo> help;
-  const QDeadlineTimer deadline(10000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!help && !deadline.hasExpired()) {
     for (const XWindowInfo& w : game_->OtherWindows()) {
       if (w.name.startsWith(caption)) help = w;
@@ -652,7 +663,7 @@ void Scenario::ChoosePlayersByKeys() {
 void Scenario::ExitByKeys() {
   Log("Ctrl+Q");
   x_.Key("ctrl+q");
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after Ctrl+Q");
   Check(
       *status == 0,
@@ -661,12 +672,16 @@ void Scenario::ExitByKeys() {
   Log("exit status 0; Table.Vistra valid");
 }
 
-void Scenario::CheckDealtRound(const QImage& table) {
+void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
   const TableRead read = reader_.Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
-  Check(read.fans[1].count >= 3 && read.fans[2].count >= 3 && read.fans[3].count >= 3,
+  // Under automatic pacing the timer may have moved the computer seats before the table held
+  // still (a six led at the deal is covered at the first tick); the human's fan waits for them.
+  const int leastComputerFan = clickPacing ? 3 : 1;
+  Check(read.fans[1].count >= 3 && read.fans[2].count >= leastComputerFan &&
+            read.fans[3].count >= leastComputerFan,
         QStringLiteral("the fans hold %1, %2, %3 cards")
             .arg(read.fans[1].count)
             .arg(read.fans[2].count)
@@ -807,11 +822,11 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
   clock.start();
   game_->TakeSpent();
   // The deal replaces the idle screen.
-  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
   Check(dealt.has_value(), "the table still shows the idle screen after the password");
   QImage table = *dealt;
   LogDeal(games_, 1);
-  CheckDealtRound(table);
+  CheckDealtRound(table, clickPacing);
   humanPlays_.clear();
   bool captionRead = false;
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
@@ -820,7 +835,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     // rests between the human's moves: clear of every picture the screen reader reads.
     x_.Focus(game_->Window());
     x_.Key("Up");
-    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, kPatientMs, "the mark");
     Check(marked.has_value(), "the first key on the table shows no focus mark");
     table = *marked;
   }
@@ -1001,7 +1016,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       } else {
         game_->ClickTable(kFelt.x(), kFelt.y());
       }
-      const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
+      const std::optional<QImage> cleared =
+          game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
       Check(reader_.IdleFrames(idle_, lastCounts_),
@@ -1018,7 +1034,9 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     } else {
       game_->ClickTable(click.x(), click.y());
     }
-    std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
+    // A draw from a stock that has no card changes nothing: there only a short wait is due.
+    std::optional<QImage> next =
+        game_->WaitTableChange(table, click == kStock ? kNoChangeMs : kPatientMs, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
       Check(click == kStock, "nothing changed after: " + what);
@@ -1087,7 +1105,7 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
     x_.Key(keys);
   }
   Check(
-      game_->WaitChange(boxes, before, 5000).has_value(),
+      game_->WaitChange(boxes, before, kPatientMs).has_value(),
       (keys.isEmpty() ? "a click on " : "the keys to ") + name + " did not change the check boxes");
 }
 
@@ -1098,7 +1116,7 @@ void Scenario::CheckSecondCopyRefused() {
   QString error;
   Check(second.Start(error), "the second copy does not start: " + error);
   std::optional<XWindowInfo> box;
-  const QDeadlineTimer deadline(20000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!box && !deadline.hasExpired()) {
     for (const XWindowInfo& w : x_.TopLevelWindows()) {
       if (w.pid == second.Pid()) box = w;
@@ -1124,7 +1142,7 @@ void Scenario::CheckSecondCopyRefused() {
         "the second copy's box does not say that the table is in use");
   x_.Focus(box->id);
   x_.Key("Return");
-  const std::optional<int> status = second.WaitExit(10000);
+  const std::optional<int> status = second.WaitExit(kPatientMs);
   Check(status.has_value() && *status == kTableUnusableStatus,
         QStringLiteral("the second copy ended with %1: %2")
             .arg(status.value_or(-99))
@@ -1136,10 +1154,68 @@ void Scenario::CheckSecondCopyRefused() {
           .arg(*status));
 }
 
+void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore) {
+  Log("Menu > Statistics with the mouse, then its CSV export by the keyboard");
+  game_->ChooseMenu(0, kStatisticsLine);
+  const QString title = QString::fromUtf8("Статистика");
+  const XWindowInfo window = game_->WaitDialog(title);
+  Check(QRect(0, 0, 1280, 1024).contains(window.rect),
+        "the statistics window does not fit the screen");
+  // From the players' table, where it opens, past the chart and the games to the export.
+  x_.Focus(window.id);
+  x_.Key("Tab Tab Tab space");
+  const QString save = QString::fromUtf8("Сохранить историю партий");
+  game_->WaitDialog(save);
+  x_.Key("Return");
+  game_->WaitDialogGone(save);
+  QFile csv(folder_ + "/Vistra-history.csv");
+  const QDeadlineTimer written(kPatientMs);
+  while (!csv.exists() && !written.hasExpired()) QThread::msleep(50);
+  Check(csv.open(QIODevice::ReadOnly), "the export wrote no Vistra-history.csv");
+  std::vector<GameSummary> games;
+  std::vector<std::vector<RoundRecord>> rounds;
+  Check(ReadHistoryCsv(csv.readAll().toStdString(), games, rounds),
+        "Vistra-history.csv is not the game's export");
+  Check(games.size() == 1, QStringLiteral("the history holds %1 games, not 1").arg(games.size()));
+  const GameSummary& g = games[0];
+  Check(g.standing == GameStanding::Finished && !g.endless, "the game is not kept as finished");
+  Check(static_cast<int>(rounds[0].size()) == game.rounds,
+        QStringLiteral("the history keeps %1 rounds, the game had %2")
+            .arg(rounds[0].size())
+            .arg(game.rounds));
+  const QStringList names = {kPlayerName, "Egor", "Vadim"};
+  const std::array<int, 5> settlement = score_.Settlement();
+  Check(g.seats.size() == static_cast<std::size_t>(kPlayers), "the history's seats are not the game's");
+  for (int s = 1; s <= kPlayers; ++s) {
+    const SeatSummary& seat = g.seats[static_cast<std::size_t>(s - 1)];
+    const int record = kSeatRecord[s];
+    const bool right = QString::fromStdString(seat.name) == names[s - 1] && seat.record == record &&
+                       seat.total == score_.totals[s] && seat.settlement == settlement[s] &&
+                       seat.ratingBefore == ratingsBefore.at(record) &&
+                       seat.ratingAfter == ledger_.rating.at(record);
+    Check(right, QStringLiteral("seat %1 in the history: %2 (record %3), total %4, settlement %5, "
+                                "rating %6 to %7")
+                     .arg(s)
+                     .arg(QString::fromStdString(seat.name))
+                     .arg(seat.record)
+                     .arg(seat.total)
+                     .arg(seat.settlement.value_or(-1))
+                     .arg(seat.ratingBefore.value_or(-1))
+                     .arg(seat.ratingAfter.value_or(-1)));
+  }
+  x_.Focus(window.id);
+  x_.Key("Escape");
+  game_->WaitDialogGone(title);
+  // No window manager gives the focus back.
+  x_.Focus(game_->Window());
+  Log(QStringLiteral("Statistics: the game's %1 rounds, totals and ratings read back from its export")
+          .arg(game.rounds));
+}
+
 void Scenario::ExitGame() {
   Log("Menu > Exit with the mouse");
-  game_->ChooseMenu(0, -1);
-  const std::optional<int> status = game_->WaitExit(15000);
+  game_->ChooseMenu(0, kExitLine);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after \"Exit\"");
   Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")
                           .arg(*status)

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/table_area.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/picture_ids.h"
 #include "engine/table/table_input.h"
 #include "engine/table/table_motion.h"

@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,12 +19,14 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <utility>
 #include <vector>
+
+#include "players/name_score_grid.h"
+#include "ui/move_log.h"
 
 namespace vistra::testing {
 
@@ -77,22 +80,36 @@ class ShownTexts {
     if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
       for (int i = 0; i < combo->count(); ++i) Add(at + " item", combo->itemText(i));
     }
-    if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
-      for (int c = 0; c < table->columnCount(); ++c) {
-        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c)) Add(at + " header", h->text());
+    // A table, a list or any view: its model's headers and every cell's text, tooltip and what
+    // is read aloud of it.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+        view != nullptr && view->model() != nullptr) {
+      const QAbstractItemModel& model = *view->model();
+      for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const int count = o == Qt::Horizontal ? model.columnCount() : model.rowCount();
+        for (int i = 0; i < count && o == Qt::Horizontal; ++i) {
+          Add(at + " header", model.headerData(i, o).toString());
+        }
       }
-      for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-          if (const QTableWidgetItem* item = table->item(r, c)) {
-            Add(at + " cell", item->text());
-            Add(at + " cell toolTip", item->toolTip());
+      for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+          const QModelIndex index = model.index(r, c);
+          for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
+                                 int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole)}) {
+            Add(at + " cell", model.data(index, role).toString());
           }
         }
       }
     }
-    if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-      for (int i = 0; i < list->count(); ++i) Add(at + " item", list->item(i)->text());
+    if (const auto* grid = qobject_cast<const NameScoreGrid*>(w)) {
+      for (int c = 0; c < 2; ++c) Add(at + " header", grid->HeaderText(c));
+      for (int r = 0; r < grid->RowCount(); ++r) {
+        for (int c = 0; c < 2; ++c) Add(at + " cell", grid->CellText(r, c));
+        Add(at + " row toolTip", grid->RowToolTip(r));
+      }
+      Add(at + " current row read aloud", grid->CurrentRowDescription());
     }
+    if (const auto* log = qobject_cast<const MoveLog*>(w)) Add(at + " text", log->toPlainText());
     if (const auto* edit = qobject_cast<const QTextEdit*>(w)) Add(at + " text", edit->toPlainText());
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
       Add(at + " text", plain->toPlainText());

@@ -31,6 +31,7 @@
 #include "ui/help_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/language.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 #include "ui/start_up.h"
 #include "ui/table_view.h"
@@ -89,7 +90,7 @@ class EnglishWindow : public ::testing::Test {
   GameTable& Game() { return Form().Game(); }
   TableView& Table() { return *Form().findChild<TableView*>(); }
   QString Caption() { return Form().findChild<QLabel*>("StringTurn")->text(); }
-  QString Log() { return Form().findChild<QPlainTextEdit*>("Info")->toPlainText(); }
+  QString Log() { return Form().findChild<MoveLog*>("Info")->toPlainText(); }
 
   // Everything the table can say now: the tooltip at every few pixels with hints on and off,
   // its description, and the name of every place the keyboard's focus can stand on.

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -18,14 +17,16 @@
 #include <vector>
 
 #include "engine/rules/human_moves.h"
-#include "engine/rules/round.h"
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
 #include "tests/support/language_scope.h"
+#include "tests/support/patient_waits.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
+#include "ui/table_description.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -56,7 +57,7 @@ class GameResult : public ::testing::Test {
   void StartGame(int players, const std::vector<std::string>& names = {}) {
     window.selection.players = players;
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
     form->Game1Click();
     ASSERT_TRUE(Game().state.RoundActive);
     if (!names.empty()) Game().sheet.Names = names;
@@ -306,7 +307,7 @@ TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
   places.push_back({"caption", label("StringTurn"), human});
   places.push_back(
       {"caption read aloud", accessible(Label("StringTurn"), QAccessible::Name), human});
-  const QString log = form->findChild<QPlainTextEdit*>("Info")->toPlainText();
+  const QString log = form->findChild<MoveLog*>("Info")->toPlainText();
   places.push_back({"log, a play", log.section('\n', -2, -2), human});
   places.push_back({"log, a take", log.section('\n', -1, -1), other});
   places.push_back({"sheet header", grid->ShownCell(0, 0), human});

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/patient_waits.h"
 #include "ui/help_topics.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
@@ -201,7 +202,7 @@ TEST(HelpWindowTest, PlayerMovesBetweenTopics) {
   asker.show();
   ShowHelp(1, &asker);
   THelpWindow* w = CurrentHelpWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w));
   auto* contents = w->findChild<QListWidget*>("HelpContents");
   auto* browser = w->findChild<QTextBrowser*>("HelpText");
   auto* back = w->findChild<QToolButton*>("HelpBack");
@@ -308,7 +309,7 @@ TEST(HelpWindowTest, EscapePutsItAwayAndF1BringsItBack) {
   ShowHelp(2, &asker);
   THelpWindow* w = CurrentHelpWindow();
   w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(vistra::patient::WaitActive(w));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(asker.isVisible());
@@ -347,7 +348,7 @@ TEST(HelpWindowTest, UsableWhileAModalDialogIsOpen) {
   QListWidget outsider;
   outsider.addItems({"a", "b"});
   outsider.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&outsider));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&outsider));
 
   int shownContext = 0;
   int clickedContext = 0;
@@ -356,7 +357,7 @@ TEST(HelpWindowTest, UsableWhileAModalDialogIsOpen) {
   QTimer::singleShot(30, &dialog, [&] {
     ShowHelp(5, &dialog);
     THelpWindow* w = CurrentHelpWindow();
-    if (w == nullptr || !QTest::qWaitForWindowExposed(w)) {
+    if (w == nullptr || !vistra::patient::WaitExposed(w)) {
       dialog.reject();
       return;
     }

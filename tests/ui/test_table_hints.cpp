@@ -15,6 +15,7 @@
 #include "engine/table/table_help.h"
 #include "tests/engine/turn_situations.h"
 #include "tests/support/language_scope.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_hints.h"
@@ -243,7 +244,7 @@ class PaintRegions : public QObject {
 TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   Reach(Situation::HasDrawn);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&view));
   QTest::qWait(20);
   PaintRegions regions(&view);
   const QRegion rings = HintOutlineRegion(HintOutlines(SituationOf(t)));
@@ -251,7 +252,7 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   for (const bool on : {true, false}) {
     regions.painted = QRegion();
     hints.SetOn(on);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+    EXPECT_TRUE(vistra::patient::WaitUntil([&] { return !regions.painted.isEmpty(); }));
     EXPECT_EQ(regions.painted, rings) << "hints " << on;
   }
 }
@@ -261,7 +262,7 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
 TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   Reach(Situation::TurnBegun);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&view));
   hints.SetOn(true);
   QTest::qWait(20);
   const QRegion before = HintOutlineRegion(HintOutlines(SituationOf(t)));
@@ -272,7 +273,7 @@ TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   hints.Refresh();
   const QRegion after = HintOutlineRegion(HintOutlines(SituationOf(t)));
   ASSERT_NE(before, after);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] { return !regions.painted.isEmpty(); }));
   EXPECT_TRUE(before.xored(after).subtracted(regions.painted).isEmpty());
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(hints.Shown(), HintOutlines(SituationOf(t)));

@@ -17,6 +17,7 @@
 #include "engine/table/table_layout.h"
 #include "engine/table/table_help.h"
 #include "engine/table/table_motion.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/main_window.h"
@@ -172,7 +173,7 @@ TEST_P(Journey, ACardIsAtItsStartMidwayBetweenAndAtItsEndOnTheScreen) {
   const JourneyCase& c = GetParam();
   MotionWindow w(kFirstSecond);
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   ASSERT_EQ(w.form->devicePixelRatio(), TestRatio());
   const Movement* found = c.reach(w);
   ASSERT_NE(found, nullptr) << "the game of the chosen second never came to it";
@@ -244,7 +245,7 @@ TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTab
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads the backing store";
   MotionWindow w(kFirstSecond);
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   const qreal ratio = w.form->devicePixelRatio();
   ASSERT_EQ(ratio, TestRatio());
   w.form->Game1Click();
@@ -339,7 +340,7 @@ TEST(MotionAndInput, AnInputDuringAMovementEndsItFirstAndTheGameGoesAsWithoutMot
   still.Animation()->setChecked(false);
   for (MotionWindow* w : {&moving, &still}) {
     w->form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->form.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(w->form.get()));
   }
   moving.form->Game1Click();
   still.form->Game1Click();
@@ -378,7 +379,7 @@ TEST(MotionAndInput, AKeyATickOrAPressEndsWhatMovesAtOnce) {
   for (const InputCase& c : cases) {
     MotionWindow w(kFirstSecond);
     w.form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
     w.form->Game1Click();
     ASSERT_TRUE(w.Motion()->Moving()) << c.what;
     const GameState dealt = w.State();
@@ -398,7 +399,7 @@ TEST(MotionAndInput, AKeyATickOrAPressEndsWhatMovesAtOnce) {
 TEST(MotionTimer, RunsAtTheScreensFrameRateOnlyWhileSomethingMoves) {
   MotionWindow w(kFirstSecond);
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   EXPECT_FALSE(w.Motion()->Timer().isActive()) << "nothing moves on the idle screen";
   w.form->Game1Click();
   ASSERT_TRUE(w.Motion()->Moving());
@@ -423,7 +424,7 @@ TEST(AnimationItem, IsCheckedAtStartAndOffTheTablePaintsAsItStands) {
   item->trigger();  // as a click on the item does
   EXPECT_FALSE(item->isChecked());
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   const bool readable = QGuiApplication::platformName() == "offscreen";
   w.form->Game1Click();
   for (int input = 0; input < 60 && w.State().RoundActive; ++input) {

@@ -136,7 +136,7 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   // The kind of the write says what it is, not the state of the game.
   form->Game().state.GameOver = 1;
   book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(TableFileWords::SystemError(EROFS)))
@@ -146,7 +146,7 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   form->Game().state.GameOver = 0;
   book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
   book.AdjustPlayerScore(0, 12, RatingChange::Settlement);
-  QTest::qWait(100);
+  closer.Answered(2);
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[1].text.contains(QString::fromUtf8("расчет за игру")));
   EXPECT_EQ(FileBytes(file.path), before);
@@ -160,7 +160,7 @@ TEST_F(RatingWrites, AFailingKindIsToldAgainOnceItsWritesGoThroughAndFailAgain) 
   book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
   io.pwrite = WriteOnReadOnlyDisk;
   book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
-  QTest::qWait(100);
+  closer.Answered(3);
   ASSERT_EQ(closer.boxes.size(), 3u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("ни эти, ни следующие")))
@@ -184,7 +184,7 @@ TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {
                       HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
   }
   ASSERT_TRUE(g.GameOver);
-  QTest::qWait(100);
+  closer.Answered(2);
   // One for the rounds, one for the settlement, however many seats and rounds there were.
   EXPECT_EQ(closer.boxes.size(), 2u);
 }
@@ -200,7 +200,7 @@ TEST_F(RatingWrites, MessagesRaisedInsideAnEngineCallWaitUntilItReturns) {
     boxesWhileInside = closer.boxes.size();
   };
   form->Game1Click();
-  QTest::qWait(100);
+  closer.Answered(2);
   EXPECT_EQ(boxesWhileInside, 0u);
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
@@ -216,7 +216,7 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   SetUpEndlessCorner(form->Game().state, form->Game().state.SeatRecord[1]);
   for (int tick = 0; tick < 5; ++tick) form->TurnTimerTick();
   ASSERT_FALSE(form->Game().state.RoundActive);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
   EXPECT_TRUE(form->findChild<QAction*>("Game1")->isEnabled());
@@ -251,7 +251,7 @@ TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
     for (int record : {3, 0}) book.AdjustPlayerScore(record, -7, RatingChange::RoundPoints);
   }
   book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(GetParam().told)))

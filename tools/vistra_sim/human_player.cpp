@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/rules/computer.h"
+#include "engine/rules/computer_choice.h"
 #include "engine/rules/human_moves.h"
 
 namespace vistra::sim {
@@ -34,10 +34,12 @@ int EdgeOf(int first, int last, ToolRandom& random) {
   }
 }
 
-Point OnEdge(const HitArea& a, ToolRandom& random) {
-  if (random.OneIn(2))
-    return Point{EdgeOf(a.left, a.right, random), random.Between(a.top, a.bottom)};
-  return Point{random.Between(a.left, a.right), EdgeOf(a.top, a.bottom, random)};
+// A point on an edge of the area (its first or last column or row), or just outside it.
+Point OnEdge(const Rect& a, ToolRandom& random) {
+  const int right = a.Right - 1;
+  const int bottom = a.Bottom - 1;
+  if (random.OneIn(2)) return Point{EdgeOf(a.Left, right, random), random.Between(a.Top, bottom)};
+  return Point{random.Between(a.Left, right), EdgeOf(a.Top, bottom, random)};
 }
 
 }  // namespace
@@ -78,8 +80,8 @@ Point EdgePoint(const GameState& g, ToolRandom& random) {
   switch (random.Between(0, 4)) {
     case 0: return ClampToClient(OnEdge(HandHitArea(g), random));
     case 1:
-      return ClampToClient(OnEdge(
-          n == 0 ? HandHitArea(g) : FanCardHitArea(g, random.Between(1, n)), random));
+      return ClampToClient(
+          OnEdge(n == 0 ? HandHitArea(g) : FanCardHitArea(g, random.Between(1, n)), random));
     case 2: return ClampToClient(OnEdge(StockHitArea(), random));
     case 3: return ClampToClient(OnEdge(MarkerHitArea(), random));
     default: return ClampToClient(OnEdge(SuitIconHitArea(g), random));
@@ -93,7 +95,8 @@ Point HumanTurnClick(const GameState& g, HumanMode mode, ToolRandom& random) {
 }
 
 Point OtherClick(const TableSituation& s, HumanMode mode, ToolRandom& random) {
-  if (mode == HumanMode::Random) return random.OneIn(2) ? EdgePoint(s.state, random) : AnyPoint(random);
+  if (mode == HumanMode::Random)
+    return random.OneIn(2) ? EdgePoint(s.state, random) : AnyPoint(random);
   const std::optional<Move> felt = FeltMove(s);
   if (felt) return ClickPointFor(s.state, *felt).value_or(Point{});
   return AnyPoint(random);

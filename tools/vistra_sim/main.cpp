@@ -12,6 +12,15 @@
 #include "tools/vistra_sim/sim_words.h"
 #include "tools/vistra_sim/transcript.h"
 
+#ifdef VISTRA_SIM_HISTORY
+#include <QCoreApplication>
+
+#include <optional>
+
+#include "history/history_messages.h"
+#include "history/history_store.h"
+#endif
+
 namespace {
 
 using namespace vistra;
@@ -41,6 +50,17 @@ int HumanRecord(TableFile& table, std::string& why) {
   return kComputerPlayerCount;
 }
 
+#ifdef VISTRA_SIM_HISTORY
+// What the history has to tell, once, in the window's words; the run goes on as without it.
+void TellHistory(vistra::HistoryStore& store) {
+  if (const std::optional<HistoryProblem> notice = store.TakeNotice()) {
+    const bool kept = store.IsOpen();
+    std::fprintf(stderr, "vistra-sim: %s\n",
+                 OnOneLine(HistoryMessages::Text(*notice, kept).toStdString()).c_str());
+  }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +70,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vistra-sim: %s\n%s", error.c_str(), sim::kUsage);
     return kExitUsage;
   }
+
+#ifdef VISTRA_SIM_HISTORY
+  // Qt SQL finds its SQLite driver through the application.
+  std::optional<QCoreApplication> qt;
+  std::optional<HistoryStore> history;
+  if (!options.history.empty()) qt.emplace(argc, argv);
+#else
+  if (!options.history.empty()) {
+    std::fprintf(stderr, "vistra-sim: --history needs the build with Qt (VISTRA_WITH_QT=ON)\n");
+    return kExitUsage;
+  }
+#endif
 
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
@@ -74,7 +106,18 @@ int main(int argc, char** argv) {
   }
 
   sim::SelfPlay play(options, table, human, transcript);
+#ifdef VISTRA_SIM_HISTORY
+  if (!options.history.empty()) {
+    history.emplace(options.history);
+    history->Open();
+    TellHistory(*history);
+    play.RecordHistory(*history);
+  }
+#endif
   sim::SimReport report = play.Run();
+#ifdef VISTRA_SIM_HISTORY
+  if (history) TellHistory(*history);
+#endif
   ClosePlayerTable(table);
   if (!transcript.Close()) {
     std::fprintf(stderr, "vistra-sim: writing %s failed\n", options.transcript.c_str());

@@ -119,6 +119,7 @@ void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
   reports_.Add(change == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round,
                written);
   if (!written.ok) ++tableFailures_;
+  if (onRatingWritten) onRatingWritten(record, delta, change, written.ok);
 }
 
 void SimSeam::TellTableReports() {
