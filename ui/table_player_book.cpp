@@ -20,6 +20,13 @@ int TablePlayerBook::PlayerRecordCount() {
 void TablePlayerBook::AdjustPlayerScore(int record, int delta, RatingChange kind) {
   const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
   if (onWritten) onWritten(kind, result);
+  if (onRatingWritten) onRatingWritten(record, delta, kind, result.ok);
+}
+
+std::optional<int> TablePlayerBook::Rating(int record) const {
+  PlayerRecord bytes{};
+  if (!ReadPlayerRecord(table_, record, bytes).ok) return std::nullopt;
+  return RecordScore(bytes);
 }
 
 PlayerChoice TablePlayerBook::ChoosePlayers(const PlayerChoice& now) {

@@ -50,6 +50,11 @@ class TableView : public QWidget {
 
   const GameTable& Game() const { return table_; }
 
+  // Asks for part of the table to be painted, as update() does, and keeps it until it has been:
+  // PaintPending() then paints and sends it at once, ahead of whatever else waits.
+  void Invalidate(const QRegion& region);
+  void PaintPending();
+
  signals:
   // The left button went down at client pixel (x, y); other buttons do nothing.
   void LeftButtonPressed(int x, int y);
@@ -71,6 +76,7 @@ class TableView : public QWidget {
   std::vector<Overlay> overlays_;
   QString placeName_;
   bool painted_ = false;
+  QRegion pending_;
 };
 
 }  // namespace vistra

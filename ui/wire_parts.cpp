@@ -1,10 +1,13 @@
 #include "ui/wire_parts.h"
 
 #include <QAction>
+#include <QMetaObject>
 
+#include "history/history_messages.h"
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
 #include "ui/result_panel.h"
+#include "ui/statistics_window.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
 #include "ui/table_motion.h"
@@ -23,9 +26,38 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachHints(window);
   AttachKeyboard(window);
   AttachMotion(window);
+  // The table's pixels go out as soon as the motion has set up its first frame, before the
+  // views that follow paint anything.
+  window.Changes().Attach([&window](const InputRecord& /*record*/) { window.ShowTableFirst(); });
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);
+}
+
+void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
+                 const TableFile& table) {
+  players.onRatingWritten = [&history](int record, int delta, RatingChange kind, bool written) {
+    history.Recorder().RatingWritten(record, delta, kind, written);
+  };
+  window.Changes().Attach(
+      [&window, &history](const InputRecord& r) { history.Recorder().Follow(window.Game(), r); });
+  QObject::connect(&window, &TForm1::FirstFrameShown, &window,
+                   [&history] { history.Writer().Open(); });
+  // The writer's news comes from its own thread: the window takes it on its thread.
+  history.Writer().onNotice = [&window](const HistoryProblem& problem, bool kept) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, problem, kept] {
+          window.HistoryNotice(HistoryMessages::Text(problem, kept), !kept);
+        },
+        Qt::QueuedConnection);
+  };
+  history.Writer().onWritten = [&window] {
+    QMetaObject::invokeMethod(
+        &window, [&window] { emit window.HistoryWritten(); }, Qt::QueuedConnection);
+  };
+  QObject::connect(&window, &TForm1::StatisticsRequested, &window,
+                   [&window, &table, &history] { ShowStatistics(window, table, history); });
 }
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
@@ -49,6 +81,11 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   config.SetPacing(start.pacing);
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  // The language is put in place before the windows are built (see main.cpp): here it is kept.
+  for (const Language language : Languages()) {
+    QObject::connect(window.findChild<QAction*>(LanguageItemName(language)), &QAction::triggered,
+                     &window, [&kept, language] { kept.SetLanguage(language); });
+  }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 

@@ -4,6 +4,7 @@
 // that follow the table, each attached once.
 #pragma once
 
+#include "history/game_history.h"
 #include "players/player_selection.h"
 #include "ui/config_game_dialog.h"
 #include "ui/kept_settings.h"
@@ -16,6 +17,12 @@ namespace vistra {
 
 void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
                PlayerSelection& selection, const PacingSource& settings);
+
+// The history follows every input by its record and hears every rating write; its file is
+// opened once the first frame is up, what it must tell is shown as the window's messages are,
+// and "Statistics" shows it with the players of the table.
+void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
+                 const TableFile& table);
 
 // The window's switches and the dialog's pacing start as kept, and every change the player makes
 // to them is written at once (a change made by the program, such as --keyboard, is not).

@@ -126,13 +126,13 @@ void TakenBack(Plan& plan, const CardMoved& m, const LaidOutTable& before,
   CloseUp(plan, before, Fan(before, m.to.seat), is, 0);
 }
 
-// The cards drawn come from the stock one after another, from `at` on, and where the stock ran
-// out the pile's lower cards go back to it as one pile, after which the draws come from the new
-// stock.
-void Draws(Plan& plan, const InputRecord& record, const LaidOutTable& after, int at) {
+// The cards drawn come from the stock one after another, and where the stock ran out the pile's
+// lower cards go back to it as one pile, after which the draws come from the new stock.
+void DrawsFromTheStock(Plan& plan, const InputRecord& record, const LaidOutTable& after,
+                       bool draws, int at) {
   for (const TableEvent& e : record.events) {
     if (const auto* restock = std::get_if<Restocked>(&e)) {
-      if (restock->stock.empty()) continue;
+      if (restock->stock.empty() || !draws) continue;
       plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
                     TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
                     MotionLayer::kUnderPileTop});
@@ -148,15 +148,17 @@ void Draws(Plan& plan, const InputRecord& record, const LaidOutTable& after, int
   }
 }
 
-// The marker moves on, when the turn did, once every card has arrived.
-void MarkerMoves(Plan& plan, const InputRecord& record, const LaidOutTable& before,
-                 const LaidOutTable& after) {
+// The marker moves on once every card has arrived.
+void MarkerOnceLanded(Plan& plan, const InputRecord& record, const LaidOutTable& before,
+                      const LaidOutTable& after) {
+  const bool turned = !record.All<MarkerMoved>().empty();
   const int marker = IndexOf(after, TableThing::kTurnMarker);
   const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
-  if (record.All<MarkerMoved>().empty() || marker < 0 || oldMarker < 0) return;
-  const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
-  if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
-    plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
+  if (turned && marker >= 0 && oldMarker >= 0) {
+    const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
+    if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
+      plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
+    }
   }
 }
 
@@ -190,8 +192,10 @@ std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTabl
       CloseUp(plan, before, Fan(before, seat), Fan(after, seat), seat < laidBy ? 0 : drawsFromMs);
     }
   }
-  Draws(plan, record, after, drawsFromMs);
-  MarkerMoves(plan, record, before, after);
+
+  const bool draws = std::find(grew.begin(), grew.end(), true) != grew.end();
+  DrawsFromTheStock(plan, record, after, draws, drawsFromMs);
+  MarkerOnceLanded(plan, record, before, after);
   return plan.Take();
 }
 
@@ -358,13 +362,40 @@ Rect Bounding(const Rect& a, const Rect& b) {
               std::max(a.Bottom, b.Bottom)};
 }
 
+// The suit a queen orders shows once the queen has landed on the pile, the icon of the suit
+// ordered before it (if one was) staying until then.
+void SuitOnceTheQueenLands(std::vector<Movement>& movements, const LaidOutTable& before,
+                           const LaidOutTable& after) {
+  const int icon = IndexOf(after, TableThing::kOrderedSuit);
+  const int top = IndexOf(after, TableThing::kPileTop);
+  if (icon < 0 || top < 0) return;
+  const auto landing = std::find_if(movements.begin(), movements.end(),
+                                    [top](const Movement& m) { return m.target == top; });
+  if (landing == movements.end()) return;
+  const int landed = landing->startMs + landing->durationMs;
+  if (const int old = IndexOf(before, TableThing::kOrderedSuit); old >= 0) {
+    const PlacedPicture& was = before.pictures[static_cast<std::size_t>(old)];
+    movements.push_back({was.id, was.at, was.at, 0, landed, -1, was.place, true, 0,
+                         MotionLayer::kUnderPileTop});
+  }
+  const PlacedPicture& is = after.pictures[static_cast<std::size_t>(icon)];
+  movements.push_back(
+      {is.id, is.at, is.at, landed, 0, icon, is.place, false, 0, MotionLayer::kInPlace});
+}
+
 }  // namespace
 
 std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
                                      const LaidOutTable& after) {
   if (!IsRound(after)) return {};
-  if (!record.All<RoundDealt>().empty()) return DealMovements(record, after);
-  return IsRound(before) ? PlayMovements(record, before, after) : std::vector<Movement>{};
+  std::vector<Movement> movements;
+  if (!record.All<RoundDealt>().empty()) {
+    movements = DealMovements(record, after);
+  } else if (IsRound(before)) {
+    movements = PlayMovements(record, before, after);
+  }
+  SuitOnceTheQueenLands(movements, before, after);
+  return movements;
 }
 
 int MotionEndMs(const std::vector<Movement>& movements) {

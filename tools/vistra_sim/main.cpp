@@ -9,7 +9,17 @@
 #include "players/core/table_messages.h"
 #include "tools/vistra_sim/self_play.h"
 #include "tools/vistra_sim/sim_options.h"
+#include "tools/vistra_sim/sim_words.h"
 #include "tools/vistra_sim/transcript.h"
+
+#ifdef VISTRA_SIM_HISTORY
+#include <QCoreApplication>
+
+#include <optional>
+
+#include "history/history_messages.h"
+#include "history/history_store.h"
+#endif
 
 namespace {
 
@@ -34,11 +44,22 @@ int HumanRecord(TableFile& table, std::string& why) {
     listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
   }
   if (!listed.ok) {
-    why = FailureText(listed) + " (" + listed.reason + ")";
+    why = sim::FailureText(listed) + " (" + listed.reason + ")";
     return -1;
   }
   return kComputerPlayerCount;
 }
+
+#ifdef VISTRA_SIM_HISTORY
+// What the history has to tell, once, in the window's words; the run goes on as without it.
+void TellHistory(vistra::HistoryStore& store) {
+  if (const std::optional<HistoryProblem> notice = store.TakeNotice()) {
+    const bool kept = store.IsOpen();
+    std::fprintf(stderr, "vistra-sim: %s\n",
+                 OnOneLine(HistoryMessages::Text(*notice, kept).toStdString()).c_str());
+  }
+}
+#endif
 
 }  // namespace
 
@@ -50,16 +71,25 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
+#ifdef VISTRA_SIM_HISTORY
+  // Qt SQL finds its SQLite driver through the application.
+  std::optional<QCoreApplication> qt;
+  std::optional<HistoryStore> history;
+  if (!options.history.empty()) qt.emplace(argc, argv);
+#else
+  if (!options.history.empty()) {
+    std::fprintf(stderr, "vistra-sim: --history needs the build with Qt (VISTRA_WITH_QT=ON)\n");
+    return kExitUsage;
+  }
+#endif
+
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
-  const TableOpenMessage message = TableOpenText(opened);
-  if (message.kind == TableOpenMessage::Kind::Fatal) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
-    return message.exitStatus;
+  const TableOpenMessage message = TableOpenMessageOf(opened);
+  if (message.kind != TableOpenMessage::Kind::None) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(sim::TableOpenText(opened)).c_str());
   }
-  if (message.kind == TableOpenMessage::Kind::Information) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
-  }
+  if (message.kind == TableOpenMessage::Kind::Fatal) return message.exitStatus;
   // The transcript first, so that a bad path leaves the table as it was found.
   std::string why;
   sim::Transcript transcript;
@@ -72,12 +102,22 @@ int main(int argc, char** argv) {
   const int human = HumanRecord(table, why);
   if (human < 0) {
     ClosePlayerTable(table);
-    return NoTable("не удалось добавить игрока " + std::string(kBotName) + " в файл игроков " +
-                   PlayerTableFileName + ": " + why);
+    return NoTable(sim::BotNotAddedText(kBotName, why));
   }
 
   sim::SelfPlay play(options, table, human, transcript);
+#ifdef VISTRA_SIM_HISTORY
+  if (!options.history.empty()) {
+    history.emplace(options.history);
+    history->Open();
+    TellHistory(*history);
+    play.RecordHistory(*history);
+  }
+#endif
   sim::SimReport report = play.Run();
+#ifdef VISTRA_SIM_HISTORY
+  if (history) TellHistory(*history);
+#endif
   ClosePlayerTable(table);
   if (!transcript.Close()) {
     std::fprintf(stderr, "vistra-sim: writing %s failed\n", options.transcript.c_str());
