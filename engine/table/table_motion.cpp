@@ -139,6 +139,29 @@ void TakenBack(Plan& plan, const CardMoved& m, const LaidOutTable& before,
   CloseUp(plan, before, Fan(before, m.to.seat), is, 0);
 }
 
+// The cards drawn come from the stock one after another from `at` on, and where the stock ran out
+// the pile's lower cards go back to it as one pile (when anything is drawn), after which the
+// draws come from the new stock.
+void DrawsFromTheStock(Plan& plan, const InputRecord& record, const LaidOutTable& after, bool draws,
+                       int at) {
+  for (const TableEvent& e : record.events) {
+    if (const auto* restock = std::get_if<Restocked>(&e)) {
+      if (restock->stock.empty() || !draws) continue;
+      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
+                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
+                    MotionLayer::kUnderPileTop});
+      at += kCardFlightMs;
+      continue;
+    }
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
+    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
+    if (target < 0) continue;
+    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
+    at += kDrawGapMs;
+  }
+}
+
 std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTable& before,
                                     const LaidOutTable& after) {
   // What went between a fan and the pile (one card in an input), and which fans grew.
@@ -170,26 +193,8 @@ std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTabl
     }
   }
 
-  // The cards drawn come from the stock one after another, and where the stock ran out the pile's
-  // lower cards go back to it as one pile, after which the draws come from the new stock.
   const bool draws = std::find(grew.begin(), grew.end(), true) != grew.end();
-  int at = drawsFromMs;
-  for (const TableEvent& e : record.events) {
-    if (const auto* restock = std::get_if<Restocked>(&e)) {
-      if (restock->stock.empty() || !draws) continue;
-      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
-                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
-                    MotionLayer::kUnderPileTop});
-      at += kCardFlightMs;
-      continue;
-    }
-    const auto* m = std::get_if<CardMoved>(&e);
-    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
-    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
-    if (target < 0) continue;
-    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
-    at += kDrawGapMs;
-  }
+  DrawsFromTheStock(plan, record, after, draws, drawsFromMs);
 
   // The marker moves on once every card has arrived.
   const bool turned = !record.All<MarkerMoved>().empty();
