@@ -23,13 +23,6 @@ namespace vistra {
 
 namespace {
 
-// The sizes are the table geometry's, so the painter and the pictures cannot disagree.
-constexpr QSize kCardSize{kCardWidth, kCardHeight};
-constexpr QSize kSuitIconPictureSize{kSuitIconSize, kSuitIconSize};
-constexpr QSize kMarkerPictureSize{kMarkerSize, kMarkerSize};
-constexpr QSize kPortraitSize{kPortraitWidth, kPortraitHeight};
-constexpr QSize kLogoSize{kLogoWidth, kLogoHeight};
-
 bool IsKnownPicture(int id) {
   return (id >= 1 && id <= kCardBackPicture) || (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) ||
          id == kTurnMarkerPicture || (id >= kFirstPortrait && id <= kLastPortrait) ||
@@ -209,19 +202,8 @@ void AdoptPictureImage(int id, qreal ratio, QImage image) {
 }
 
 QSize PictureSize(int id) {
-  if (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) {
-    return kSuitIconPictureSize;
-  }
-  if (id == kTurnMarkerPicture) {
-    return kMarkerPictureSize;
-  }
-  if (id >= kFirstPortrait && id <= kLastPortrait) {
-    return kPortraitSize;
-  }
-  if (id == kLogoPicture) {
-    return kLogoSize;
-  }
-  return kCardSize;
+  const Size size = PictureExtent(id);
+  return QSize(size.width, size.height);
 }
 
 void DrawPlaceholder(QPainter& painter, QRect rect) {

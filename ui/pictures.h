@@ -22,8 +22,8 @@ namespace vistra {
 inline constexpr QColor kTableColor{0x1d, 0x4f, 0x4b};
 inline constexpr QColor kPileEdgeColor{0xd9, 0xcf, 0xb6};
 
-// Logical size of a picture; an unknown id has the size of a card, which is what its
-// placeholder takes.
+// Logical size of a picture, the table geometry's (PictureExtent): an unknown id has the size
+// of a card, which is what its placeholder takes.
 QSize PictureSize(int id);
 
 // Draws picture id with its top-left corner at topLeft, in logical coordinates, rendered for

@@ -77,6 +77,11 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
                    [&kept](bool on) { kept.SetAnimation(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  // The language is put in place before the windows are built (see main.cpp): here it is kept.
+  for (const Language language : Languages()) {
+    QObject::connect(window.findChild<QAction*>(LanguageItemName(language)), &QAction::triggered,
+                     &window, [&kept, language] { kept.SetLanguage(language); });
+  }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 

@@ -7,7 +7,7 @@
 #include "engine/rules/apply_move.h"
 #include "engine/rules/computer.h"
 #include "engine/rules/endless_watch.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 
 namespace vistra {
 

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTableWidget>
 #include <QTextBrowser>
 
 #include <map>
@@ -131,7 +130,7 @@ std::vector<Reading> TextsOf(QWidget* top) {
       Read(out, w, "selected entry", QPalette::HighlightedText, QPalette::Highlight);
     } else if (qobject_cast<QHeaderView*>(w)) {
       Read(out, w, "captions", QPalette::ButtonText, QPalette::Button);
-    } else if (qobject_cast<QAbstractItemView*>(w)) {
+    } else if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<NameScoreGrid*>(w)) {
       Read(out, w, "rows", QPalette::Text, QPalette::Base);
       Read(out, w, "selected row", QPalette::HighlightedText, QPalette::Highlight);
     } else if (qobject_cast<QMenuBar*>(w)) {
@@ -194,7 +193,7 @@ TEST_P(TextContrast, OfEveryWindowReachesTheLeast) {
   QMessageBox box(QMessageBox::Warning, U("Предупреждение"), U("Поле 'Имя' пустое"),
                   QMessageBox::Yes | QMessageBox::No);
   form->FillNameScoreGrid();
-  Child<QTableWidget>(form.get(), "NameScore")->selectRow(3);
+  Child<NameScoreGrid>(form.get(), "NameScore")->SelectRow(3);
   std::vector<Reading> readings;
   for (QWidget* top : std::initializer_list<QWidget*>{&main, form.get(), newPlayer.get(),
                                                       passCheck.get(), &config, &help, &box}) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "tests/support/patient_waits.h"
 #include "ui/move_log.h"
 #include "ui/side_controls.h"
 
@@ -39,7 +40,7 @@ class LogScrolling : public ::testing::Test {
     log = MakeMoveLog(&client);
     log->show();
     client.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    ASSERT_TRUE(vistra::patient::WaitExposed(&client));
   }
 
   QScrollBar* Bar() const { return log->verticalScrollBar(); }

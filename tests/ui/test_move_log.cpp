@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/table/table_geometry.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/move_log.h"
 #include "ui/qt_geometry.h"
@@ -52,19 +53,24 @@ class ShownLog : public ::testing::Test {
     log = MakeMoveLog(&client);
     log->show();
     client.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    ASSERT_TRUE(vistra::patient::WaitExposed(&client));
     QTest::qWait(20);
   }
 
   QWidget* View() const { return log->viewport(); }
 
-  // Adds a line and lets every repaint it asked for happen, recording the log's.
-  QRegion Add(const QString& line) {
+  // Adds a line and lets every repaint it asked for happen, recording the log's. One that is to
+  // paint nothing gets a moment in which a paint would show.
+  QRegion Add(const QString& line, bool paints = true) {
     PaintRecorder recorder(View());
     log->AddLine(line);
     log->ShowAdded();
     lines << line;
-    (void)QTest::qWaitFor([&] { return recorder.paints > 0; }, 500);
+    if (paints) {
+      EXPECT_TRUE(vistra::patient::WaitUntil([&] { return recorder.paints > 0; }));
+    } else {
+      QTest::qWait(100);
+    }
     QTest::qWait(20);
     return recorder.painted;
   }
@@ -164,7 +170,7 @@ TEST_F(ShownLog, ALineAddedBelowAViewScrolledBackPaintsNothingAndMovesNothing) {
   log->verticalScrollBar()->setValue(0);
   QTest::qWait(20);
   const QImage before = OnScreen();
-  const QRegion painted = Add(QString::fromUtf8("Nina пропускает ход"));
+  const QRegion painted = Add(QString::fromUtf8("Nina пропускает ход"), false);
   EXPECT_TRUE(painted.isEmpty());
   EXPECT_EQ(log->verticalScrollBar()->value(), 0);
   EXPECT_EQ(OnScreen(), before);
