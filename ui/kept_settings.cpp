@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kHints = "Option/Hints";
 constexpr const char* kKeyboard = "Option/Keyboard";
 constexpr const char* kAnimation = "Option/Animation";
+constexpr const char* kLanguage = "Option/Language";
 constexpr const char* kStrongOpponents = "Option/StrongOpponents";
 constexpr const char* kAutomat = "ConfigureGame/Automat";
 constexpr const char* kManual = "ConfigureGame/Manual";
@@ -87,6 +88,9 @@ bool ReadValues(const QSettings& file, KeptValues& v) {
     v.pacing.automatic = automat;
     v.pacing.manual = manual;
   }
+  if (const std::optional<Language> language = LanguageOfCode(file.value(kLanguage).toString())) {
+    v.language = *language;
+  }
   if (file.contains(kDelay)) {
     const std::optional<int> delay = WholeNumber(file.value(kDelay).toString());
     if (!delay) return false;
@@ -142,6 +146,7 @@ void KeptSettings::SetKeyboard(bool on) { Write(kKeyboard, on); }
 
 void KeptSettings::SetAnimation(bool on) { Write(kAnimation, on); }
 
+void KeptSettings::SetLanguage(Language language) { Write(kLanguage, LanguageCode(language)); }
 void KeptSettings::SetStrongOpponents(bool on) { Write(kStrongOpponents, on); }
 
 void KeptSettings::SetPacing(const PacingSettings& pacing) {

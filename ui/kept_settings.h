@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/rules/seam.h"
+#include "ui/language.h"
 
 namespace vistra {
 
@@ -22,6 +23,7 @@ struct KeptValues {
   bool animation = true;
   bool strongOpponents = false;
   PacingSettings pacing{};
+  Language language = Language::Russian;
 
   bool operator==(const KeptValues&) const = default;
 };
@@ -41,7 +43,8 @@ class KeptSettings {
   // removed) and the start is a first start. A file that cannot be read as settings, or that
   // holds a value of the wrong form, gives the defaults: it is moved aside to path + ".damaged"
   // and StartNotice says so. A delay outside 500..5000, or automatic and click pacing both off,
-  // is not taken: that pacing is the default one, and nothing is said.
+  // is not taken: that pacing is the default one, and nothing is said; so is a language this
+  // game does not speak (a later one's, say).
   KeptSettings(const QString& path, bool startFromDefaults);
   ~KeptSettings();
   KeptSettings(const KeptSettings&) = delete;
@@ -59,6 +62,7 @@ class KeptSettings {
   void SetAnimation(bool on);
   void SetStrongOpponents(bool on);
   void SetPacing(const PacingSettings& pacing);
+  void SetLanguage(Language language);
   std::function<void(const QString& text)> onWriteFailed;
 
  private:

@@ -40,8 +40,12 @@ void RouteHelp(Dialog& dialog) {
                    [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
 }
 
-int RunGame(vistra::VistraApplication& app) {
+int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   using namespace vistra;
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  // The command line's language holds for this run alone; without one the kept language does.
+  if (!languageChosen) SetLanguage(kept.AtStart().language);
   // The idle table's four portraits are rendered while the windows are being built, and handed
   // to the picture cache here on the GUI thread before the first frame. The worker makes plain
   // images only; pixmaps and the cache belong to this thread.
@@ -77,16 +81,16 @@ int RunGame(vistra::VistraApplication& app) {
   GameHistory history(HistoryPathBeside(table.path),
                       [&players](int record) { return players.Rating(record); });
   WireHistory(form1, players, history, table);
-  KeptSettings kept(KeptSettings::DefaultFile(),
-                    app.arguments().contains(QStringLiteral("--defaults")));
   KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
-  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.findChild<KeyboardPlay*>()->SetOn(true);
+  auto* keyboard = form1.findChild<KeyboardPlay*>();
+  if (keyboard != nullptr &&
+      (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard")))) {
+    keyboard->SetOn(true);
   }
 
   portraitRenderer.join();
@@ -102,21 +106,21 @@ int RunGame(vistra::VistraApplication& app) {
   return app.exec();
 }
 
-// --language chooses the language at start; Russian is the game's own otherwise, whatever the
-// system's locale. A value it cannot follow is said in every language the game speaks, since
-// whoever typed it may read only one of them, and nothing starts.
-bool ChooseLanguage(const QStringList& arguments) {
+// --language chooses the language at start; the kept one (Russian at a first start, whatever
+// the system's locale) otherwise. A value it cannot follow is said in every language the game
+// speaks, since whoever typed it may read only one of them, and nothing starts.
+vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
   using namespace vistra;
-  const LanguageOption option = LanguageFromArguments(arguments);
+  LanguageOption option = LanguageFromArguments(arguments);
   if (option.error.isEmpty()) {
     if (option.language) SetLanguage(*option.language);
-    return true;
+    return option;
   }
-  for (Language language : {Language::Russian, Language::English}) {
+  for (const Language language : Languages()) {
     SetLanguage(language);
     std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
   }
-  return false;
+  return option;
 }
 
 }  // namespace
@@ -127,9 +131,10 @@ int main(int argc, char** argv) {
   platform.Started();
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
-  if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;
+  const vistra::LanguageOption language = ChooseLanguage(app.arguments());
+  if (!language.error.isEmpty()) return vistra::kBadCommandLineStatus;
   try {
-    return RunGame(app);
+    return RunGame(app, language.language.has_value());
   } catch (...) {
     QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
     return vistra::kStartUpFailedStatus;

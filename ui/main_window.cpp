@@ -13,6 +13,7 @@
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
+#include "players/table_file_words.h"
 #include "ui/help_viewer.h"
 #include "ui/language.h"
 #include "ui/move_log.h"
@@ -92,13 +93,12 @@ void TForm1::BuildMenu() {
   language->menuAction()->setObjectName("LanguageItem");
   auto* languages = new QActionGroup(language);
   languages->setExclusive(true);
-  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
-                                std::pair{Language::English, "LanguageEnglish"}}) {
+  for (const Language l : Languages()) {
     QAction* item = language->addAction(LanguageName(l));
-    item->setObjectName(name);
+    item->setObjectName(LanguageItemName(l));
     item->setCheckable(true);
     item->setActionGroup(languages);
-    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+    connect(item, &QAction::triggered, this, [l] { SetLanguage(l); });
   }
 
   QMenu* help1 = bar->addMenu(QString());
@@ -136,9 +136,9 @@ void TForm1::RetranslateMenu() {
     if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
     if (auto* item = findChild<QAction*>(name)) item->setText(caption);
   }
-  const Language now = CurrentLanguage();
-  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
-  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
+  for (const Language l : Languages()) {
+    findChild<QAction*>(LanguageItemName(l))->setChecked(l == CurrentLanguage());
+  }
 }
 
 void TForm1::BuildControls() {
@@ -371,7 +371,7 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
 
 void TForm1::QueueTableReports() {
   for (const TableReport& report : tableReports_.Settle()) {
-    QueueMessage(report.warning, QString::fromStdString(report.text));
+    QueueMessage(report.Warning(), TableFileWords::Report(report));
   }
 }
 

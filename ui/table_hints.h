@@ -14,6 +14,7 @@
 
 #include "engine/rules/advice.h"
 #include "engine/rules/game_table.h"
+#include "engine/rules/input_record.h"
 #include "engine/table/table_help.h"
 
 class QHelpEvent;
@@ -67,6 +68,10 @@ class TableHints : public QObject {
   void Refresh();
   // A tooltip event: shows what the table says there, or hides the tooltip.
   void ShowTooltip(const QHelpEvent& event);
+  // An input's record: who laid the pile's top card, whose queen an ordered suit is.
+  void Follow(const InputRecord& record);
+  // What the table's tooltip says at a client pixel now: on the named move's place, why.
+  QString TooltipAt(QPoint at) const;
 
   // The outlines painted now (empty while hints are off).
   const std::vector<HintOutline>& Shown() const { return shown_; }
@@ -82,9 +87,6 @@ class TableHints : public QObject {
   TableSituation Situation() const { return SituationOf(game_); }
   std::vector<HintOutline> Wanted() const;
   std::optional<HintOutline> WantedAdvice() const;
-  // The tooltip at a client pixel: the named move's reasons on its place, else what the table
-  // says there.
-  QString TooltipAt(QPoint at) const;
   void FollowMouse();
 
   TableView& table_;
@@ -93,6 +95,7 @@ class TableHints : public QObject {
   std::vector<HintOutline> shown_;
   std::optional<HintOutline> shownAdvice_;
   std::optional<QPoint> mouse_;
+  int topLaidBy_ = 0;  // the seat whose card lies on top of the pile, 0 when none is known
   // The advice and the table it was weighed for: the state, the totals and the memory.
   struct Weighed {
     GameState state;

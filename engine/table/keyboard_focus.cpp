@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/rules/game_state.h"
-#include "engine/rules/move_text.h"
 #include "engine/rules/table_area.h"
 #include "engine/table/table_layout.h"
 
@@ -195,17 +194,9 @@ Rect FocusRect(const GameState& g, const TableFocus& focus) {
   return Rect{};
 }
 
-std::string FocusPlaceName(const TableSituation& s, const TableFocus& focus) {
-  std::string name;
-  switch (focus.spot) {
-    case FocusSpot::FanCard: name = CardName(focus.code); break;
-    case FocusSpot::Marker: name = "ваша метка"; break;
-    case FocusSpot::Stock: name = "колода"; break;
-    case FocusSpot::SuitIcon: name = "масть: " + SuitPlural(s.state.OrderedSuit); break;
-  }
+bool FocusActs(const TableSituation& s, const TableFocus& focus) {
   const std::optional<Move> move = MoveAtFocus(s, focus);
-  const bool acts = move && move->kind == OwnKind(focus.spot);
-  return name + (acts ? ", доступно" : ", недоступно");
+  return move && move->kind == OwnKind(focus.spot);
 }
 
 }  // namespace vistra

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/rules/cards.h"
@@ -75,8 +74,8 @@ std::optional<TableFocus> FocusAtPoint(const GameState& g, bool sheetVisible, in
 // (PlacedPicture::shows), within the client area.
 Rect FocusRect(const GameState& g, const TableFocus& focus);
 
-// What assistive technology is told of the focused place: the card's name, "колода", "ваша
-// метка" or "масть" with the ordered suit, and whether a click on it acts now.
-std::string FocusPlaceName(const TableSituation& s, const TableFocus& focus);
+// Whether a click on the focused place acts on the place itself now (what assistive technology
+// is told with the place's name).
+bool FocusActs(const TableSituation& s, const TableFocus& focus);
 
 }  // namespace vistra

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/rules/human_moves.h"
-#include "engine/rules/move_text.h"
 
 namespace vistra {
 
@@ -22,34 +21,24 @@ bool Outlined(const TablePlace& place) {
   }
 }
 
-std::string UnmatchedCard(const GameState& g) {
+WhyNotReason UnmatchedCard(const GameState& g) {
   const RequiredCard need = RequiredMatch(TopCard(g), g.OrderedSuit);
-  const std::string suit = SuitGenitive(need.suit);
-  if (need.rank == kRankNone) {
-    return "Карта не подходит: заказаны " + SuitPlural(need.suit) + ", нужна масть " + suit +
-           ", либо дама";
-  }
-  return "Карта не подходит: нужна масть " + suit + " или ранг «" + RankName(need.rank) +
-         "», либо дама";
+  return {need.rank == kRankNone ? WhyNot::UnmatchedOrdered : WhyNot::Unmatched, need};
 }
 
-constexpr const char* kAfterOwnQueen =
-    "Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой";
-
-std::string WhyNotCard(const GameState& g, RankCode top, int j) {
-  if (g.HasPlayed[1] && top == kRankQueen) return kAfterOwnQueen;
+WhyNotReason WhyNotCard(const GameState& g, RankCode top, int j) {
+  if (g.HasPlayed[1] && top == kRankQueen) return {WhyNot::AfterOwnQueen};
   if (IsPlayable(g.Hands[1][j], TopCard(g), g.OrderedSuit)) return {};
   return UnmatchedCard(g);
 }
 
-std::string WhyNotStock(const GameState& g, RankCode top) {
-  if (g.HasPlayed[1] && top == kRankQueen) return kAfterOwnQueen;
-  return "Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой";
+WhyNotReason WhyNotStock(const GameState& g, RankCode top) {
+  if (g.HasPlayed[1] && top == kRankQueen) return {WhyNot::AfterOwnQueen};
+  return {WhyNot::AlreadyDrawn};
 }
 
-std::string WhyNotMarker(RankCode top) {
-  if (top == kRankSix) return "Сначала покройте шестерку: положите карту или возьмите из колоды";
-  return "Передать ход можно только после того, как взята карта из колоды";
+WhyNotReason WhyNotMarker(RankCode top) {
+  return {top == kRankSix ? WhyNot::CoverSixFirst : WhyNot::PassNeedsDraw};
 }
 
 }  // namespace
@@ -58,33 +47,31 @@ TableCursor CursorAt(const TableSituation& s, int x, int y) {
   return Acts(HumanMoveAt(s, x, y)) ? TableCursor::kPointingHand : TableCursor::kArrow;
 }
 
-std::string WhyNotAt(const TableSituation& s, int x, int y) {
+WhyNotReason WhyNotAt(const TableSituation& s, int x, int y) {
   const GameState& g = s.state;
   if (!HumanHoldsTurn(g) || Acts(HumanMoveAt(s, x, y))) return {};
   const RankCode top = TopRank(g);
   if (HandHitArea(g).Contains(x, y)) {
     const int j = FanCardAt(g, x);
-    return j != 0 ? WhyNotCard(g, top, j) : std::string();
+    return j != 0 ? WhyNotCard(g, top, j) : WhyNotReason{};
   }
   if (StockHitArea().Contains(x, y)) return WhyNotStock(g, top);
   if (MarkerHitArea().Contains(x, y)) return WhyNotMarker(top);
   return {};
 }
 
-std::string FeltSentence(const TableSituation& s) {
+FeltAction FeltActionNow(const TableSituation& s) {
   const GameState& g = s.state;
   if (const std::optional<Move> felt = FeltMove(s)) {
     switch (felt->kind) {
-      case MoveKind::Deal: return "Нужна раздача карт, щелчок по столу сдает";
-      case MoveKind::ClearTable: return "Игра окончена, щелчок по столу убирает счет";
-      case MoveKind::ComputerStep: return "Щелчок по столу делает следующий ход компьютера";
-      default: return {};
+      case MoveKind::Deal: return FeltAction::Deal;
+      case MoveKind::ClearTable: return FeltAction::ClearTable;
+      case MoveKind::ComputerStep: return FeltAction::ComputerStep;
+      default: return FeltAction::None;
     }
   }
-  if (!g.RoundActive && !g.GameOver && !s.sheetVisible) {
-    return "Игра не начата; новая игра: меню Menu, пункт Game";
-  }
-  return {};
+  if (!g.RoundActive && !g.GameOver && !s.sheetVisible) return FeltAction::StartGame;
+  return FeltAction::None;
 }
 
 bool OnFelt(const TableSituation& s, int x, int y) {
@@ -97,10 +84,18 @@ bool OnFelt(const TableSituation& s, int x, int y) {
   return !onPicture && !onStrip;
 }
 
-std::string TableTooltipAt(const TableSituation& s, bool hints, int x, int y) {
-  std::string text = hints ? WhyNotAt(s, x, y) : std::string();
-  if (text.empty() && OnFelt(s, x, y)) text = FeltSentence(s);
-  return text.empty() ? text : text + '.';
+TableTip TableTipAt(const TableSituation& s, bool hints, int x, int y) {
+  TableTip tip;
+  if (hints) tip.whyNot = WhyNotAt(s, x, y);
+  if (tip.whyNot.why != WhyNot::None) return tip;
+  const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
+  const PlacedPicture* icon = FindPicture(table, {TableThing::kOrderedSuit});
+  if (icon != nullptr && icon->shows.Contains(x, y)) {
+    tip.orderedSuit = s.state.OrderedSuit;
+  } else if (OnFelt(s, x, y)) {
+    tip.felt = FeltActionNow(s);
+  }
+  return tip;
 }
 
 std::vector<HintOutline> HintOutlines(const TableSituation& s) {

@@ -362,13 +362,40 @@ Rect Bounding(const Rect& a, const Rect& b) {
               std::max(a.Bottom, b.Bottom)};
 }
 
+// The suit a queen orders shows once the queen has landed on the pile, the icon of the suit
+// ordered before it (if one was) staying until then.
+void SuitOnceTheQueenLands(std::vector<Movement>& movements, const LaidOutTable& before,
+                           const LaidOutTable& after) {
+  const int icon = IndexOf(after, TableThing::kOrderedSuit);
+  const int top = IndexOf(after, TableThing::kPileTop);
+  if (icon < 0 || top < 0) return;
+  const auto landing = std::find_if(movements.begin(), movements.end(),
+                                    [top](const Movement& m) { return m.target == top; });
+  if (landing == movements.end()) return;
+  const int landed = landing->startMs + landing->durationMs;
+  if (const int old = IndexOf(before, TableThing::kOrderedSuit); old >= 0) {
+    const PlacedPicture& was = before.pictures[static_cast<std::size_t>(old)];
+    movements.push_back({was.id, was.at, was.at, 0, landed, -1, was.place, true, 0,
+                         MotionLayer::kUnderPileTop});
+  }
+  const PlacedPicture& is = after.pictures[static_cast<std::size_t>(icon)];
+  movements.push_back(
+      {is.id, is.at, is.at, landed, 0, icon, is.place, false, 0, MotionLayer::kInPlace});
+}
+
 }  // namespace
 
 std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
                                      const LaidOutTable& after) {
   if (!IsRound(after)) return {};
-  if (!record.All<RoundDealt>().empty()) return DealMovements(record, after);
-  return IsRound(before) ? PlayMovements(record, before, after) : std::vector<Movement>{};
+  std::vector<Movement> movements;
+  if (!record.All<RoundDealt>().empty()) {
+    movements = DealMovements(record, after);
+  } else if (IsRound(before)) {
+    movements = PlayMovements(record, before, after);
+  }
+  SuitOnceTheQueenLands(movements, before, after);
+  return movements;
 }
 
 int MotionEndMs(const std::vector<Movement>& movements) {

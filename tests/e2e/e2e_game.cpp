@@ -2,6 +2,7 @@
 // on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,6 +43,26 @@ const QString kNewPlayer = QString::fromUtf8("Новый игрок");
 const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
+
+// What the window says in each language where the test reads it: the dialogs' captions, the
+// wrong password's box, and the turn caption.
+struct GameWords {
+  QString selection;
+  QString passCheck;
+  QString warning;
+  QString wrongPassword;
+  QString dealCaption;
+  QString toPlay;  // %1 the player's name
+};
+const GameWords kRussian{kSelection,
+                         kPassCheck,
+                         kWarning,
+                         QString::fromUtf8("Вы Ввели Неверный Пароль!!!!"),
+                         QString::fromUtf8("Нужна раздача карт"),
+                         QString::fromUtf8("Ходит %1")};
+const GameWords kEnglish{QStringLiteral("Choose a player"), QStringLiteral("Password check"),
+                         QStringLiteral("Warning"),         QStringLiteral("The password is wrong."),
+                         QStringLiteral("Time to deal"),    QStringLiteral("%1 to play")};
 constexpr int kPlayers = 3;
 // Lines of "Menu", counted from its bottom: "Game" greys out during a game.
 constexpr int kExitLine = -2;
@@ -73,6 +95,12 @@ QString CardText(int card) {
   static const char* const kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
   static const char* const kSuits[] = {"S", "C", "D", "H"};
   return QStringLiteral("%1%2").arg(kRanks[(card - 1) % 9], kSuits[(card - 1) / 9]);
+}
+// A card as the English log names it: "the queen of spades".
+QString EnglishCardName(int card) {
+  static const char* const kRanks[] = {"six", "seven", "eight", "nine", "ten",
+                                       "jack", "queen", "king", "ace"};
+  return QStringLiteral("the %1 of %2").arg(kRanks[(card - 1) % 9], SuitName((card - 1) / 9 + 1));
 }
 bool IsQueen(int card) { return card >= 1 && (card - 1) % 9 == 6; }
 int SuitOf(int card) { return (card - 1) / 9 + 1; }
@@ -123,15 +151,15 @@ bool ShowsDrawn(const QImage& table, const QRect& place, QWidget& drawn) {
   return table.copy(place).convertToFormat(QImage::Format_RGB32) == reference;
 }
 
-// Whether the turn caption asks for a deal, as it does between rounds.
-bool ShowsDealCaption(const QImage& table) {
+// Whether the turn caption says `text`: between rounds it asks for a deal.
+bool ShowsCaption(const QImage& table, const QString& text) {
   QWidget client;
   client.setAttribute(Qt::WA_DontShowOnScreen);
   client.setFixedSize(kClientWidth, kClientHeight);
   TurnPanel* caption = MakeTurnPanel(&client);
   caption->show();
   client.show();
-  caption->SetCaption(QString::fromUtf8("Нужна раздача карт"));
+  caption->SetCaption(text);
   return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *caption);
 }
 
@@ -156,6 +184,25 @@ QString Points(int n) {
   if (a % 10 == 1 && a != 11) noun = "очко";
   if (a % 10 >= 2 && a % 10 <= 4 && (a < 12 || a > 14)) noun = "очка";
   return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
+}
+
+// The log of a round played in English, copied from the window: every line one of the log's
+// shapes in English words, and each card the human laid named as the human laid it.
+void CheckEnglishLog(const QString& log, const std::vector<int>& humanPlays) {
+  Check(!log.isEmpty(), "the move log could not be copied");
+  static const QRegularExpression line(
+      QStringLiteral("^(Tester|Egor|Vadim) (plays the (six|seven|eight|nine|ten|jack|queen|king|ace) "
+                     "of (spades|clubs|diamonds|hearts)|takes [24] cards and misses a turn|"
+                     "misses a turn)$"));
+  const QStringList lines = log.split(QLatin1Char('\n'));
+  for (const QString& l : lines) Check(line.match(l).hasMatch(), "a line of the log is not English: " + l);
+  for (const int card : humanPlays) {
+    const QString played = kPlayerName + " plays " + EnglishCardName(card);
+    Check(lines.contains(played), "the log does not say \"" + played + "\"");
+  }
+  Log(QStringLiteral("the log reads in English: %1 lines, from \"%2\" to \"%3\"")
+          .arg(lines.size())
+          .arg(lines.front(), lines.back()));
 }
 
 // Expected ratings, record by record, kept from what the screen showed and the rules.
@@ -196,12 +243,19 @@ class Scenario {
   void CheckSharedEnvironment();
   void TurnAnimationOff();
   void StartFirstGame();
-  void EnterPasswordWithOneMistake();
+  void EnterPasswordWithOneMistake(const GameWords& words = kRussian);
   void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
-  // alone, in a copy started with keyboard play on.
-  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
+  // alone, in a copy started with keyboard play on. With oneRound it stops when the first round
+  // has been scored, and checks the log the round left (in English).
+  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false,
+                bool oneRound = false);
+  // A copy started with --language en: the dialogs in English, one round by clicks with the
+  // caption and the log read in English, then "Exit".
+  void PlayOneRoundInEnglish();
+  // The move log's text, copied from the log itself as a player would (a click, Ctrl+A, Ctrl+C).
+  QString CopiedLog();
   // The next start without options shows the Option menu as the first copy left it.
   void CheckSettingsKept();
   void RestartWithKeyboard();
@@ -247,6 +301,8 @@ class Scenario {
   QImage optionMenuOff_;  // the Option menu with Animation off
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
+  const GameWords* words_ = &kRussian;
+  std::vector<int> humanPlays_;  // the cards the human laid in the round under way
 };
 
 void Scenario::Run() {
@@ -273,6 +329,7 @@ void Scenario::Run() {
   GameReport second;
   PlayGame(/*automaticFirstRound=*/true, second, /*byKeys=*/true);
   ExitByKeys();
+  PlayOneRoundInEnglish();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -405,7 +462,10 @@ QString HelpTopicTitle(const QString& helpFile, int context) {
 }
 
 void Scenario::CheckHelp(int expectedTopic) {
-  const QString title = HelpTopicTitle(helpFile_, expectedTopic);
+  // The topic's title and the window's caption in the language the game speaks, from its catalog.
+  const QString title = QCoreApplication::translate(
+      "Help", HelpTopicTitle(helpFile_, expectedTopic).toUtf8().constData());
+  const QString caption = QCoreApplication::translate("HelpWords", "Справка Vistra");
   Check(!title.isEmpty(), QStringLiteral("the help file has no topic %1").arg(expectedTopic));
   x_.Focus(game_->Window());
   x_.Key("F1");
@@ -413,7 +473,7 @@ void Scenario::CheckHelp(int expectedTopic) {
   const QDeadlineTimer deadline(kPatientMs);
   while (!help && !deadline.hasExpired()) {
     for (const XWindowInfo& w : game_->OtherWindows()) {
-      if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
+      if (w.name.startsWith(caption)) help = w;
     }
     if (!help) QThread::msleep(50);
   }
@@ -496,29 +556,73 @@ void Scenario::StartFirstGame() {
   EnterPasswordWithOneMistake();
 }
 
-void Scenario::EnterPasswordWithOneMistake() {
-  XWindowInfo check = game_->WaitDialog(kPassCheck);
+void Scenario::EnterPasswordWithOneMistake(const GameWords& words) {
+  XWindowInfo check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Type(kPassword + "x");
   x_.Key("Return");
-  const XWindowInfo warning = game_->WaitDialog(kWarning);
-  const QString wrong = QString::fromUtf8("Вы Ввели Неверный Пароль!!!!");
-  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, kWarning, wrong,
+  const XWindowInfo warning = game_->WaitDialog(words.warning);
+  const QString& wrong = words.wrongPassword;
+  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, words.warning, wrong,
                      QMessageBox::Retry | QMessageBox::Cancel),
         "the wrong password's box does not say \"" + wrong + "\"");
-  Log("wrong password: \"" + kWarning + "\" saying \"" + wrong + "\"");
+  Log("wrong password: \"" + words.warning + "\" saying \"" + wrong + "\"");
   x_.Focus(warning.id);
   x_.Key("Return");  // Retry
-  game_->WaitDialogGone(kWarning);
-  check = game_->WaitDialog(kPassCheck);
+  game_->WaitDialogGone(words.warning);
+  check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Key("ctrl+a BackSpace");
   x_.Type(kPassword);
   NoteDealInput();
   x_.Key("Return");
-  game_->WaitDialogGone(kPassCheck);
-  game_->WaitDialogGone(kSelection);
+  game_->WaitDialogGone(words.passCheck);
+  game_->WaitDialogGone(words.selection);
   Log("Retry, then the right password: the selection closes");
+}
+
+void Scenario::PlayOneRoundInEnglish() {
+  Log("the game started again in the same folder with --language en");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--language"), QStringLiteral("en")}),
+        "the game does not start in English: " + error);
+  game_->FindWindow();
+  idle_ = game_->SettledTable("idle, in English");
+  // Qt's own buttons follow the language too (the wrong password's box compares them).
+  SetLanguage(Language::English);
+  words_ = &kEnglish;
+  Log("Menu > Game with the mouse");
+  game_->ChooseMenu(0, 0);
+  const XWindowInfo selection = game_->WaitDialog(kEnglish.selection);
+  Log("\"" + kEnglish.selection + "\": the same row and opponents chosen by keys");
+  x_.Focus(selection.id);
+  x_.Key("Tab Tab Tab ctrl+End");  // from "New player": Cancel, Next>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Next>>"
+  EnterPasswordWithOneMistake(kEnglish);
+  GameReport report;
+  PlayGame(/*automaticFirstRound=*/false, report, /*byKeys=*/false, /*oneRound=*/true);
+  ExitGame();
+  SetLanguage(Language::Russian);
+  words_ = &kRussian;
+}
+
+QString Scenario::CopiedLog() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  const QRect log = ToQRect(kMoveLogRect);
+  // Into the log's text, clear of its scroll bar: the log takes the keys.
+  game_->ClickTable(log.left() + 40, log.center().y());
+  x_.Key("ctrl+a ctrl+c");
+  QString text;
+  QDeadlineTimer deadline(3000);
+  while (text.isEmpty() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    text = clipboard->text();
+    if (text.isEmpty()) QThread::msleep(20);
+  }
+  return text;
 }
 
 void Scenario::CheckSettingsKept() {
@@ -707,7 +811,7 @@ void Scenario::LogDeal(int game, int round) {
   dealInputSecond_ = 0;
 }
 
-void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys) {
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys, bool oneRound) {
   ++games_;
   score_ = GameScore{};
   score_.seats = kPlayers;
@@ -724,6 +828,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
   QImage table = *dealt;
   LogDeal(games_, 1);
   CheckDealtRound(table, clickPacing);
+  humanPlays_.clear();
+  bool captionRead = false;
   if (report.rounds == 0 && clickPacing) CheckHelp(2);
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
@@ -756,6 +862,13 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         drawn = false;
         ownQueen = false;
         suitClicksLeft = -1;
+      }
+      if (!captionRead && !byKeys) {
+        // The caption names whose turn it is, in the language the game speaks.
+        const QString toPlay = words_->toPlay.arg(kPlayerName);
+        Check(ShowsCaption(table, toPlay), "the turn caption does not say \"" + toPlay + "\"");
+        Log("the turn caption says \"" + toPlay + "\"");
+        captionRead = true;
       }
       const FanRead& hand = read.fans[1];
       // A round the human opened with a queen. The click that deals may also make a computer
@@ -821,6 +934,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what =
               QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          humanPlays_.push_back(hand.cards[choice]);
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
             ++report.queenChances;
@@ -862,11 +976,17 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         table = *next;
         continue;
       }
-    } else if (read.gridVisible && read.turnVisible && ShowsDealCaption(table)) {
+    } else if (read.gridVisible && read.turnVisible &&
+               ShowsCaption(table, words_->dealCaption)) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
       QElapsedTimer sinceRoundEnd;
       sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
+      if (oneRound) {
+        CheckEnglishLog(CopiedLog(), humanPlays_);
+        break;
+      }
+      humanPlays_.clear();
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
         CheckAutomaticSteps(report);

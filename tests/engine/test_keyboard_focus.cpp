@@ -381,26 +381,25 @@ TEST_F(Focus, MarkLiesOnTheVisiblePartOfItsPlace) {
   EXPECT_EQ(FocusRect(g, Card(2)).Left, 0);  // cut at the client area's edge
 }
 
-TEST_F(Focus, PlaceNamesSayWhetherAClickActsNow) {
+// What assistive technology is told with a place's name: whether a click on the place itself
+// acts now (outside the human's turn a key acts on the felt, which is no act of the place).
+TEST_F(Focus, PlacesSayWhetherAClickOnThemActsNow) {
   struct Case {
     Board board;
     TableFocus focus;
-    const char* name;
+    bool acts;
   };
   Set(Board::TurnBegun);
   const Case cases[] = {
-      {Board::TurnBegun, Card(2), "восьмерка червей, доступно"},
-      {Board::TurnBegun, Card(1), "король треф, недоступно"},
-      {Board::TurnBegun, kStockFocus, "колода, доступно"},
-      {Board::TurnBegun, kMarkerFocus, "ваша метка, недоступно"},
-      {Board::HasDrawn, kMarkerFocus, "ваша метка, доступно"},
-      {Board::HasDrawn, kStockFocus, "колода, недоступно"},
-      {Board::OwnQueen, kSuitFocus, "масть: пики, доступно"},
-      {Board::ComputerClick, kStockFocus, "колода, недоступно"},
+      {Board::TurnBegun, Card(2), true},           {Board::TurnBegun, Card(1), false},
+      {Board::TurnBegun, kStockFocus, true},       {Board::TurnBegun, kMarkerFocus, false},
+      {Board::HasDrawn, kMarkerFocus, true},       {Board::HasDrawn, kStockFocus, false},
+      {Board::OwnQueen, kSuitFocus, true},         {Board::OwnQueen, kStockFocus, false},
+      {Board::ComputerClick, kStockFocus, false},  {Board::ComputerClick, Card(2), false},
   };
   for (const Case& c : cases) {
     Set(c.board);
-    EXPECT_EQ(FocusPlaceName(Now(), c.focus), c.name) << BoardName(c.board);
+    EXPECT_EQ(FocusActs(Now(), c.focus), c.acts) << BoardName(c.board);
   }
 }
 

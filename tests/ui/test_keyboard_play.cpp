@@ -31,6 +31,7 @@
 #include "ui/qt_geometry.h"
 #include "ui/table_description.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 #include "ui/wire_parts.h"
 
 namespace vistra {
@@ -496,8 +497,7 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   // A card: its name, and whether a click on it acts.
   w.Key(Qt::Key_Home);
   const GameState& g = w.State();
-  const QString card =
-      QString::fromStdString(FocusPlaceName(SituationOf(w.form->Game()), TableFocus::Fan(g, 1)));
+  const QString card = TableWords::FocusPlace(SituationOf(w.form->Game()), TableFocus::Fan(g, 1));
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол: ") + card);
   EXPECT_TRUE(card.endsWith(QString::fromUtf8(", доступно")) ||
               card.endsWith(QString::fromUtf8(", недоступно")));

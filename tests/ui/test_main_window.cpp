@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_help.h"
+#include "tests/support/language_scope.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
@@ -334,6 +334,16 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   }
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
+  // And in English, switched with the caption on show.
+  const LanguageScope english(Language::English);
+  for (int seat : {-1, 1, 2}) {
+    form->ShowTurnCaption(seat);
+    const QFontMetrics metrics(caption->font());
+    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+        << caption->text().toStdString();
+    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+  }
+  EXPECT_EQ(caption->text(), "WWWWWWWW to play");
 }
 
 class WidestName : public Window, public ::testing::WithParamInterface<const char*> {};
