@@ -67,8 +67,9 @@ struct StepRules {
   bool drawThenPass = false;  // the draw may be followed by giving up the turn, a card fitting
 };
 
-// The steps of a strong computer seat's turn: lay a card that fits, or take the turn's draw
-// (though a card fits); over its own six, a card if one fits, else a draw.
+// The steps of a strong computer seat's turn: lay a card that fits, or take the turn's one draw
+// though a card fits (weighed with and without the pass after it); over its own six, a card if
+// one fits, else a draw.
 StepRules ComputerStepRules(const SeatView& v);
 
 // One step and what the imagined rounds made of it.
