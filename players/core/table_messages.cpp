@@ -143,17 +143,24 @@ std::string TableRestoredText() {
          "всеми рейтингами, и продолжает записывать в него.";
 }
 
-std::string TableReplacedText() {
-  return "Файл игроков " + kFile +
-         " заменен другой программой. Игра не трогает новый файл: до конца этого запуска "
-         "рейтинги не записываются и новые игроки не создаются.\nЗакройте игру и запустите ее "
-         "снова, чтобы она открыла новый файл.";
+std::string TableReplacedText(const std::string& keptCopy) {
+  std::string text = "Файл игроков " + kFile +
+                     " заменен другой программой. Игра не трогает новый файл: до конца этого "
+                     "запуска рейтинги не записываются и новые игроки не создаются.";
+  if (!keptCopy.empty()) {
+    text +=
+        "\nФайл, с которым игра работала, больше нигде не лежал: он со всеми игроками и "
+        "рейтингами сохранен как " +
+        keptCopy + ".";
+  }
+  return text + "\nЗакройте игру и запустите ее снова, чтобы она открыла новый файл.";
 }
 
 void TableWriteReports::Add(RatingWrite kind, const TableIoResult& result) {
   restored_ = restored_ || result.restored;
   if (result.cause == TableFailure::Replaced) {
     replacedNow_ = true;
+    if (!result.keptCopy.empty()) replacedCopy_ = result.keptCopy;
     return;
   }
   Pending& pending = pending_[static_cast<std::size_t>(kind)];
@@ -168,7 +175,7 @@ std::vector<TableReport> TableWriteReports::Settle() {
   std::vector<TableReport> reports;
   if (restored_) reports.push_back({true, TableRestoredText()});
   if (replacedNow_ && !replacedTold_) {
-    reports.push_back({true, TableReplacedText()});
+    reports.push_back({true, TableReplacedText(replacedCopy_)});
     replacedTold_ = true;
   }
   for (const RatingWrite kind : {RatingWrite::Round, RatingWrite::Settlement}) {

@@ -47,8 +47,9 @@ std::string RatingWriteWarning(RatingWrite kind, const TableIoResult& result);
 std::string RatingWritesBackText(RatingWrite kind);
 // The table had been deleted and was written back.
 std::string TableRestoredText();
-// Another file took the table's name: nothing more is written in this run.
-std::string TableReplacedText();
+// Another file took the table's name: nothing more is written in this run; keptCopy names where
+// the file the game held was kept, when it had to be.
+std::string TableReplacedText(const std::string& keptCopy = {});
 
 struct TableReport {
   bool warning = true;  // a warning, or a plain information
@@ -78,6 +79,7 @@ class TableWriteReports {
   bool restored_ = false;
   bool replacedTold_ = false;
   bool replacedNow_ = false;
+  std::string replacedCopy_;
 };
 
 }  // namespace vistra

@@ -1045,7 +1045,9 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   x_.Focus(window.id);
   x_.Key("Tab Tab Tab space");
   const QString save = QString::fromUtf8("Сохранить историю партий");
-  game_->WaitDialog(save);
+  // Without a window manager the new dialog has the keyboard only once it is given it: on a
+  // busy machine Return could otherwise reach the statistics window behind it.
+  x_.Focus(game_->WaitDialog(save).id);
   x_.Key("Return");
   game_->WaitDialogGone(save);
   QFile csv(folder_ + "/Vistra-history.csv");
