@@ -228,7 +228,8 @@ class Scenario {
   Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString home,
            QString helpFile)
       : x_(x),
-        reader_(book),
+        book_(book),
+        reader_(std::make_unique<ScreenReader>(book)),
         binary_(std::move(binary)),
         root_(std::move(root)),
         home_(std::move(home)),
@@ -287,7 +288,10 @@ class Scenario {
   void CheckResult(const QImage& table, const std::map<int, int>& atStart);
 
   XSession& x_;
-  ScreenReader reader_;
+  const PictureBook& book_;
+  // Reads the table with the Russian deck's pictures, or the English deck's in the English copy.
+  std::unique_ptr<ScreenReader> reader_;
+  std::unique_ptr<PictureBook> englishBook_;
   QString binary_;
   QString root_;
   QString home_;
@@ -443,8 +447,8 @@ void Scenario::FirstStart() {
   Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
 
   idle_ = game_->SettledTable("idle");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
-  const TableRead read = reader_.Read(idle_, kPlayers);
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_->Read(idle_, kPlayers);
   Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
         "the score sheet, turn caption or log shows before the first game");
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
@@ -588,9 +592,12 @@ void Scenario::PlayOneRoundInEnglish() {
         "the game does not start in English: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, in English");
-  // Qt's own buttons follow the language too (the wrong password's box compares them).
+  // Qt's own buttons follow the language too (the wrong password's box compares them), and so
+  // do the cards' corner letters, which the table is read by.
   SetLanguage(Language::English);
   words_ = &kEnglish;
+  englishBook_ = std::make_unique<PictureBook>();
+  reader_ = std::make_unique<ScreenReader>(*englishBook_);
   Log("Menu > Game with the mouse");
   game_->ChooseMenu(0, 0);
   const XWindowInfo selection = game_->WaitDialog(kEnglish.selection);
@@ -605,6 +612,7 @@ void Scenario::PlayOneRoundInEnglish() {
   ExitGame();
   SetLanguage(Language::Russian);
   words_ = &kRussian;
+  reader_ = std::make_unique<ScreenReader>(book_);
 }
 
 QString Scenario::CopiedLog() {
@@ -645,7 +653,7 @@ void Scenario::RestartWithKeyboard() {
         "the game does not start again: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, keyboard play on");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
 }
 
 void Scenario::ChoosePlayersByKeys() {
@@ -673,7 +681,7 @@ void Scenario::ExitByKeys() {
 }
 
 void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
-  const TableRead read = reader_.Read(table, kPlayers);
+  const TableRead read = reader_->Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
@@ -851,7 +859,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     Check(game_->Running(), "the game ended during play: " + game_->Output());
     QElapsedTimer reading;
     reading.start();
-    const TableRead read = reader_.Read(table, kPlayers);
+    const TableRead read = reader_->Read(table, kPlayers);
     report.readMs += reading.elapsed();
     QPoint click;
     QString what;
@@ -1020,7 +1028,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
-      Check(reader_.IdleFrames(idle_, lastCounts_),
+      Check(reader_->IdleFrames(idle_, lastCounts_),
             "the click after the game does not bring back the idle screen");
       Log("the click after the settlement shows the idle screen again");
       break;

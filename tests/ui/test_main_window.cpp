@@ -323,24 +323,21 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   StartGame();
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   const int logSize = Control("Info")->font().pixelSize();
-  for (int seat : {-1, 1, 2}) {
-    form->ShowTurnCaption(seat);
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
-        << caption->text().toStdString();
-    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
-  }
+  auto expectEveryCaptionFits = [&] {
+    for (int seat : {-1, 1, 2}) {
+      form->ShowTurnCaption(seat);
+      const QFontMetrics metrics(caption->font());
+      EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+          << caption->text().toStdString();
+      EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+    }
+  };
+  expectEveryCaptionFits();
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
   // And in English, switched with the caption on show.
   const LanguageScope english(Language::English);
-  for (int seat : {-1, 1, 2}) {
-    form->ShowTurnCaption(seat);
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
-        << caption->text().toStdString();
-    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
-  }
+  expectEveryCaptionFits();
   EXPECT_EQ(caption->text(), "WWWWWWWW to play");
 }
 
