@@ -60,6 +60,16 @@ bool EndlessGameDetector::SeenBefore(const GameState& g) {
   return false;
 }
 
+std::vector<std::string> EndlessGameDetector::Keys() const {
+  std::vector<std::string> keys(seen_.begin(), seen_.end());
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void EndlessGameDetector::Restore(const std::vector<std::string>& keys) {
+  seen_ = std::unordered_set<std::string>(keys.begin(), keys.end());
+}
+
 bool WatchComputerRun(GameTable& t, bool computerStepped) {
   const GameState& g = t.state;
   if (!ComputerHoldsTurn(g)) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/rules/game_state.h"
 
@@ -26,6 +27,9 @@ class EndlessGameDetector {
   // A new run begins.
   void Clear() { seen_.clear(); }
   std::size_t size() const { return seen_.size(); }
+  // The run's states, sorted, and the run taken up again from them (a game kept between runs).
+  std::vector<std::string> Keys() const;
+  void Restore(const std::vector<std::string>& keys);
 
  private:
   std::unordered_set<std::string> seen_;
@@ -37,8 +41,8 @@ class EndlessGameDetector {
 std::string RunStateKey(const GameState& g);
 
 // Called by OnInput at the end of every input (a table click, a timer tick, the "Game" command,
-// a move), after the input's own work; computerStepped tells whether it made a computer step. Returns true when the
-// step brought back a state of the run and the game was ended.
+// a move), after the input's own work; computerStepped tells whether it made a computer step.
+// Returns true when the step brought back a state of the run and the game was ended.
 bool WatchComputerRun(GameTable& t, bool computerStepped);
 
 // Ends the game without a settlement: timer stopped, sheet, caption and log hidden, the idle
