@@ -13,8 +13,7 @@ void ComputerTurn(GameTable& t) {
   if (!g.RoundActive || s < 2) return;  // no computer step outside a round or in the human's turn
   CardArray& hand = g.Hands[s];
   if (HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
-    ChooseComputerCard(g, hand, g.HandCount[s]);
-    PlayCard(t);
+    PlayCard(t, ChooseComputerCard(g, hand, g.HandCount[s]));
     return;
   }
   const bool coveringOwnSix = DecodeCard(TopCard(g)).rank == kRankSix && g.HasPlayed[s];
@@ -29,24 +28,11 @@ void ComputerTurn(GameTable& t) {
   }
 }
 
-void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount) {
-  if (PreferRankInSuit(g, hand, handCount, kRankSix)) return;
-  if (PreferRankInSuit(g, hand, handCount, kRankSeven)) return;
-  const CardCode top = TopCard(g);
-  int best = 0;
-  int bestValue = 0;
-  for (int i = 1; i <= handCount; ++i) {
-    if (!IsPlayable(hand[i], top, g.OrderedSuit)) continue;
-    const int value = ChoiceValue(DecodeCard(hand[i]).rank);
-    if (best == 0 || value > bestValue) {
-      best = i;
-      bestValue = value;
-    }
-  }
-  if (best != 0) std::swap(hand[best], hand[handCount]);
-}
+namespace {
 
-bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank) {
+// The position of the six or seven of the required suit when another card of that suit is held,
+// else 0.
+int RankInSuitPosition(const GameState& g, const CardArray& hand, int handCount, RankCode rank) {
   const SuitCode suit = RequiredMatch(TopCard(g), g.OrderedSuit).suit;
   int found = 0;
   bool otherOfSuit = false;
@@ -58,12 +44,40 @@ bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCo
     } else {
       otherOfSuit = true;
     }
-    if (found != 0 && otherOfSuit) {
-      MoveCardToEnd(hand, handCount, found);
-      return true;
+    if (found != 0 && otherOfSuit) return found;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PlayedFrom ChooseComputerCard(const GameState& g, CardArray& hand, int handCount) {
+  for (const RankCode rank : {kRankSix, kRankSeven}) {
+    if (const int p = RankInSuitPosition(g, hand, handCount, rank); p != 0) {
+      MoveCardToEnd(hand, handCount, p);
+      return PlayedFrom{p, false};
     }
   }
-  return false;
+  const CardCode top = TopCard(g);
+  int best = 0;
+  int bestValue = 0;
+  for (int i = 1; i <= handCount; ++i) {
+    if (!IsPlayable(hand[i], top, g.OrderedSuit)) continue;
+    const int value = ChoiceValue(DecodeCard(hand[i]).rank);
+    if (best == 0 || value > bestValue) {
+      best = i;
+      bestValue = value;
+    }
+  }
+  if (best == 0) return PlayedFrom{};
+  std::swap(hand[best], hand[handCount]);
+  return PlayedFrom{best, true};
+}
+
+bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank) {
+  const int found = RankInSuitPosition(g, hand, handCount, rank);
+  if (found != 0) MoveCardToEnd(hand, handCount, found);
+  return found != 0;
 }
 
 SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {

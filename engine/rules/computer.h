@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/round.h"
 
 namespace vistra {
 
@@ -9,8 +10,9 @@ namespace vistra {
 int ChoiceValue(RankCode rank);
 // One step for the computer seat on turn; nothing outside a round or in the human's turn.
 void ComputerTurn(GameTable& t);
-// Puts the card to play at the end of the hand; a hand with no playable card stays as it is.
-void ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
+// Puts the card to play at the end of the hand, and tells where it stood and how the hand was
+// left; a hand with no playable card stays as it is.
+PlayedFrom ChooseComputerCard(const GameState& g, CardArray& hand, int handCount);
 // The six or seven of the required suit when another card of that suit is held.
 bool PreferRankInSuit(const GameState& g, CardArray& hand, int handCount, RankCode rank);
 // The suit a computer orders with its queen: the suit of the largest rank sum.

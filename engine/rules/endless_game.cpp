@@ -93,6 +93,7 @@ void EndEndlessGame(GameTable& t) {
   AllowNewGame(t, true);
   t.view.InvalidateTable();
   t.run.Clear();
+  Record(t, EndlessGameEnded{});
   t.view.ReportEndlessGame();
 }
 

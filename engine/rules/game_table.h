@@ -1,9 +1,13 @@
 // What one running game acts on: the state record, the score sheet with the report of its rounds,
-// the four parts of the world around it, and the watch over the computer's steps.
+// the four parts of the world around it, the watch over the computer's steps, and the record of
+// what the input under way has done so far.
 #pragma once
+
+#include <utility>
 
 #include "engine/rules/endless_game.h"
 #include "engine/rules/game_state.h"
+#include "engine/rules/input_record.h"
 #include "engine/rules/round_report.h"
 #include "engine/rules/score_sheet.h"
 #include "engine/rules/seam.h"
@@ -27,7 +31,13 @@ struct GameTable {
   EndlessGameDetector run{};
   // Whether the "Game" command may start a new game now: not while one is under way.
   bool newGameAllowed = true;
+  // What the rules have done since the outermost input began, in order; OnInput hands it out.
+  InputRecord record{};
+  int inputDepth = 0;
 };
+
+// The rules note what they have just done.
+inline void Record(GameTable& t, TableEvent event) { t.record.events.push_back(std::move(event)); }
 
 // Opens or closes the "Game" command, and shows it so.
 inline void AllowNewGame(GameTable& t, bool allowed) {

@@ -1,5 +1,8 @@
 #include "engine/rules/round.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/rules/computer.h"
 #include "engine/rules/scoring.h"
 
@@ -10,6 +13,12 @@ namespace {
 constexpr int kCardsDealt = 4;
 constexpr int kSevenPenalty = 2;
 constexpr int kSevenOfSpadesPenalty = 4;
+
+// The cards at positions 1..count, the count kept within the array.
+std::vector<CardCode> Cards(const CardArray& cards, int count) {
+  const auto end = cards.begin() + 1 + std::clamp(count, 0, kCardArrayRoom);
+  return std::vector<CardCode>(cards.begin() + 1, end);
+}
 
 // Every card of the pile but its top goes to the stock, which is then shuffled.
 void Restock(GameTable& t) {
@@ -22,6 +31,7 @@ void Restock(GameTable& t) {
     g.DiscardCount = 1;
   }
   ShuffleCards(g.Deck, g.DeckCount, t.clock);
+  Record(t, Restocked{Cards(g.Deck, g.DeckCount)});
   t.view.InvalidateArea(kAreaStock, false);
   t.view.InvalidateArea(kAreaDiscard, false);
 }
@@ -44,6 +54,8 @@ bool DealRound(GameTable& t, int firstSeat) {
   g.DiscardCount = 0;
   g.OrderedSuit = 0;
   ShuffleCards(g.Deck, g.DeckCount, t.clock);
+  const std::size_t dealt = t.record.events.size();
+  Record(t, RoundDealt{Cards(g.Deck, g.DeckCount)});
   // All four seats, not only the occupied ones, so nothing of an earlier, larger game lingers.
   for (int seat = 1; seat <= kMaxSeats; ++seat) {
     g.HandCount[seat] = 0;
@@ -55,8 +67,11 @@ bool DealRound(GameTable& t, int firstSeat) {
   }
   const int first = firstSeat != 0 ? firstSeat : PickRandomSeat(g.PlayerCount, t.clock);
   g.TurnMarker[first] = 1;
+  std::get<RoundDealt>(t.record.events[dealt]).firstSeat = first;
+  Record(t, MarkerMoved{0, first});
   PlayCard(t);
   SortHand(g.Hands[1], g.HandCount[1]);
+  Record(t, HandSorted{1});
   g.RoundActive = 1;
   t.view.ShowTurnCaption(CurrentSeat(g.TurnMarker));
   t.view.InvalidateTable();
@@ -73,7 +88,10 @@ int DrawCards(GameTable& t, int seat, int n) {
     // when even that yields nothing, no card is taken.
     if (g.DeckCount == 0 && g.DiscardCount > 1) Restock(t);
     if (g.DeckCount <= 0 || g.HandCount[seat] >= kCardArrayRoom) break;
-    g.Hands[seat][++g.HandCount[seat]] = g.Deck[g.DeckCount--];
+    const CardSpot from = CardSpot::Stock(g.DeckCount);
+    const CardCode card = g.Deck[g.DeckCount--];
+    g.Hands[seat][++g.HandCount[seat]] = card;
+    Record(t, CardMoved{card, from, CardSpot::Hand(seat, g.HandCount[seat])});
     ++taken;
     if (g.DeckCount == 0) Restock(t);
   }
@@ -83,7 +101,7 @@ int DrawCards(GameTable& t, int seat, int n) {
   return taken;
 }
 
-void PlayCard(GameTable& t) {
+void PlayCard(GameTable& t, PlayedFrom from) {
   GameState& g = t.state;
   const int s = CurrentSeat(g.TurnMarker);
   // Nobody on turn, or nothing to play: there is no play.
@@ -92,15 +110,24 @@ void PlayCard(GameTable& t) {
   g.HasPlayed[s] = 1;
   // A play changes the pile, so an earlier draw that found nothing no longer says anything.
   g.DrewNothing[s] = 0;
+  const int n = g.HandCount[s];
   const CardCode card = g.Hands[s][g.HandCount[s]--];
   g.Discard[++g.DiscardCount] = card;
+  const int position = from.position >= 1 && from.position <= n ? from.position : n;
+  Record(t, CardMoved{card, CardSpot::Hand(s, position), CardSpot::Discard(g.DiscardCount)});
+  if (from.lastTookItsPlace && position < n - 1) {
+    Record(t,
+           CardMoved{g.Hands[s][position], CardSpot::Hand(s, n - 1), CardSpot::Hand(s, position)});
+  }
   const DecodedCard d = DecodeCard(card);
   t.view.LogMove(s, d.rank, d.suit);
 
   const bool queen = d.rank == kRankQueen;
   const bool cardsLeft = g.HandCount[s] > 0;
   if (queen && cardsLeft) {
+    const SuitCode was = g.OrderedSuit;
     g.OrderedSuit = s == 1 ? kSpades : ChooseOrderedSuit(g.Hands[s], g.HandCount[s]);
+    Record(t, SuitOrdered{was, g.OrderedSuit});
   }
   t.view.InvalidateArea(kAreaOrderedSuit, false);
   t.view.InvalidateArea(kAreaDiscard, false);
@@ -120,7 +147,10 @@ void PlayCard(GameTable& t) {
     t.view.LogMove(CurrentSeat(g.TurnMarker), -1, -1);
     PassTurn(t);
   }
-  if (!queen) g.OrderedSuit = 0;
+  if (!queen && g.OrderedSuit != 0) {
+    Record(t, SuitOrdered{g.OrderedSuit, 0});
+    g.OrderedSuit = 0;
+  }
   if (CheckRoundEnd(t, s)) t.view.ShowTurnCaption(-1);
 }
 
@@ -132,6 +162,7 @@ void PassTurn(GameTable& t) {
   g.TurnMarker[s] = 0;
   const int next = s >= g.PlayerCount ? 1 : s + 1;
   g.TurnMarker[next] = 1;
+  Record(t, MarkerMoved{s, next});
   t.view.InvalidateArea(kAreaTurnMarker, true);
   t.view.InvalidateArea(kAreaTurnMarker, false);
   t.view.InvalidateArea(kAreaPortrait, false);

@@ -46,6 +46,7 @@ bool CheckRoundEnd(GameTable& t, int seat) {
   }
   // Kept before the sheet is shown, so that the window can explain its new row.
   t.report.rounds.push_back(report);
+  Record(t, RoundScored{report});
   t.sheet.Totals.push_back(row);
   if (t.sheet.RowCount() > kScoreSheetMaxRows) t.sheet.Totals = {row};
   t.view.ScoreSheetChanged(t.sheet);
@@ -62,6 +63,7 @@ void SettleGame(GameTable& t) {
   t.report.winner = SettlementWinner(totals);
   t.report.settlement = amounts;
   t.report.settled = true;
+  Record(t, GameSettled{t.report.winner, amounts});
   for (int s = 1; s <= g.PlayerCount; ++s) {
     t.players.AdjustPlayerScore(g.SeatRecord[s], amounts[static_cast<std::size_t>(s - 1)],
                                 RatingChange::Settlement);

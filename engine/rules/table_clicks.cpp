@@ -33,6 +33,7 @@ void ClearTableAfterGame(GameTable& t) {
   g.RoundActive = 0;
   g.GameOver = 0;
   t.sheet.Visible = false;
+  Record(t, TableCleared{});
   t.view.SetControlVisible(GameControl::StringGrid1, false);
   t.view.InvalidateTable();
 }
@@ -44,7 +45,7 @@ bool ApplyMove(GameTable& t, Move m) {
   switch (m.kind) {
     case MoveKind::PlayCard:
       MoveCardToEnd(g.Hands[1], g.HandCount[1], m.j);
-      PlayCard(t);
+      PlayCard(t, PlayedFrom{m.j, false});
       ArmTurnTimer(t);
       return false;
     case MoveKind::FanNoPlay:
@@ -62,10 +63,13 @@ bool ApplyMove(GameTable& t, Move m) {
       PassTurn(t);
       ArmTurnTimer(t);
       return false;
-    case MoveKind::NextSuit:
+    case MoveKind::NextSuit: {
+      const SuitCode was = g.OrderedSuit;
       g.OrderedSuit = NextSuit(g.OrderedSuit, kSuitCount);
+      Record(t, SuitOrdered{was, g.OrderedSuit});
       t.view.InvalidateArea(kAreaOrderedSuit, false);
       return false;
+    }
     case MoveKind::Deal: DealRound(t, SeatThatWentOut(g)); return StepUnderClickPacing(t);
     case MoveKind::ClearTable: ClearTableAfterGame(t); return false;
     case MoveKind::ComputerStep:
@@ -87,6 +91,7 @@ void Game1Click(GameTable& t) {
   }
   // A new game: nothing of an earlier run carries over.
   t.run.Clear();
+  Record(t, GameStarted{g.PlayerCount, g.SeatRecord});
   AllowNewGame(t, false);
   InitScoreSheet(t);
   t.view.SetControlVisible(GameControl::StringTurn, true);

@@ -1,9 +1,13 @@
 #include "engine/table/table_input.h"
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "engine/rules/computer.h"
 #include "engine/rules/endless_game.h"
-#include "engine/table/human_move_at.h"
 #include "engine/rules/table_clicks.h"
+#include "engine/table/human_move_at.h"
 
 namespace vistra {
 
@@ -19,7 +23,19 @@ void OnPacingChanged(GameTable& t) {
   }
 }
 
-void OnInput(GameTable& t, const TableInput& input) {
+InputRecord OnInput(GameTable& t, const TableInput& input) {
+  // The outermost input starts the record afresh; one made inside it (a tick in a dialog's loop)
+  // adds to it, and hands out its own part.
+  if (t.inputDepth == 0) t.record.events.clear();
+  const auto from = static_cast<std::ptrdiff_t>(t.record.events.size());
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  };
+  Depth depth(t.inputDepth);
   bool computerStepped = false;
   switch (input.kind) {
     case TableInput::Kind::Click: computerStepped = OnTableClick(t, input.x, input.y); break;
@@ -31,6 +47,9 @@ void OnInput(GameTable& t, const TableInput& input) {
       break;
   }
   WatchComputerRun(t, computerStepped);
+  std::vector<TableEvent>& events = t.record.events;
+  if (t.inputDepth == 1) return InputRecord{std::exchange(events, {})};
+  return InputRecord{{events.begin() + from, events.end()}};
 }
 
 }  // namespace vistra

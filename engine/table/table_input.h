@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/input_record.h"
 #include "engine/rules/move.h"
 
 namespace vistra {
@@ -24,7 +25,9 @@ struct TableInput {
   static TableInput Make(vistra::Move m) { return TableInput{Kind::Move, 0, 0, m}; }
 };
 
-void OnInput(GameTable& t, const TableInput& input);
+// Makes the input and returns what it did, in the order the rules did it (the events of inputs
+// made while it runs, from a dialog's nested loop, included).
+InputRecord OnInput(GameTable& t, const TableInput& input);
 
 // One left-button click at (x, y) of the client area: HumanMoveAt, then that move. Returns true
 // when it made a computer step.

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/computer.h"
-#include "engine/table/human_move_at.h"
-#include "engine/table/picture_ids.h"
 #include "engine/rules/round.h"
 #include "engine/rules/table_area.h"
+#include "engine/table/human_move_at.h"
+#include "engine/table/picture_ids.h"
 #include "engine/table/table_input.h"
 #include "engine/table/table_motion.h"
 #include "tests/support/recording_seam.h"
@@ -21,28 +21,6 @@ namespace vistra {
 namespace {
 
 using namespace vistra::testing;
-
-// Three seats, Ann to move: four cards each, a pile of three with the ten of spades on top and a
-// stock of five.
-GameState ThreeSeats() {
-  GameState g;
-  g.PlayerCount = 3;
-  g.SeatRecord = {0, 3, 0, 1, 0};
-  g.RoundActive = 1;
-  g.TurnMarker[1] = 1;
-  SetHand(g, 1, {H(Eight), S(King), D(Nine), C(Jack)});
-  SetHand(g, 2, {D(Six), H(Jack), S(Eight), C(Nine)});
-  SetHand(g, 3, {D(Ten), H(Nine), C(Six), D(King)});
-  SetCards(g.Discard, g.DiscardCount, {C(Ten), H(Ten), S(Ten)});
-  SetCards(g.Deck, g.DeckCount, {C(Ace), D(Ace), H(Ace), S(Ace), C(King)});
-  return g;
-}
-
-GameState WithTurn(GameState g, int seat) {
-  g.TurnMarker = {};
-  g.TurnMarker[seat] = 1;
-  return g;
-}
 
 // The table before and after one action of the engine, and the movements between them.
 struct Scene {
@@ -130,20 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, Travel,
     ::testing::Values(
         TravelCase{"HumanLaysItsSecondCard",
-                   [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
+                   [] {
+                     return Act(ThreeSeatsAnnToMove(),
+                                [](GameTable& t) { Human(t, Move::Play(2)); });
+                   },
                    {TableThing::kPileTop},
                    {183, 320},
                    {265, 180},
                    S(King)},
         TravelCase{"ComputerLaysFromTheEndOfItsFan",
-                   [] { return Act(WithTurn(ThreeSeats(), 2), ComputerTurn); },
+                   [] { return Act(WithTurnAt(ThreeSeatsAnnToMove(), 2), ComputerTurn); },
                    {TableThing::kPileTop},
                    {10, 190},
                    {265, 180},
                    S(Eight)},
         TravelCase{"HumanDrawsToTheRightOfItsFan",
                    [] {
-                     GameState g = ThreeSeats();
+                     GameState g = ThreeSeatsAnnToMove();
                      g.Discard[g.DiscardCount] = S(Seven);  // a pile on which no card of Ann's goes
                      SetHand(g, 1, {H(Eight), H(King), D(Nine), C(Jack)});
                      return Act(g, [](GameTable& t) { Human(t, Move::Of(MoveKind::Draw)); });
@@ -154,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    C(King)},
         TravelCase{"SevenOfSpadesMakesTheNextSeatTakeFour",
                    [] {
-                     GameState g = ThreeSeats();
+                     GameState g = ThreeSeatsAnnToMove();
                      SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
                      return Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
                    },
@@ -163,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {10, 214},
                    kCardBackPicture},
         TravelCase{"MarkerGoesToTheNextSeat",
-                   [] { return Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); }); },
+                   [] {
+                     return Act(ThreeSeatsAnnToMove(),
+                                [](GameTable& t) { Human(t, Move::Play(2)); });
+                   },
                    {TableThing::kTurnMarker, 2},
                    {209, 286},
                    {83, 204},
@@ -221,7 +205,7 @@ TEST_P(Travel, StartsAtItsOldPlaceIsBetweenMidwayAndEndsAtItsNewOne) {
 }
 
 TEST(TableMotion, TheRestOfAFanClosesUpWhileThePlayedCardFlies) {
-  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
   // Three cards left start at x = 176: the eight moves right, the nine and the jack left.
   struct Card {
     int j;
@@ -239,7 +223,7 @@ TEST(TableMotion, TheRestOfAFanClosesUpWhileThePlayedCardFlies) {
 }
 
 TEST(TableMotion, TheCoveredTopStaysOnThePileUntilThePlayedCardLands) {
-  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
   ASSERT_NE(played, nullptr);
   const auto pileCards = [&](int t) {
@@ -262,7 +246,7 @@ TEST(TableMotion, TheCoveredTopStaysOnThePileUntilThePlayedCardLands) {
 }
 
 TEST(TableMotion, PenaltyCardsComeOneAfterAnotherAndTheMarkerMovesOnceTheyHaveArrived) {
-  GameState g = ThreeSeats();
+  GameState g = ThreeSeatsAnnToMove();
   SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
   const Scene s = Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
@@ -291,7 +275,7 @@ TEST(TableMotion, PenaltyCardsComeOneAfterAnotherAndTheMarkerMovesOnceTheyHaveAr
 // One card left in the stock and a seven of clubs on Ann's hand: seat 2 takes the last card,
 // the pile's three lower cards and the covered ten go back as one pile, then the second card.
 TEST(TableMotion, ThePileGoesBackToTheStockBetweenTheDrawsWhereTheStockRanOut) {
-  GameState g = ThreeSeats();
+  GameState g = ThreeSeatsAnnToMove();
   SetHand(g, 1, {H(Eight), S(Seven), C(Seven), C(Jack)});
   g.Discard[g.DiscardCount] = C(Ten);
   g.Discard[1] = S(Ten);
@@ -389,13 +373,13 @@ TEST(TableMotion, NothingMovesWhereNoRoundIsOnTheTable) {
     Scene scene;
     bool changed;  // whether the table looks different after it
   };
-  GameState over = ThreeSeats();
+  GameState over = ThreeSeatsAnnToMove();
   over.RoundActive = 0;
   over.GameOver = 1;
   const Case cases[] = {
       {"idle screen to idle screen", Act(GameState{}, [](GameTable&) {}), false},
-      {"a card Ann cannot lay", Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::OnFan(1)); }),
-       false},
+      {"a card Ann cannot lay",
+       Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::OnFan(1)); }), false},
       {"the settled game's table cleared",
        Act(over, [](GameTable& t) { OnInput(t, TableInput::ClickAt(600, 300)); }), true},
   };
@@ -428,7 +412,7 @@ bool Covers(const std::vector<Rect>& areas, const Rect& r) {
 }
 
 TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
-  const Scene s = Act(ThreeSeats(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
   ASSERT_NE(played, nullptr);
   const int t0 = 40;

@@ -37,6 +37,29 @@ inline std::vector<CardCode> Cards(const CardArray& a, int count) {
   return {a.begin() + 1, a.begin() + 1 + count};
 }
 
+// Three seats, Ann to move: four cards each, a pile of three with the ten of spades on top and a
+// stock of five.
+inline GameState ThreeSeatsAnnToMove() {
+  GameState g;
+  g.PlayerCount = 3;
+  g.SeatRecord = {0, 3, 0, 1, 0};
+  g.RoundActive = 1;
+  g.TurnMarker[1] = 1;
+  SetHand(g, 1, {H(Eight), S(King), D(Nine), C(Jack)});
+  SetHand(g, 2, {D(Six), H(Jack), S(Eight), C(Nine)});
+  SetHand(g, 3, {D(Ten), H(Nine), C(Six), D(King)});
+  SetCards(g.Discard, g.DiscardCount, {C(Ten), H(Ten), S(Ten)});
+  SetCards(g.Deck, g.DeckCount, {C(Ace), D(Ace), H(Ace), S(Ace), C(King)});
+  return g;
+}
+
+// The same table with the turn at another seat.
+inline GameState WithTurnAt(GameState g, int seat) {
+  g.TurnMarker = {};
+  g.TurnMarker[seat] = 1;
+  return g;
+}
+
 // The numbers that make the draw-and-remove shuffle of 1..n (in order) produce `order`.
 inline std::deque<std::uint32_t> ShuffleScriptFor(const std::vector<CardCode>& order) {
   std::vector<CardCode> scratch(order);
