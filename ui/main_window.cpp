@@ -10,10 +10,12 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 #include "engine/rules/computer.h"
 #include "engine/rules/move_text.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
@@ -46,7 +48,7 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   BuildMenu();
   BuildControls();
   keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { OnInput(game_, TableInput::Make(m)); });
+    EngineCall([this, m] { return OnInput(game_, TableInput::Make(m)); });
   });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -79,6 +81,11 @@ void TForm1::BuildMenu() {
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  // After the entries the menu always had, so that they keep their places.
+  menu1->addSeparator()->setObjectName("N3");
+  continue1_ = menu1->addAction("Continue", this, &TForm1::Continue1Click);
+  continue1_->setObjectName("Continue1");
+  continue1_->setEnabled(false);
 
   QMenu* option = bar->addMenu("Option");
   option->setObjectName("Option");
@@ -143,20 +150,32 @@ int TForm1::HelpContext() const {
 }
 
 template <class F>
-void TForm1::EngineCall(F&& call) {
+void TForm1::EngineCall(F&& call, bool moves) {
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   };
   // The table shows what the outermost input changed as it moves there.
-  if (engineDepth_ == 0) motion_->BeforeInput();
+  if (engineDepth_ == 0) {
+    if (moves) {
+      motion_->BeforeInput();
+    } else {
+      motion_->Finish();
+    }
+  }
   {
     Depth depth(engineDepth_);
-    call();
+    if constexpr (std::is_same_v<std::invoke_result_t<F>, InputRecord>) {
+      const InputRecord record = call();
+      // Still inside the call: what it raises waits for the messages below.
+      if (engineDepth_ == 1 && afterInput) afterInput(record);
+    } else {
+      call();
+    }
   }
   if (engineDepth_ == 0) {
-    motion_->AfterInput();
+    if (moves) motion_->AfterInput();
     tableView_->Hints().Refresh();
     tableView_->RefreshAccessibleText();
     keyboard_->TableChanged();
@@ -165,14 +184,31 @@ void TForm1::EngineCall(F&& call) {
 }
 
 void TForm1::Game1Click() {
-  EngineCall([this] { OnInput(game_, TableInput::NewGame()); });
+  if (game_.newGameAllowed && mayStartNewGame && !mayStartNewGame()) return;
+  EngineCall([this] { return OnInput(game_, TableInput::NewGame()); });
 }
 
 void TForm1::Exit1Click() { close(); }
 
+void TForm1::Continue1Click() {
+  if (continue1_->isEnabled() && onContinue) onContinue();
+}
+
+void TForm1::SetGameWaiting(bool waiting) {
+  continue1_->setEnabled(waiting);
+  tableView_->SetIdleNote(waiting ? tr("Неоконченная игра ждет: меню Menu, пункт Continue.")
+                                  : QString());
+  tableView_->Hints().Refresh();
+  tableView_->RefreshAccessibleText();
+}
+
+void TForm1::RestoreGame(const SavedGame& saved) {
+  EngineCall([this, &saved] { RestoreSavedGame(game_, saved); }, /*moves=*/false);
+}
+
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { OnInput(game_, TableInput::PacingChanged()); });
+  EngineCall([this] { return OnInput(game_, TableInput::PacingChanged()); });
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -188,11 +224,11 @@ void TForm1::OpenHelp(int context) {
 
 void TForm1::TableMouseDown(int x, int y) {
   keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { OnInput(game_, TableInput::ClickAt(x, y)); });
+  EngineCall([this, x, y] { return OnInput(game_, TableInput::ClickAt(x, y)); });
 }
 
 void TForm1::TurnTimerTick() {
-  EngineCall([this] { OnInput(game_, TableInput::TimerTick()); });
+  EngineCall([this] { return OnInput(game_, TableInput::TimerTick()); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -240,10 +276,14 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
+  loggedMoves_.push_back({seat, rank, extra});
   info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
 }
 
-void TForm1::ClearLog() { info_->clear(); }
+void TForm1::ClearLog() {
+  loggedMoves_.clear();
+  info_->clear();
+}
 
 void TForm1::ShowTurnCaption(int seat) {
   turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));

@@ -8,10 +8,14 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/input_record.h"
+#include "engine/rules/saved_game.h"
 #include "engine/rules/seam.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
@@ -51,6 +55,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // The menu commands.
   void Game1Click();
   void Exit1Click();
+  void Continue1Click();
   void ConfigClick();
   void Help2Click();
   void About1Click();
@@ -61,6 +66,19 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void RatingWritten(RatingChange kind, const TableIoResult& result);
   // A warning for the player, shown once the engine call under way (if any) has returned.
   void Warn(const QString& text) { QueueMessage(true, text); }
+
+  // The kept game's part, wired at start-up: whether "Game" may go on to the selection (a
+  // question while an unfinished game waits), what "Continue" does, and what follows every
+  // outermost input, with its record.
+  std::function<bool()> mayStartNewGame;
+  std::function<void()> onContinue;
+  std::function<void(const InputRecord& record)> afterInput;
+  // "Continue" is enabled while an unfinished game waits; the idle table then says so.
+  void SetGameWaiting(bool waiting);
+  // Puts a kept game back on the table as it was, at once (nothing travels to it).
+  void RestoreGame(const SavedGame& saved);
+  // The move log's entries since it was last emptied, as the engine gave them.
+  const std::vector<LoggedMove>& LoggedMoves() const { return loggedMoves_; }
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -96,9 +114,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
   // Every entry into the engine goes through here, so that messages raised inside it wait
-  // until it has returned.
+  // until it has returned. An input's call returns its record; moves: whatever the call
+  // changes travels there (not so for a game put back).
   template <class F>
-  void EngineCall(F&& call);
+  void EngineCall(F&& call, bool moves = true);
   void QueueMessage(bool warning, const QString& text);
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
@@ -113,6 +132,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   MoveLog* info_ = nullptr;
   GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
+  QAction* continue1_ = nullptr;
   QAction* keyboardItem_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
 
@@ -122,6 +142,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
+  std::vector<LoggedMove> loggedMoves_;
   // What has been said about the table's rating writes in this run.
   TableWriteReports tableReports_;
 };

@@ -84,7 +84,7 @@ void TableHints::FollowMouse() {
   if (table_.cursor().shape() != shape) table_.setCursor(shape);
   // A tooltip on show is kept to what the table says at the mouse now.
   if (!QToolTip::isVisible()) return;
-  const QString text = Said(TableTooltipAt(s, on_, mouse_->x(), mouse_->y()));
+  const QString text = TooltipAt(*mouse_);
   if (text == QToolTip::text()) return;
   if (text.isEmpty()) {
     QToolTip::hideText();
@@ -93,9 +93,14 @@ void TableHints::FollowMouse() {
   }
 }
 
+QString TableHints::TooltipAt(QPoint at) const {
+  const QString text = Said(TableTooltipAt(Situation(), on_, at.x(), at.y()));
+  if (text.isEmpty() || game_.sheet.Visible || idleNote_.isEmpty()) return text;
+  return text + QLatin1Char(' ') + idleNote_;
+}
+
 void TableHints::ShowTooltip(const QHelpEvent& event) {
-  const QString text =
-      Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  const QString text = TooltipAt(event.pos());
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {

@@ -57,8 +57,14 @@ class TableHints {
   // The outlines painted now (empty while hints are off).
   const std::vector<HintOutline>& Shown() const { return shown_; }
 
+  // Added to the felt's tooltip on the idle table.
+  void SetIdleNote(const QString& note) { idleNote_ = note; }
+  const QString& IdleNote() const { return idleNote_; }
+
  private:
   TableSituation Situation() const { return SituationOf(game_); }
+  // What the table says at a client pixel, the idle note included.
+  QString TooltipAt(QPoint at) const;
   std::vector<HintOutline> Wanted() const;
   void FollowMouse();
 
@@ -67,6 +73,7 @@ class TableHints {
   bool on_ = false;
   std::vector<HintOutline> shown_;
   std::optional<QPoint> mouse_;
+  QString idleNote_;
 };
 
 }  // namespace vistra

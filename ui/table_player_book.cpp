@@ -1,5 +1,6 @@
 #include "ui/table_player_book.h"
 
+#include <utility>
 #include <vector>
 
 #include "players/core/cp1251.h"
@@ -21,8 +22,18 @@ int TablePlayerBook::PlayerRecordCount() {
 }
 
 void TablePlayerBook::AdjustPlayerScore(int record, int delta, RatingChange kind) {
-  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
-  if (onWritten) onWritten(kind, result);
+  if (holding_) {
+    held_.push_back({record, delta, kind});
+    return;
+  }
+  WriteNow({record, delta, kind});
+}
+
+std::vector<DueWrite> TablePlayerBook::TakeHeldWrites() { return std::exchange(held_, {}); }
+
+void TablePlayerBook::WriteNow(const DueWrite& write) {
+  const TableIoResult result = vistra::AdjustPlayerScore(table_, write.record, write.delta);
+  if (onWritten) onWritten(write.kind, result);
 }
 
 PlayerChoice TablePlayerBook::ChoosePlayers(const PlayerChoice& now) {

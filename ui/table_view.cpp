@@ -109,7 +109,11 @@ TableView::TableView(const GameTable& table, QWidget* parent)
 }
 
 QString TableView::Description() const {
-  return TableDescription(table_.state, table_.sheet, SituationOf(table_).manualPacing);
+  const QString description =
+      TableDescription(table_.state, table_.sheet, SituationOf(table_).manualPacing);
+  if (table_.sheet.Visible || hints_.IdleNote().isEmpty()) return description;
+  return description.isEmpty() ? hints_.IdleNote()
+                               : description + QLatin1Char(' ') + hints_.IdleNote();
 }
 
 void TableView::RefreshAccessibleText() {

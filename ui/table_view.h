@@ -64,6 +64,10 @@ class TableView : public QWidget {
   // The cursor, the tooltips and the hint outlines.
   TableHints& Hints() { return hints_; }
 
+  // A sentence the idle table adds to its felt's tooltip and to its description (an unfinished
+  // game waits); empty for none.
+  void SetIdleNote(const QString& note) { hints_.SetIdleNote(note); }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -36,4 +36,14 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 
+void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept) {
+  window.mayStartNewGame = [&keeper] { return keeper.MayStartNewGame(); };
+  window.onContinue = [&keeper] { keeper.Continue(); };
+  window.afterInput = [&keeper](const InputRecord& record) { keeper.AfterInput(record); };
+  if (kept != nullptr) {
+    keeper.onPacingRestored = [kept](const PacingSettings& pacing) { kept->SetPacing(pacing); };
+  }
+  keeper.Open();
+}
+
 }  // namespace vistra

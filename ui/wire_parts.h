@@ -5,6 +5,7 @@
 
 #include "players/player_selection.h"
 #include "ui/config_game_dialog.h"
+#include "ui/game_keeper.h"
 #include "ui/kept_settings.h"
 #include "ui/main_window.h"
 #include "ui/pacing_source.h"
@@ -19,5 +20,9 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
 // The window's switches and the dialog's pacing start as kept, and every change the player makes
 // to them is written at once (a change made by the program, such as --keyboard, is not).
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config);
+
+// The kept game: every outermost input saved, "Game" asking while a game waits, "Continue", and
+// the pacing a continued game brings back kept too; then the waiting game is taken up.
+void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept);
 
 }  // namespace vistra

@@ -225,7 +225,7 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit;Option:Configure Game|Hints|Keyboard|Animation;Help:Help|-|About;");
+            "Menu:Game|-|Exit|-|Continue;Option:Configure Game|Hints|Keyboard|Animation;Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Keyboard")->isCheckable());

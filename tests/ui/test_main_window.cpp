@@ -116,11 +116,12 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QStringList top;
   for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
-  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")), QStringList({"Game", "-", "Exit"}));
+  EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
+            QStringList({"Game", "-", "Exit", "-", "Continue"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
             QStringList({"Configure Game", "Hints", "Keyboard", "Animation"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "Config", "Hints", "Keyboard", "Animation",
+  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Config", "Hints", "Keyboard", "Animation",
                            "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }

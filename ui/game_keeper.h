@@ -1,0 +1,90 @@
+// Keeps the game under way so that closing the window, or a kill, loses at most the input being
+// saved: after every input that changed it the whole game is saved in one transaction, before
+// the rating writes the input asked for, which the save names as due; at the next start an
+// unfinished game is checked against the table, its due writes finished, and offered under
+// "Continue", behind the human seat's password.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/rules/input_record.h"
+#include "engine/rules/saved_game.h"
+#include "players/core/player_table.h"
+
+namespace vistra {
+
+class TConfigGame;
+class TForm1;
+class TPassCheck;
+class TablePlayerBook;
+class WindowPacing;
+
+// Where the unfinished game of a folder is kept: one waiting game at a time.
+class SavedGameStore {
+ public:
+  virtual ~SavedGameStore() = default;
+  // The waiting game's bytes; nullopt when none waits (or none can be read: see the store).
+  virtual std::optional<std::string> Waiting() = 0;
+  // Replaces the waiting game in one transaction. Durable: on the disk when it returns, as a
+  // power cut must not take it back behind the rating writes that follow it.
+  virtual bool Save(const std::string& bytes, bool durable) = 0;
+  // The waiting game is gone: settled, ended, or given up for a new game.
+  virtual bool Remove() = 0;
+  // The waiting game is refused and kept aside with its reason, never offered again.
+  virtual bool KeepAside(const std::string& reason) = 0;
+};
+
+class GameKeeper {
+  Q_DECLARE_TR_FUNCTIONS(GameKeeper)
+
+ public:
+  GameKeeper(TForm1& window, WindowPacing& pacing, TablePlayerBook& book, TableFile& table,
+             TConfigGame& config, TPassCheck& passCheck, SavedGameStore& store);
+
+  // At start-up: takes up the waiting game, if any, or refuses it with its reason (told once,
+  // through the window). From here on the engine's rating writes wait for the save.
+  void Open();
+  // Whether an unfinished game waits for "Continue".
+  bool Waiting() const { return waiting_.has_value(); }
+
+  // After every outermost input.
+  void AfterInput(const InputRecord& record);
+  // "Continue": the human seat's password, then the game as it was.
+  void Continue();
+  // "Game" while a game waits: whether the player gives it up for a new one.
+  bool MayStartNewGame();
+
+  // The pacing a continued game brought back, for the kept settings.
+  std::function<void(const PacingSettings& pacing)> onPacingRestored;
+
+ private:
+  // The game as it stands now, with the seats' records read from the table and the writes due.
+  SavedGame Snapshot(std::vector<DueWrite> due) const;
+  // The refusal's reason, or empty when the game may be played on.
+  QString Refusal(const SavedGame& g, SeatCheck* check) const;
+  void Refuse(const QString& reason);
+  void MakeWrites(const std::vector<DueWrite>& writes);
+  void Save(const SavedGame& g, bool durable);
+
+  TForm1& window_;
+  WindowPacing& pacing_;
+  TablePlayerBook& book_;
+  TableFile& table_;
+  TConfigGame& config_;
+  TPassCheck& passCheck_;
+  SavedGameStore& store_;
+  // The unfinished game of an earlier run, until it is continued or given up.
+  std::optional<SavedGame> waiting_;
+  // This run's game is in the store, as these bytes.
+  bool keeping_ = false;
+  std::string lastSaved_;
+  bool saveFailureTold_ = false;
+};
+
+}  // namespace vistra
