@@ -1,5 +1,6 @@
 #include "players/dialog_support.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,6 +14,19 @@
 
 namespace vistra {
 namespace {
+
+class DialogWords {
+  Q_DECLARE_TR_FUNCTIONS(DialogWords)
+
+ public:
+  //: The caption of every warning and question of the game.
+  static QString Warning() { return tr("Предупреждение"); }
+  static QString ReadFailed() { return tr("Не удалось прочитать таблицу игроков"); }
+  //: A failure with the table file: %1 what failed, %2 the reason.
+  static QString Failure(const QString& what, const QString& reason) {
+    return tr("%1:\n%2").arg(what, reason);
+  }
+};
 
 // The window's frame in the middle of the desktop it opens on.
 void CentreOnDesktop(QWidget* window) {
@@ -97,7 +111,9 @@ void PlaceAtShowing(QWidget* window, std::optional<QPoint> at) {
   window->installEventFilter(new WindowPlacer(window, at));
 }
 
-QString WarningCaption() { return QString::fromUtf8("Предупреждение"); }
+QString WarningCaption() { return DialogWords::Warning(); }
+
+QString ReadFailedText() { return DialogWords::ReadFailed(); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -112,7 +128,7 @@ QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
 }
 
 void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason) {
-  const QString text = what + QString::fromUtf8(":\n") + QString::fromStdString(reason);
+  const QString text = DialogWords::Failure(what, QString::fromStdString(reason));
   QMessageBox box(QMessageBox::Warning, WarningCaption(), text, QMessageBox::Ok, parent);
   box.exec();
 }

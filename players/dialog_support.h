@@ -43,6 +43,8 @@ void PlaceAtShowing(QWidget* window, std::optional<QPoint> at = std::nullopt);
 
 // The caption of every warning and question the player dialogs ask.
 QString WarningCaption();
+// What failed when the player list could not be read.
+QString ReadFailedText();
 // A message box with the warning caption and these buttons, the first of them the default;
 // returns the button that closed it (the escape button when it was closed otherwise).
 QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,

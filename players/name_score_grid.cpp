@@ -65,8 +65,7 @@ NameScoreGrid::NameScoreGrid(QWidget* parent) : QTableWidget(parent) {
 void NameScoreGrid::Fill(const std::vector<PlayerListing>& players) {
   setColumnWidth(0, kNameColumnWidth);
   setColumnWidth(1, kScoreColumnWidth);
-  setHorizontalHeaderItem(0, ReadOnlyItem(QString::fromUtf8("Имя Игрока")));
-  setHorizontalHeaderItem(1, ReadOnlyItem(QString::fromUtf8("Очки")));
+  Retranslate();
   const int count = static_cast<int>(players.size());
   const bool wasEmpty = rowCount() == 0;
   if (rowCount() < count) setRowCount(count);
@@ -79,9 +78,22 @@ void NameScoreGrid::Fill(const std::vector<PlayerListing>& players) {
   if (wasEmpty && rowCount() > 0) selectRow(0);
 }
 
+void NameScoreGrid::Retranslate() {
+  //: The player list's column captions.
+  setHorizontalHeaderItem(0, ReadOnlyItem(tr("Имя Игрока")));
+  setHorizontalHeaderItem(1, ReadOnlyItem(tr("Очки")));
+  // Rows only ever come after the limit's row: the first unchoosable one tells whether any is.
+  const QString why = UnchoosableRowText();
+  for (int row = kLastChoosableRow; row < rowCount(); ++row) {
+    for (int column = 0; column < columnCount(); ++column) {
+      if (QTableWidgetItem* cell = item(row, column)) cell->setToolTip(why);
+    }
+  }
+}
+
 QString NameScoreGrid::UnchoosableRowText() {
-  return QString::fromUtf8(
-             "Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.")
+  //: The tooltip of a player list's row past the last that can be chosen: %1 that row's number.
+  return tr("Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.")
       .arg(kLastChoosableRow);
 }
 

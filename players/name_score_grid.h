@@ -26,6 +26,8 @@ class NameScoreGrid : public QTableWidget {
   void Fill(const std::vector<PlayerListing>& players);
   // Why a row past kLastChoosableRow cannot be chosen.
   static QString UnchoosableRowText();
+  // The captions and the tooltips in the language now in use.
+  void Retranslate();
   // The selected list row, counted from 1 (0 when the list has no rows).
   int SelectedListRow() const;
   // The name shown in list row record + 1, empty when there is no such row.

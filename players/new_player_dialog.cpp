@@ -21,14 +21,12 @@ constexpr int kHelpContext = 4;
 
 TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("NewPlayerForm");
-  setWindowTitle(QString::fromUtf8("Новый игрок"));
-  setAccessibleName(windowTitle());
   // Created in the focus order: Edit1, Edit2, Button1.
   Edit1 = new QLineEdit(this);
   Edit2 = new QLineEdit(this);
-  Button1 = new QPushButton(QString::fromUtf8("Ок"), this);
-  Label1 = new QLabel(QString::fromUtf8("Имя"), this);
-  Label2 = new QLabel(QString::fromUtf8("Пароль"), this);
+  Button1 = new QPushButton(this);
+  Label1 = new QLabel(this);
+  Label2 = new QLabel(this);
   Edit1->setObjectName("Edit1");
   Edit2->setObjectName("Edit2");
   Button1->setObjectName("Button1");
@@ -42,10 +40,7 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
   Edit2->setEchoMode(QLineEdit::Password);
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
-  for (QLabel* label : {Label1, Label2}) label->setAccessibleName(label->text());
-  Edit1->setAccessibleName(Label1->text());
-  Edit2->setAccessibleName(Label2->text());
-  Button1->setAccessibleName(Button1->text());
+  Retranslate();
   setTabOrder(Edit1, Edit2);
   setTabOrder(Edit2, Button1);
   Edit1->setFocus();
@@ -68,19 +63,41 @@ TNewPlayerForm::TNewPlayerForm(TableFile& table, QWidget* parent) : QDialog(pare
 
 TNewPlayerForm::~TNewPlayerForm() = default;
 
+void TNewPlayerForm::Retranslate() {
+  //: The new player dialog's caption, and the selection dialog's button that opens it.
+  setWindowTitle(tr("Новый игрок"));
+  setAccessibleName(windowTitle());
+  //: The new player dialog's button that creates the player.
+  Button1->setText(tr("Ок"));
+  Label1->setText(tr("Имя"));
+  Label2->setText(tr("Пароль"));
+  for (QLabel* label : {Label1, Label2}) label->setAccessibleName(label->text());
+  Edit1->setAccessibleName(Label1->text());
+  Edit2->setAccessibleName(Label2->text());
+  Button1->setAccessibleName(Button1->text());
+}
+
+void TNewPlayerForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 void TNewPlayerForm::Button1Click() {
   std::vector<PlayerListing> listed;
   if (ReadPlayerListing(table_, listed).ok && static_cast<int>(listed.size()) >= kLastChoosableRow) {
     // The new row could never be chosen: nothing is written, the dialog stays as it is.
-    ShowTableFailure(this, QString::fromUtf8("Новый игрок не создан"),
-                     QString::fromUtf8("в таблице игроков уже %1 строк, а выбрать в списке можно "
-                                       "только одну из первых %1")
+    ShowTableFailure(this, tr("Новый игрок не создан"),
+                     //: Why no new player is created: %1 the last row of the list that can be
+                     //: chosen.
+                     tr("в таблице игроков уже %1 строк, а выбрать в списке можно только одну из "
+                        "первых %1")
                          .arg(kLastChoosableRow)
                          .toStdString());
     return;
   }
   if (Edit1->text().isEmpty() &&
-      AskWarning(this, QString::fromUtf8("Поле 'Имя' пустое"), QMessageBox::Yes, QMessageBox::No) !=
+      //: Asked on "Ок" with no name typed: Yes creates a player without a name.
+      AskWarning(this, tr("Поле 'Имя' пустое"), QMessageBox::Yes, QMessageBox::No) !=
           QMessageBox::Yes) {
     return;
   }
@@ -95,7 +112,7 @@ void TNewPlayerForm::Button1Click() {
   const TableIoResult written = AppendPlayerRecord(table_, *name, bytes);
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
-    ShowTableFailure(this, QString::fromUtf8("Не удалось записать нового игрока"),
+    ShowTableFailure(this, tr("Не удалось записать нового игрока"),
                      FailureText(written));
     return;
   }

@@ -22,9 +22,12 @@ class TNewPlayerForm : public QDialog {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every caption in the language now in use.
+  void Retranslate();
   void Button1Click();
   // Enter and Escape in the two boxes; true when the key was theirs.
   bool Edit1KeyDown(int key);

@@ -16,18 +16,15 @@ namespace vistra {
 
 TPassCheck::TPassCheck(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("PassCheck");
-  setWindowTitle(QString::fromUtf8("Проверка пароля"));
-  setAccessibleName(windowTitle());
   Edit1 = new QLineEdit(this);
-  Label1 = new QLabel(QString::fromUtf8("Введите пароль"), this);
+  Label1 = new QLabel(this);
   Edit1->setObjectName("Edit1");
   Label1->setObjectName("Label1");
   Edit1->setMaxLength(kPasswordBoxLength);
   Edit1->setValidator(new TypedTextValidator(kPasswordBoxLength, Edit1));
   Edit1->setEchoMode(QLineEdit::Password);
   Label1->setBuddy(Edit1);
-  Label1->setAccessibleName(Label1->text());
-  Edit1->setAccessibleName(Label1->text());
+  Retranslate();
 
   Label1->setGeometry(10, 6, 230, 20);
   Edit1->setGeometry(10, 30, 230, 26);
@@ -41,6 +38,20 @@ TPassCheck::TPassCheck(TableFile& table, QWidget* parent) : QDialog(parent), tab
 }
 
 TPassCheck::~TPassCheck() = default;
+
+void TPassCheck::Retranslate() {
+  //: The password check dialog's caption.
+  setWindowTitle(tr("Проверка пароля"));
+  setAccessibleName(windowTitle());
+  Label1->setText(tr("Введите пароль"));
+  Label1->setAccessibleName(Label1->text());
+  Edit1->setAccessibleName(Label1->text());
+}
+
+void TPassCheck::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
 
 void TPassCheck::CheckPassword(std::int16_t& selectedRow) {
   selectedRow_ = &selectedRow;
@@ -61,7 +72,7 @@ void TPassCheck::CheckTypedPassword() {
   const TableIoResult read = ReadPlayerRecord(table_, tag_ - 1, record);
   if (!read.ok) {
     // No check can be made: a failure, said as such rather than as a wrong password.
-    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"),
+    ShowTableFailure(this, ReadFailedText(),
                      FailureText(read));
     reject();
     return;
@@ -78,7 +89,8 @@ void TPassCheck::CheckTypedPassword() {
     accept();
     return;
   }
-  if (AskWarning(this, QString::fromUtf8("Вы Ввели Неверный Пароль!!!!"), QMessageBox::Retry,
+  //: A wrong password: Retry keeps what was typed, Cancel gives up.
+  if (AskWarning(this, tr("Вы Ввели Неверный Пароль!!!!"), QMessageBox::Retry,
                  QMessageBox::Cancel) != QMessageBox::Retry) {
     reject();
   }

@@ -26,9 +26,12 @@ class TPassCheck : public QDialog {
   int Tag() const { return tag_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every caption in the language now in use.
+  void Retranslate();
   // On opening only: a message box of its own closing over it must not empty the box.
   void FormActivate();
   bool Edit1KeyDown(int key);

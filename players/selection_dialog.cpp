@@ -25,38 +25,32 @@ constexpr int kClientWidth = 313;
 constexpr int kClientHeight = 255;
 constexpr int kMargin = 8;
 constexpr int kListRowsShown = 6;
+constexpr int kEmptyEntry = 3;
 
 }  // namespace
 
 TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(table) {
   setObjectName("Form2");
-  setWindowTitle(QString::fromUtf8("Выберите игрока"));
-  setAccessibleName(windowTitle());
   // Created in the focus order: CreatePlayer, Cancel_Button, Forward_Button, NameScore, boxes.
-  CreatePlayer = new WrapButton(QString::fromUtf8("Новый игрок"), this);
-  Cancel_Button = new QPushButton(QString::fromUtf8("Cancel"), this);
-  Forward_Button = new QPushButton(QString::fromUtf8("Далее>>"), this);
+  CreatePlayer = new WrapButton(QString(), this);
+  Cancel_Button = new QPushButton(this);
+  Forward_Button = new QPushButton(this);
   NameScore = new NameScoreGrid(this);
   for (int box = 0; box < 3; ++box) {
-    const QString label = QString::fromUtf8("Оппонент %1").arg(box + 1);
     Oponents[box] = new QComboBox(this);
     Oponents[box]->setObjectName(QString("Oponent%1").arg(box + 1));
     Oponents[box]->setEditable(false);
-    Oponents[box]->addItems({"Egor", "Vadim", "Nina", "Empty"});
-    Oponents[box]->setAccessibleName(label);
-    OponentLabels[box] = new QLabel(label, this);
+    // The computer players' own names, and "Empty" for none.
+    Oponents[box]->addItems({"Egor", "Vadim", "Nina", QString()});
+    OponentLabels[box] = new QLabel(this);
     OponentLabels[box]->setObjectName(QString("Oponent%1Label").arg(box + 1));
     OponentLabels[box]->setBuddy(Oponents[box]);
-    OponentLabels[box]->setAccessibleName(label);
   }
   CreatePlayer->setObjectName("CreatePlayer");
   Cancel_Button->setObjectName("Cancel_Button");
   Forward_Button->setObjectName("Forward_Button");
   NameScore->setObjectName("NameScore");
-  NameScore->setAccessibleName(windowTitle());
-  for (QPushButton* button : {CreatePlayer, Cancel_Button, Forward_Button}) {
-    button->setAccessibleName(button->text());
-  }
+  Retranslate();
   QWidget* order[] = {CreatePlayer, Cancel_Button, Forward_Button, NameScore,
                       Oponents[0],  Oponents[1],   Oponents[2]};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
@@ -95,6 +89,35 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
 
 TForm2::~TForm2() = default;
 
+void TForm2::Retranslate() {
+  //: The player selection dialog's caption.
+  setWindowTitle(tr("Выберите игрока"));
+  setAccessibleName(windowTitle());
+  NameScore->setAccessibleName(windowTitle());
+  CreatePlayer->setText(tr("Новый игрок"));
+  //: The player selection dialog's button that leaves without a choice; English in Russian too.
+  Cancel_Button->setText(tr("Cancel"));
+  Forward_Button->setText(tr("Далее>>"));
+  for (QPushButton* button : {CreatePlayer, Cancel_Button, Forward_Button}) {
+    button->setAccessibleName(button->text());
+  }
+  for (int box = 0; box < 3; ++box) {
+    //: The label of an opponent box: %1 its number, 1 to 3.
+    const QString label = tr("Оппонент %1").arg(box + 1);
+    //: The opponent boxes' last entry: no opponent. English in Russian too.
+    Oponents[box]->setItemText(kEmptyEntry, tr("Empty"));
+    Oponents[box]->setAccessibleName(label);
+    OponentLabels[box]->setText(label);
+    OponentLabels[box]->setAccessibleName(label);
+  }
+  NameScore->Retranslate();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 void TForm2::AttachDialogs(TNewPlayerForm* newPlayer, TPassCheck* passCheck) {
   newPlayer_ = newPlayer;
   passCheck_ = passCheck;
@@ -132,7 +155,7 @@ void TForm2::ReportListFailure(const std::string& reason) {
   listFailureShown_ = true;
   // Not from inside the activation or show that found the failure.
   QTimer::singleShot(0, this, [this, reason] {
-    ShowTableFailure(this, QString::fromUtf8("Не удалось прочитать таблицу игроков"), reason);
+    ShowTableFailure(this, ReadFailedText(), reason);
   });
 }
 

@@ -43,10 +43,13 @@ class TForm2 : public QDialog, public PlayerSelection {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Every caption in the language now in use.
+  void Retranslate();
   void CreatePlayerClick();
   void Cancel_ButtonClick();
   void Forward_ButtonClick();

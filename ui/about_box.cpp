@@ -22,10 +22,6 @@ constexpr int kTitleRightMargin = 14;
 // Between the letters and their outline.
 constexpr double kEngravingContrast = 7.0;
 
-const char* const kTitle = "Vistra Game";
-const char* const kVersion = "Vesion 1.0";
-const char* const kCredits[] = {"Code and art \u00a9 2026 the Vistra authors",
-                                "Built with C++ and Qt 6"};
 
 // The largest serif font whose character cell (ascent + descent) is at most cellHeight pixels.
 QFont CellFont(int cellHeight, int weight, int stretch = QFont::Unstretched) {
@@ -92,12 +88,32 @@ Engraving EngravingColours(const QPalette& palette) {
 
 }  // namespace
 
+// The box's texts; in Russian they stand in English as the box always had them.
+QString TForm3::Title() { return tr("Vistra Game"); }
+//: The About box's version line, misspelt in Russian as the box always had it; correct it here.
+QString TForm3::Version() { return tr("Vesion 1.0"); }
+QStringList TForm3::Credits() {
+  return {tr("Code and art © 2026 the Vistra authors"), tr("Built with C++ and Qt 6")};
+}
+
+void TForm3::Retranslate() {
+  setWindowTitle(tr("About"));
+  setAccessibleName(windowTitle());
+  const QStringList credits = Credits();
+  setAccessibleDescription(
+      QString("%1. %2. %3. %4.").arg(Title(), Version(), credits[0], credits[1]));
+  Panel1->SetCaption(tr("News on web page"));
+  Panel2->SetCaption(tr("Mail to me"));
+  update();
+}
+
+void TForm3::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
-  setWindowTitle("About");
-  setAccessibleName("About");
-  setAccessibleDescription(
-      QString("%1. %2. %3. %4.").arg(kTitle, kVersion, kCredits[0], kCredits[1]));
   // The box takes the keys itself: it has no control that could.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -105,14 +121,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   panelFont.setPixelSize(11);
   panelFont.setUnderline(true);
 
-  Panel1 = new TLinkPanel("News on web page", kWebPageUrl, this);
+  Panel1 = new TLinkPanel(QString(), kWebPageUrl, this);
   Panel1->setObjectName("Panel1");
   Panel1->setFont(panelFont);
   Panel1->setGeometry(224, 144, 105, 17);
-  Panel2 = new TLinkPanel("Mail to me", kMailUrl, this);
+  Panel2 = new TLinkPanel(QString(), kMailUrl, this);
   Panel2->setObjectName("Panel2");
   Panel2->setFont(panelFont);
   Panel2->setGeometry(352, 144, 105, 17);
+  Retranslate();
   connect(Panel1, &TLinkPanel::Clicked, this, [this] { Panel1Click(); });
   connect(Panel2, &TLinkPanel::Clicked, this, [this] { Panel2Click(); });
 
@@ -156,8 +173,7 @@ void TForm3::paintEvent(QPaintEvent* /*event*/) {
   QFont creditFont = CellFont(13, QFont::Normal);
   const QFontMetricsF creditMetrics(creditFont);
   qreal y = 4;
-  for (const char* line : kCredits) {
-    const QString text(line);
+  for (const QString& text : Credits()) {
     const qreal x = right - creditMetrics.horizontalAdvance(text);
     DrawEngraved(p, creditFont, QPointF(x, y), text, 1.0, highlight, textShadow);
     y += creditMetrics.height();
@@ -170,13 +186,14 @@ void TForm3::paintEvent(QPaintEvent* /*event*/) {
   const QPointF titleOrigin(220, 35);
   qreal xScale = 25.0 / titleMetrics.averageCharWidth();
   const qreal room = kClientSize.width() - kTitleRightMargin - titleOrigin.x();
-  const qreal width = titleMetrics.horizontalAdvance(kTitle) * xScale;
+  const QString title = Title();
+  const qreal width = titleMetrics.horizontalAdvance(title) * xScale;
   if (width > room) xScale *= room / width;
-  DrawEngraved(p, titleFont, titleOrigin, kTitle, xScale, highlight, textShadow);
+  DrawEngraved(p, titleFont, titleOrigin, title, xScale, highlight, textShadow);
 
   QFont versionFont = CellFont(24, QFont::Light);
   versionFont.setUnderline(true);
-  DrawEngraved(p, versionFont, QPointF(295, 95), kVersion, 1.0, highlight, textShadow);
+  DrawEngraved(p, versionFont, QPointF(295, 95), Version(), 1.0, highlight, textShadow);
 }
 
 bool TForm3::event(QEvent* event) {

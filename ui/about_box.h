@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -26,12 +27,19 @@ class TForm3 : public QDialog {
 
   void SetLinkOpener(LinkOpener opener);
 
+  // What the box draws: its title, its version and our credits.
+  static QString Title();
+  static QString Version();
+  static QStringList Credits();
+
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Retranslate();
   void Panel1Click();
   void Panel2Click();
 

@@ -34,46 +34,34 @@ void Place(QWidget* w, int x, int y, int width, int height) {
 
 TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
   setObjectName("ConfigGame");
-  setWindowTitle("Configure Game");
-  setAccessibleName("Configure Game");
   // The controls' places are fixed in pixels, so the type is too: the captions fit their boxes.
   QFont small = font();
   small.setPixelSize(11);
   setFont(small);
 
-  GroupBox1 = new QGroupBox("Next Turn", this);
+  GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setAccessibleName("Next Turn");
   GroupBox1->setGeometry(8, 8, 241, 81);
 
-  Automat = new QCheckBox("Automaticaly", GroupBox1);
+  Automat = new QCheckBox(GroupBox1);
   Automat->setObjectName("Automat");
-  Automat->setAccessibleName("Automaticaly");
-  Place(Automat, 8, 24, 89, 17);
 
-  Manual = new QCheckBox("Manual (Click)", GroupBox1);
+  Manual = new QCheckBox(GroupBox1);
   Manual->setObjectName("Manual");
-  Manual->setAccessibleName("Manual (Click)");
-  Place(Manual, 8, 48, 97, 17);
   Manual->setChecked(true);
 
-  Label1 = new QLabel("Delay", GroupBox1);
+  Label1 = new QLabel(GroupBox1);
   Label1->setObjectName("Label1");
-  Label1->setAccessibleName("Delay");
-  Place(Label1, 127, 27, 27, 13);
 
   Delay = new QLineEdit(kDefaultDelay, GroupBox1);
   Delay->setObjectName("Delay");
-  Delay->setAccessibleName("Delay");
-  Delay->setAccessibleDescription("ms");
   Delay->setMaxLength(4);
   Delay->setGeometry(160, 24, 49, 21);
   Label1->setBuddy(Delay);
 
-  Label2 = new QLabel("ms", GroupBox1);
+  Label2 = new QLabel(GroupBox1);
   Label2->setObjectName("Label2");
-  Label2->setAccessibleName("ms");
-  Place(Label2, 215, 28, 13, 13);
+  Retranslate();
 
   setTabOrder(Automat, Manual);
   setTabOrder(Manual, Delay);
@@ -102,6 +90,35 @@ TConfigGame::TConfigGame(QWidget* parent) : QDialog(parent) {
 }
 
 TConfigGame::~TConfigGame() = default;
+
+// The dialog's English is its own in Russian too; in English it may be spelt right.
+void TConfigGame::Retranslate() {
+  setWindowTitle(tr("Configure Game"));
+  setAccessibleName(windowTitle());
+  GroupBox1->setTitle(tr("Next Turn"));
+  GroupBox1->setAccessibleName(GroupBox1->title());
+  //: Automatic pacing of the computer players; misspelt in Russian as the dialog always had it.
+  Automat->setText(tr("Automaticaly"));
+  Automat->setAccessibleName(Automat->text());
+  Manual->setText(tr("Manual (Click)"));
+  Manual->setAccessibleName(Manual->text());
+  Label1->setText(tr("Delay"));
+  Label1->setAccessibleName(Label1->text());
+  Delay->setAccessibleName(Label1->text());
+  //: Milliseconds, after the delay.
+  Label2->setText(tr("ms"));
+  Label2->setAccessibleName(Label2->text());
+  Delay->setAccessibleDescription(Label2->text());
+  Place(Automat, 8, 24, 89, 17);
+  Place(Manual, 8, 48, 97, 17);
+  Place(Label1, 127, 27, 27, 13);
+  Place(Label2, 215, 28, 13, 13);
+}
+
+void TConfigGame::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
 
 PacingSettings TConfigGame::Pacing() const {
   PacingSettings pacing;
@@ -148,8 +165,11 @@ bool TConfigGame::ValidateDelay() {
     Delay->setText(QString::number(value));
     return true;
   }
-  QMessageBox box(QMessageBox::Warning, "Ошибка при вводе значения задержки хода",
-                  "Значение не находиться в пределах 500..5000 и будет заменено на 2000",
+  //: The caption and the text of the box a delay out of range brings on closing; Yes puts 2000
+  //: in its place, No goes back to the dialog. The Russian is the dialog's own, misspelling
+  //: included.
+  QMessageBox box(QMessageBox::Warning, tr("Ошибка при вводе значения задержки хода"),
+                  tr("Значение не находиться в пределах 500..5000 и будет заменено на 2000"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("DelayMessage");
   box.setDefaultButton(QMessageBox::Yes);

@@ -30,10 +30,13 @@ class TConfigGame : public QDialog, public PacingSource {
   void PacingEdited();
 
  protected:
+  void changeEvent(QEvent* event) override;
   // The close box (and the window manager's Close) goes through the delay check.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Every caption in the language now in use, each control as wide as its caption needs.
+  void Retranslate();
   // The box rules, run after a box was toggled by the mouse or by the keyboard.
   void AutomatMouseUp();
   void ManualMouseUp();

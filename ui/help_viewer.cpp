@@ -17,19 +17,40 @@ QPointer<THelpWindow>& TheWindow() {
   return window;
 }
 
-// Beside the window that asked, on the side with room, and never off the screen.
+// Beside the window that asked, on the side with room, and never off the screen. Where neither
+// side has room for it as it is, it is narrowed (down to its smallest) to the wider side, or
+// put above or below, so that it covers none of that window, whose buttons stay in reach; only
+// a window too large for any of that is overlapped.
 void PlaceBeside(QWidget* help, const QWidget* anchor) {
   const QScreen* screen = anchor ? anchor->screen() : help->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const QSize size = help->frameGeometry().size();
+  // The frame's share: what the window manager adds around the window's own size.
+  const QSize frame = help->frameGeometry().size() - help->size();
+  QSize size = help->frameGeometry().size();
   QPoint at = area.topLeft();
   if (anchor != nullptr) {
     const QRect a = anchor->frameGeometry();
-    if (a.right() + 1 + size.width() <= area.right() + 1) {
+    const int right = area.right() - a.right();
+    const int left = a.left() - area.left();
+    const int below = area.bottom() - a.bottom();
+    const int above = a.top() - area.top();
+    const QSize least = help->minimumSize() + frame;
+    if (size.width() > std::max(right, left) && least.width() <= std::max(right, left)) {
+      size.setWidth(std::max(right, left));
+    } else if (size.width() > std::max(right, left) && size.height() > std::max(below, above) &&
+               least.height() <= std::max(below, above)) {
+      size.setHeight(std::max(below, above));
+    }
+    help->resize(size - frame);
+    if (size.width() <= right) {
       at = QPoint(a.right() + 1, a.top());
-    } else if (a.left() - size.width() >= area.left()) {
+    } else if (size.width() <= left) {
       at = QPoint(a.left() - size.width(), a.top());
+    } else if (size.height() <= below) {
+      at = QPoint(a.left(), a.bottom() + 1);
+    } else if (size.height() <= above) {
+      at = QPoint(a.left(), a.top() - size.height());
     } else {
       at = a.topLeft() + QPoint(40, 40);
     }

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -15,6 +16,32 @@ namespace vistra {
 namespace {
 
 const char* const kHelpResource = ":/help/Vistra.hlp";
+// The catalog's context of the help file's texts (see vistra-help-texts).
+const char* const kHelpContext = "Help";
+
+class HelpWords {
+  Q_DECLARE_TR_FUNCTIONS(HelpWords)
+
+ public:
+  static QString Caption() { return tr("Справка Vistra"); }
+  //: The help window's caption: %1 the topic's title.
+  static QString TopicCaption(const QString& title) { return tr("Справка Vistra — %1").arg(title); }
+  //: The page of a topic the help does not have: %1 its number.
+  static QString NoTopic(int context) {
+    return tr("<p><b>Раздела справки с номером %1 нет.</b></p><p>Выберите раздел в списке "
+              "слева.</p>")
+        .arg(context);
+  }
+  //: The help window's buttons, with an arrow each, and their accessible names without it.
+  static QString Back() { return tr("Назад"); }
+  static QString Forward() { return tr("Вперёд"); }
+  static QString Contents() { return tr("Содержание"); }
+  static QString Text() { return tr("Текст справки"); }
+};
+
+std::string Translated(const std::string& text) {
+  return QCoreApplication::translate(kHelpContext, text.c_str()).toStdString();
+}
 const char* const kTopicScheme = "topic";
 
 QUrl TopicUrl(int context) { return QUrl(QString("%1:%2").arg(kTopicScheme).arg(context)); }
@@ -55,14 +82,18 @@ const HelpFile& LoadedHelp() {
   return help;
 }
 
+HelpFile TranslatedHelp(const HelpFile& help) {
+  HelpFile translated = help;
+  for (HelpTopic& topic : translated.topics) {
+    topic.title = Translated(topic.title);
+    for (HelpBlock& block : topic.blocks) block.text = Translated(block.text);
+  }
+  return translated;
+}
+
 QString TopicHtml(const HelpFile& help, int context) {
   const HelpTopic* topic = help.Find(context);
-  if (topic == nullptr) {
-    return QString(
-               "<p><b>Раздела справки с номером %1 нет.</b></p>"
-               "<p>Выберите раздел в списке слева.</p>")
-        .arg(context);
-  }
+  if (topic == nullptr) return HelpWords::NoTopic(context);
   QString html = "<h2>" + Escaped(topic->title) + "</h2>";
   bool inList = false;
   for (const HelpBlock& block : topic->blocks) {
@@ -83,8 +114,8 @@ QString TopicHtml(const HelpFile& help, int context) {
 
 QString HelpWindowTitle(const HelpFile& help, int context) {
   const HelpTopic* topic = help.Find(context);
-  if (topic == nullptr) return "Справка Vistra";
-  return "Справка Vistra \u2014 " + QString::fromStdString(topic->title);
+  if (topic == nullptr) return HelpWords::Caption();
+  return HelpWords::TopicCaption(QString::fromStdString(topic->title));
 }
 
 THelpBrowser::THelpBrowser(const HelpFile& help, QWidget* parent)
@@ -96,38 +127,27 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 THelpWindow::THelpWindow(const HelpFile& help, QWidget* parent)
-    : QWidget(parent, Qt::Window), help_(help) {
+    : QWidget(parent, Qt::Window), source_(help), help_(TranslatedHelp(help)) {
   setObjectName("HelpWindow");
-  setAccessibleName("Справка Vistra");
-  setWindowTitle(HelpWindowTitle(help, 0));
   resize(640, 480);
   setMinimumSize(320, 240);
 
   back_ = new QToolButton(this);
   back_->setObjectName("HelpBack");
-  back_->setText("\u2190 Назад");
-  back_->setAccessibleName("Назад");
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
   forward_ = new QToolButton(this);
   forward_->setObjectName("HelpForward");
-  forward_->setText("Вперёд \u2192");
-  forward_->setAccessibleName("Вперёд");
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
 
   contents_ = new QListWidget(this);
   contents_->setObjectName("HelpContents");
-  contents_->setAccessibleName("Содержание");
-  for (const HelpTopic& topic : help.topics) {
-    auto* entry = new QListWidgetItem(QString::fromStdString(topic.title), contents_);
-    entry->setData(Qt::UserRole, topic.context);
-  }
 
-  browser_ = new THelpBrowser(help, this);
+  browser_ = new THelpBrowser(help_, this);
   browser_->setObjectName("HelpText");
-  browser_->setAccessibleName("Текст справки");
   browser_->setOpenLinks(false);
+  Retranslate();
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(contents_);
@@ -165,6 +185,33 @@ THelpWindow::THelpWindow(const HelpFile& help, QWidget* parent)
   // The text takes the keys first; the list would pick its first topic on taking the focus.
   setFocusProxy(browser_);
   browser_->setFocus();
+}
+
+void THelpWindow::Retranslate() {
+  help_ = TranslatedHelp(source_);
+  setAccessibleName(HelpWords::Caption());
+  back_->setText(QStringLiteral("\u2190 ") + HelpWords::Back());
+  back_->setAccessibleName(HelpWords::Back());
+  forward_->setText(HelpWords::Forward() + QStringLiteral(" \u2192"));
+  forward_->setAccessibleName(HelpWords::Forward());
+  contents_->setAccessibleName(HelpWords::Contents());
+  browser_->setAccessibleName(HelpWords::Text());
+  {
+    const QSignalBlocker quiet(contents_);
+    contents_->clear();
+    for (const HelpTopic& topic : help_.topics) {
+      auto* entry = new QListWidgetItem(QString::fromStdString(topic.title), contents_);
+      entry->setData(Qt::UserRole, topic.context);
+    }
+  }
+  // The page on show, in the new words; its place in the history stays.
+  if (!browser_->source().isEmpty()) browser_->reload();
+  TopicShown(CurrentContext());
+}
+
+void THelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void THelpWindow::ShowTopic(int context) {

@@ -12,8 +12,11 @@ class QToolButton;
 
 namespace vistra {
 
-// The help file compiled into the program, read once.
+// The help file compiled into the program, read once: its texts are the Russian source texts.
 const HelpFile& LoadedHelp();
+// The help in the language now in use: every title and block through the catalog, whole (a text
+// the catalog does not know stays as it is).
+HelpFile TranslatedHelp(const HelpFile& help);
 
 // A topic as the help window shows it; an unknown context gives a page that says so.
 QString TopicHtml(const HelpFile& help, int context);
@@ -37,15 +40,22 @@ class THelpWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Shows help in the language in use, and again in each language chosen while it is open.
   THelpWindow(const HelpFile& help, QWidget* parent);
 
   void ShowTopic(int context);
   int CurrentContext() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void TopicShown(int context);
+  // The texts and the contents in the language now in use, on the same topic.
+  void Retranslate();
 
-  const HelpFile& help_;
+  const HelpFile& source_;
+  HelpFile help_;
   QListWidget* contents_ = nullptr;
   THelpBrowser* browser_ = nullptr;
   QToolButton* back_ = nullptr;

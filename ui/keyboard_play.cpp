@@ -127,22 +127,32 @@ void KeyboardPlay::ModeChanged(bool on) {
   TableChanged();
 }
 
-// Every menu and item gets the first letter its siblings have not taken; off, the captions are
-// the plain ones again.
+namespace {
+
+// Every item of the menu (a submenu's own items too) gets the first letter its siblings have not
+// taken; off, the captions are the plain ones again.
+void MarkMenu(QMenu& menu, bool marked) {
+  QString taken;
+  for (QAction* item : menu.actions()) {
+    if (item->isSeparator()) continue;
+    const QString plain = PlainCaption(item->text());
+    item->setText(marked ? WithMnemonic(plain, taken) : plain);
+    if (item->menu() != nullptr) MarkMenu(*item->menu(), marked);
+  }
+}
+
+}  // namespace
+
 void KeyboardPlay::SetCaptions(bool marked) {
   QString takenOnBar;
   for (QAction* top : window_.menuBar()->actions()) {
     const QString plain = PlainCaption(top->text());
     top->setText(marked ? WithMnemonic(plain, takenOnBar) : plain);
-    if (top->menu() == nullptr) continue;
-    QString taken;
-    for (QAction* item : top->menu()->actions()) {
-      if (item->isSeparator()) continue;
-      const QString itemPlain = PlainCaption(item->text());
-      item->setText(marked ? WithMnemonic(itemPlain, taken) : itemPlain);
-    }
+    if (top->menu() != nullptr) MarkMenu(*top->menu(), marked);
   }
 }
+
+void KeyboardPlay::RefreshCaptions() { SetCaptions(On()); }
 
 TableSituation KeyboardPlay::Situation() const { return SituationOf(game_); }
 

@@ -54,6 +54,8 @@ class KeyboardPlay : public QObject {
   void TableChanged();
   // A left click at (x, y) is about to be made: the focus goes where it lands.
   void Clicked(int x, int y);
+  // The menus' captions have been set anew: their mnemonics again while the mode is on.
+  void RefreshCaptions();
 
   const std::optional<TableFocus>& Focus() const { return focus_; }
   // Whether the mark is drawn now: the mode is on, a key has moved the focus, and the table holds

@@ -23,6 +23,11 @@ TLinkPanel::TLinkPanel(const QString& caption, const QUrl& target, QWidget* pare
   UseLinkColour();
 }
 
+void TLinkPanel::SetCaption(const QString& caption) {
+  setText(caption);
+  setAccessibleName(caption);
+}
+
 void TLinkPanel::UseLinkColour() {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, p.color(QPalette::Link));

@@ -13,6 +13,9 @@ class TLinkPanel : public QLabel {
  public:
   TLinkPanel(const QString& caption, const QUrl& target, QWidget* parent = nullptr);
 
+  // The caption, which is also its accessible name.
+  void SetCaption(const QString& caption);
+
  signals:
   void Clicked(const QUrl& target);
 

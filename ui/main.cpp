@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "ui/help_viewer.h"
 #include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/start_up.h"
@@ -35,7 +37,7 @@ void RouteHelp(Dialog& dialog) {
                    [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
 }
 
-int RunGame(vistra::VistraApplication& app) {
+int RunGame(vistra::VistraApplication& app, vistra::KeptSettings& kept) {
   using namespace vistra;
   // The idle table's four portraits are rendered while the windows are being built, and handed
   // to the picture cache here on the GUI thread before the first frame. The worker makes plain
@@ -67,8 +69,6 @@ int RunGame(vistra::VistraApplication& app) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
-  KeptSettings kept(KeptSettings::DefaultFile(),
-                    app.arguments().contains(QStringLiteral("--defaults")));
   KeepSettings(kept, form1, config);
   RouteHelp(form2);
   RouteHelp(config);
@@ -92,14 +92,38 @@ int RunGame(vistra::VistraApplication& app) {
   return app.exec();
 }
 
+// --language chooses the language at start; the kept one otherwise, and Russian, the game's
+// own, at a first start, whatever the system's locale. A value it cannot follow is said in
+// every language the game speaks, since whoever typed it may read only one of them, and nothing
+// starts.
+bool ChooseLanguage(const QStringList& arguments, vistra::Language kept) {
+  using namespace vistra;
+  const LanguageOption option = LanguageFromArguments(arguments);
+  if (option.error.isEmpty()) {
+    SetLanguage(option.language.value_or(kept));
+    return true;
+  }
+  for (Language language : {Language::Russian, Language::English}) {
+    SetLanguage(language);
+    std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vistra::VistraApplication app(argc, argv);
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
+  // Read before any window is built, so that they are built in the kept language.
+  vistra::KeptSettings kept(vistra::KeptSettings::DefaultFile(),
+                            app.arguments().contains(QStringLiteral("--defaults")));
+  if (!ChooseLanguage(app.arguments(), kept.AtStart().language)) {
+    return vistra::kBadCommandLineStatus;
+  }
   try {
-    return RunGame(app);
+    return RunGame(app, kept);
   } catch (...) {
     QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
     return vistra::kStartUpFailedStatus;

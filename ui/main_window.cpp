@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -13,12 +14,13 @@
 #include <type_traits>
 
 #include "engine/rules/computer.h"
-#include "engine/rules/move_text.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
 #include "ui/keyboard_play.h"
+#include "ui/language.h"
+#include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
@@ -46,6 +48,7 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
                  Qt::WindowCloseButtonHint);
   FormCreate();
   BuildMenu();
+  RetranslateMenu();
   BuildControls();
   keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
     EngineCall([this, m] { return OnInput(game_, TableInput::Make(m)); });
@@ -71,44 +74,57 @@ void TForm1::FormCreate() {
 void TForm1::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName("Menu");
   // The table lies below the bar in the window itself, wherever the desktop keeps its menus.
   bar->setNativeMenuBar(false);
 
-  QMenu* menu1 = bar->addMenu("Menu");
+  QMenu* menu1 = bar->addMenu(QString());
   menu1->setObjectName("Menu1");
-  game1_ = menu1->addAction("Game", this, &TForm1::Game1Click);
+  game1_ = menu1->addAction(QString(), this, &TForm1::Game1Click);
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
-  menu1->addAction("Exit", this, &TForm1::Exit1Click)->setObjectName("Exit1");
+  menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
   // After the entries the menu always had, so that they keep their places.
   menu1->addSeparator()->setObjectName("N3");
-  continue1_ = menu1->addAction("Continue", this, &TForm1::Continue1Click);
+  continue1_ = menu1->addAction(QString(), this, &TForm1::Continue1Click);
   continue1_->setObjectName("Continue1");
   continue1_->setEnabled(false);
 
-  QMenu* option = bar->addMenu("Option");
+  QMenu* option = bar->addMenu(QString());
   option->setObjectName("Option");
-  option->addAction("Configure Game", this, &TForm1::ConfigClick)->setObjectName("Config");
+  option->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
   // Off at a first start; the kept settings may switch it on before the window shows.
-  QAction* hints = option->addAction("Hints");
+  QAction* hints = option->addAction(QString());
   hints->setObjectName("Hints");
   hints->setCheckable(true);
   connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction("Keyboard");
+  keyboardItem_ = option->addAction(QString());
   keyboardItem_->setObjectName("Keyboard");
   // On at a first start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction("Animation");
+  QAction* animation = option->addAction(QString());
   animation->setObjectName("Animation");
   animation->setCheckable(true);
   animation->setChecked(true);
   connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  // Each language under its own name; choosing one switches every window at once.
+  QMenu* language = option->addMenu(QString());
+  language->setObjectName("Language");
+  language->menuAction()->setObjectName("LanguageItem");
+  auto* languages = new QActionGroup(language);
+  languages->setExclusive(true);
+  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
+                                std::pair{Language::English, "LanguageEnglish"}}) {
+    QAction* item = language->addAction(LanguageName(l));
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setActionGroup(languages);
+    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+  }
 
-  QMenu* help1 = bar->addMenu("Help");
+  QMenu* help1 = bar->addMenu(QString());
   help1->setObjectName("Help1");
-  help1->addAction("Help", this, &TForm1::Help2Click)->setObjectName("Help2");
+  help1->addAction(QString(), this, &TForm1::Help2Click)->setObjectName("Help2");
   help1->addSeparator()->setObjectName("N2");
-  help1->addAction("About", this, &TForm1::About1Click)->setObjectName("About1");
+  help1->addAction(QString(), this, &TForm1::About1Click)->setObjectName("About1");
 
   // F1 anywhere in the window, the move log included.
   auto* f1 = new QAction(this);
@@ -117,6 +133,36 @@ void TForm1::BuildMenu() {
   f1->setShortcutContext(Qt::WindowShortcut);
   connect(f1, &QAction::triggered, this, [this] { OpenHelp(HelpContext()); });
   addAction(f1);
+}
+
+// The menu's captions are the game's own English in every language but for a player who
+// reads only the other one; the languages keep their own names.
+void TForm1::RetranslateMenu() {
+  QMenuBar* bar = menuBar();
+  //: The menu bar's accessible name.
+  bar->setAccessibleName(tr("Menu"));
+  const std::pair<const char*, QString> captions[] = {
+      {"Menu1", tr("Menu")},
+      {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},
+      {"Continue1", tr("Continue")},
+      {"Option", tr("Option")},
+      {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},
+      {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")},
+      {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},
+      {"Help2", tr("Help")},
+      {"About1", tr("About")},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
+    if (auto* item = findChild<QAction*>(name)) item->setText(caption);
+  }
+  const Language now = CurrentLanguage();
+  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
+  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
 }
 
 void TForm1::BuildControls() {
@@ -231,6 +277,22 @@ void TForm1::TurnTimerTick() {
   EngineCall([this] { return OnInput(game_, TableInput::TimerTick()); });
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  RetranslateMenu();
+  keyboard_->RefreshCaptions();
+  RetranslateSideControls(*grid_, *turn_, *info_);
+  // What the engine has told the window so far, said again: the log keeps its place.
+  ShowCaption();
+  QStringList lines;
+  for (const ShownLogLine& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  info_->ReplaceLines(lines);
+  grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
+  results_->Retranslate(game_);
+  tableView_->RefreshAccessibleText();
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(event->key());
   event->accept();
@@ -276,17 +338,31 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  loggedMoves_.push_back({seat, rank, extra});
-  info_->AddLine(QString::fromStdString(MoveLogLine(SeatName(seat), rank, extra)));
+  logged_.push_back(ShownLogLine{QString::fromStdString(SeatName(seat)), seat, rank, extra});
+  const ShownLogLine& m = logged_.back();
+  info_->AddLine(MoveWords::LogLine(m.name, m.rank, m.extra));
+}
+
+std::vector<LoggedMove> TForm1::LoggedMoves() const {
+  std::vector<LoggedMove> moves;
+  for (const ShownLogLine& m : logged_) moves.push_back({m.seat, m.rank, m.extra});
+  return moves;
 }
 
 void TForm1::ClearLog() {
-  loggedMoves_.clear();
+  logged_.clear();
   info_->clear();
 }
 
 void TForm1::ShowTurnCaption(int seat) {
-  turn_->SetCaption(QString::fromStdString(TurnCaption(seat, SeatName(seat))));
+  captionSeat_ = seat;
+  ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+  const int seat = captionSeat_;
+  if (!seat) return;
+  turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
   turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
 }
 
@@ -318,10 +394,8 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
 }
 
 void TForm1::ReportEndlessGame() {
-  QueueMessage(false,
-               QString::fromUtf8("Партия остановлена: компьютерные игроки повторяли одни и те же "
-                                 "ходы, и игра никогда бы не закончилась.\nНовая игра: меню Menu, "
-                                 "пункт Game."));
+  QueueMessage(false, tr("Партия остановлена: компьютерные игроки повторяли одни и те же ходы, и "
+                         "игра никогда бы не закончилась.\nНовая игра: меню Menu, пункт Game."));
 }
 
 void TForm1::QueueMessage(bool warning, const QString& text) {
@@ -344,7 +418,7 @@ void TForm1::ShowQueuedMessages() {
     const Message message = messages_.front();
     messages_.pop_front();
     if (message.warning) {
-      QMessageBox::warning(this, QString::fromUtf8("Предупреждение"), message.text);
+      QMessageBox::warning(this, WarningCaption(), message.text);
     } else {
       QMessageBox::information(this, "Vistra", message.text);
     }

@@ -78,7 +78,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // Puts a kept game back on the table as it was, at once (nothing travels to it).
   void RestoreGame(const SavedGame& saved);
   // The move log's entries since it was last emptied, as the engine gave them.
-  const std::vector<LoggedMove>& LoggedMoves() const { return loggedMoves_; }
+  std::vector<LoggedMove> LoggedMoves() const;
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -96,6 +96,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -105,10 +106,20 @@ class TForm1 : public QMainWindow, public TableNotifications {
     bool warning = false;
     QString text;
   };
+  // A line of the log as the engine asked for it, so that it can be said in another language.
+  struct ShownLogLine {
+    QString name;
+    int seat = 0;
+    int rank = -1;
+    int extra = -1;
+  };
 
   void FormCreate();
   void BuildMenu();
+  void RetranslateMenu();
   void BuildControls();
+  // The turn caption and its tooltip for the last seat the engine showed.
+  void ShowCaption();
   void FormKeyDown(int key);
   void InfoKeyDown(int key);
   void OpenHelp(int context);
@@ -139,10 +150,12 @@ class TForm1 : public QMainWindow, public TableNotifications {
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
 
+  int captionSeat_ = 0;  // none shown yet
+  std::vector<ShownLogLine> logged_;
+
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
-  std::vector<LoggedMove> loggedMoves_;
   // What has been said about the table's rating writes in this run.
   TableWriteReports tableReports_;
 };

@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 
-#include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
 #include "ui/qt_geometry.h"
+#include "ui/round_words.h"
 #include "ui/side_controls.h"
 
 namespace vistra {
@@ -17,12 +17,6 @@ constexpr int kTotalsSmallestPixelSize = 9;
 // Inside the winner panel's two bevels with a pixel to spare, and the totals' margin.
 constexpr int kWinnerPad = 3;
 constexpr int kTotalsPad = 4;
-
-QStringList ToQt(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const std::string& line : lines) out << QString::fromStdString(line);
-  return out;
-}
 
 void ShowLines(QLabel& label, const QStringList& lines, int largest, int smallest, int pad) {
   QFont type = label.font();
@@ -71,13 +65,19 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
 
 void GameResultPanels::Follow(const GameTable& game) {
   const bool shown = game.state.GameOver && game.report.settled && game.sheet.Visible;
-  if (shown && !winner_->isVisible()) {
-    SetTexts(ToQt(WinnerLines(game.report, game.sheet)),
-             QString::fromStdString(WinnerSentence(game.report, game.sheet)),
-             ToQt(ResultLines(game.report, game.sheet)));
-  }
+  if (shown && !winner_->isVisible()) Word(game);
   winner_->setVisible(shown);
   totals_->setVisible(shown);
+}
+
+void GameResultPanels::Word(const GameTable& game) {
+  SetTexts(RoundWords::WinnerLines(game.report, game.sheet),
+           RoundWords::WinnerSentence(game.report, game.sheet),
+           RoundWords::ResultLines(game.report, game.sheet));
+}
+
+void GameResultPanels::Retranslate(const GameTable& game) {
+  if (winner_->isVisible()) Word(game);
 }
 
 void GameResultPanels::SetTexts(const QStringList& winner, const QString& sentence,
@@ -86,20 +86,21 @@ void GameResultPanels::SetTexts(const QStringList& winner, const QString& senten
   winner_->setAccessibleName(winner.join(' '));
   winner_->setAccessibleDescription(sentence);
   ShowLines(*totals_, totals, kTotalsLargestPixelSize, kTotalsSmallestPixelSize, kTotalsPad);
-  totals_->setAccessibleName(QString::fromUtf8("Итоги игры"));
+  //: The accessible name of the game's result in the move log's place.
+  totals_->setAccessibleName(tr("Итоги игры"));
   totals_->setAccessibleDescription(totals.join("; "));
 }
 
 QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) {
   QStringList tips{QString()};
   for (int row = 1; row < sheet.RowCount(); ++row) {
-    tips << QString::fromStdString(SheetRowText(report, sheet, row));
+    tips << RoundWords::SheetRowText(report, sheet, row);
   }
   return tips;
 }
 
 QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet) {
-  return seat < 0 ? QString::fromStdString(DealNeededText(report, sheet)) : QString();
+  return seat < 0 ? RoundWords::DealNeededText(report, sheet) : QString();
 }
 
 }  // namespace vistra

@@ -16,11 +16,15 @@ namespace vistra {
 class TurnPanel;
 
 class GameResultPanels : public QObject {
+  Q_OBJECT
+
  public:
   explicit GameResultPanels(QWidget* client);
 
   // Shows the result while the game is settled and its sheet still up, and hides it otherwise.
   void Follow(const GameTable& game);
+  // The result on show said again in the language now in use.
+  void Retranslate(const GameTable& game);
   // Puts texts on the two panels, fitted to them; `sentence` is what the screen reader adds.
   void SetTexts(const QStringList& winner, const QString& sentence, const QStringList& totals);
 
@@ -28,6 +32,8 @@ class GameResultPanels : public QObject {
   QLabel* Totals() const { return totals_; }
 
  private:
+  void Word(const GameTable& game);
+
   TurnPanel* winner_;
   QLabel* totals_;
 };

@@ -1,5 +1,6 @@
 #include "ui/side_controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -38,6 +39,16 @@ QPalette PaperPalette(QPalette palette) {
   }
   return palette;
 }
+
+class SideControlWords {
+  Q_DECLARE_TR_FUNCTIONS(SideControlWords)
+
+ public:
+  //: The accessible names of the right-hand column's controls.
+  static QString ScoreSheet() { return tr("Счет игры"); }
+  static QString TurnCaption() { return tr("Чей ход"); }
+  static QString MoveLog() { return tr("Ход игры"); }
+};
 
 // How far a text may be narrowed, in per cent of its width, before it is made smaller still.
 constexpr int kNarrowestStretch = 55;
@@ -210,7 +221,7 @@ void ScoreGrid::paintEvent(QPaintEvent* event) {
 ScoreGrid* MakeScoreGrid(QWidget* parent) {
   auto* grid = new ScoreGrid(parent);
   grid->setObjectName("StringGrid1");
-  grid->setAccessibleName(QString::fromUtf8("Счет игры"));
+  grid->setAccessibleName(SideControlWords::ScoreSheet());
   grid->setGeometry(ToQRect(kScoreSheetRect));
   QFont font = grid->font();
   font.setPixelSize(12);
@@ -228,7 +239,7 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   auto* panel = new TurnPanel(parent);
   panel->setObjectName("StringTurn");
   // Its caption is what assistive technology reads as its name; this says what it is.
-  panel->setAccessibleDescription(QString::fromUtf8("Чей ход"));
+  panel->setAccessibleDescription(SideControlWords::TurnCaption());
   panel->setGeometry(ToQRect(kTurnCaptionRect));
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -273,10 +284,20 @@ void MoveLog::AddLine(const QString& line) {
   view->update(added.toAlignedRect() & view->rect());
 }
 
+void MoveLog::ReplaceLines(const QStringList& lines) {
+  const WholeEntryScroll::Place place = entries_->Current();
+  // The entry at the top of the view, found again by its number once the lines are new.
+  const int top = document()->findBlockByLineNumber(place.value).blockNumber();
+  clear();
+  for (const QString& line : lines) appendPlainText(line);
+  const QTextBlock again = document()->findBlockByNumber(std::max(top, 0));
+  entries_->Restore({place.atEnd, again.isValid() ? again.firstLineNumber() : 0});
+}
+
 MoveLog* MakeMoveLog(QWidget* parent) {
   auto* log = new MoveLog(parent);
   log->setObjectName("Info");
-  log->setAccessibleName(QString::fromUtf8("Ход игры"));
+  log->setAccessibleName(SideControlWords::MoveLog());
   log->setGeometry(ToQRect(kMoveLogRect));
   log->setReadOnly(true);
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -295,6 +316,12 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   log->setAttribute(Qt::WA_NoMousePropagation);
   log->hide();
   return log;
+}
+
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log) {
+  grid.setAccessibleName(SideControlWords::ScoreSheet());
+  turn.setAccessibleDescription(SideControlWords::TurnCaption());
+  log.setAccessibleName(SideControlWords::MoveLog());
 }
 
 QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }

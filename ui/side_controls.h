@@ -94,6 +94,9 @@ class MoveLog : public QPlainTextEdit {
   // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
   // The view follows it while it stood at the end, and stays where it was otherwise.
   void AddLine(const QString& line);
+  // Puts these lines in place of the log's, with the view on the same entry as before (or at
+  // the end again when it stood there).
+  void ReplaceLines(const QStringList& lines);
 
  private:
   WholeEntryScroll* entries_;
@@ -102,5 +105,7 @@ class MoveLog : public QPlainTextEdit {
 ScoreGrid* MakeScoreGrid(QWidget* parent);
 TurnPanel* MakeTurnPanel(QWidget* parent);
 MoveLog* MakeMoveLog(QWidget* parent);
+// Their accessible names in the language now in use.
+void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log);
 
 }  // namespace vistra

@@ -1,14 +1,29 @@
 #include "ui/start_up.h"
 
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <new>
 #include <system_error>
 
+#include "ui/language.h"
 #include "ui/readable_palette.h"
 
 namespace vistra {
+
+namespace {
+
+class ErrorWords {
+  Q_DECLARE_TR_FUNCTIONS(ErrorWords)
+
+ public:
+  static QString OutOfMemory() { return tr("Недостаточно памяти."); }
+  static QString System(const QString& reason) { return tr("Ошибка: %1.").arg(reason); }
+  static QString Internal() { return tr("Внутренняя ошибка программы."); }
+  static QString Unknown() { return tr("Неизвестная ошибка."); }
+};
+
+}  // namespace
 
 TableNotice TableOpenNotice(const TableOpenResult& result) {
   const TableOpenMessage message = TableOpenText(result);
@@ -27,16 +42,15 @@ QString ErrorText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    return QString::fromUtf8("Недостаточно памяти.");
+    return ErrorWords::OutOfMemory();
   } catch (const std::system_error& e) {
     // The library's words for it are English; the error number is worded like the table's.
-    return QString::fromUtf8("Ошибка: %1.")
-        .arg(QString::fromStdString(SystemErrorText(e.code().value())));
+    return ErrorWords::System(QString::fromStdString(SystemErrorText(e.code().value())));
   } catch (const std::exception&) {
     // Its text is the library's English and means nothing to a player.
-    return QString::fromUtf8("Внутренняя ошибка программы.");
+    return ErrorWords::Internal();
   } catch (...) {
-    return QString::fromUtf8("Неизвестная ошибка.");
+    return ErrorWords::Unknown();
   }
 }
 
@@ -50,20 +64,8 @@ bool DeliverGuarded(const std::function<bool()>& deliver,
   }
 }
 
-QTranslator* InstallQtRussian(QCoreApplication& app, const QString& folder) {
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_ru"), folder) ||
-      !QCoreApplication::installTranslator(translator)) {
-    delete translator;
-    return nullptr;
-  }
-  return translator;
-}
-
-QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
-
 VistraApplication::VistraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  InstallQtRussian(*this, QtTranslationsFolder());
+  SetLanguage(Language::Russian);
   // The desktop's colours, with any text that would not stand out from its ground lifted.
   setPalette(ReadablePalette(palette()));
 }

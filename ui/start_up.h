@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -37,14 +36,11 @@ QString ErrorText(std::exception_ptr error);
 bool DeliverGuarded(const std::function<bool()>& deliver,
                     const std::function<void(const QString&)>& report);
 
-// Installs Qt's own Russian texts (the standard buttons: "Да", "Нет", "Повторить", "Отмена")
-// into app, whatever the locale, and returns the translator. Without the translation file in
-// folder nothing is installed (nullptr): the buttons stay English and nothing else changes.
-QTranslator* InstallQtRussian(QCoreApplication& app, const QString& folder);
-// Where Qt keeps its translations.
-QString QtTranslationsFolder();
+// Exit status for a command line the game cannot follow (an unknown --language).
+inline constexpr int kBadCommandLineStatus = 64;
 
-// Qt's Russian texts and a palette whose texts all read are in place before any window is built.
+// The game in Russian, whatever the locale, and a palette whose texts all read, are in place
+// before any window is built.
 class VistraApplication : public QApplication {
  public:
   VistraApplication(int& argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,10 +14,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_help.h"
 #include "engine/table/table_layout.h"
+#include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/table_paint.h"
 
@@ -28,6 +29,21 @@ namespace {
 int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
 
 QString Spoken(const std::string& words) { return QString::fromStdString(words); }
+
+class TableViewWords {
+  Q_DECLARE_TR_FUNCTIONS(TableViewWords)
+
+ public:
+  //: The table's accessible name.
+  static QString Name() { return tr("Игровой стол"); }
+  //: The parts of the table's spoken description, said one after another.
+  static QString Turn(const QString& name) { return tr("Ходит %1").arg(name); }
+  static QString PileTop(const QString& card) { return tr("Сверху сброса: %1").arg(card); }
+  static QString Ordered(const QString& suit) { return tr("Заказаны %1").arg(suit); }
+  static QString Stock(int cards) { return tr("В колоде карт: %1").arg(cards); }
+  static QString NoCards() { return tr("У вас нет карт"); }
+  static QString Cards(const QString& cards) { return tr("Ваши карты слева направо: %1").arg(cards); }
+};
 
 // The table as assistive technology sees it: its description is built when asked for, so
 // that a move costs nothing while no screen reader listens.
@@ -70,25 +86,26 @@ QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manua
   QStringList parts;
   const int seat = CurrentSeat(g.TurnMarker);
   if (g.RoundActive && seat >= 1 && seat <= sheet.Columns()) {
-    parts << QString::fromUtf8("Ходит %1").arg(QString::fromStdString(sheet.SeatName(seat)));
+    parts << TableViewWords::Turn(QString::fromStdString(sheet.SeatName(seat)));
   }
   if (!felt.isEmpty()) parts << felt;
   // The cards it names are the ones the table shows.
   const LaidOutTable table = TableLayout(g, true);
   if (const PlacedPicture* top = FindPicture(table, {TableThing::kPileTop})) {
-    parts << QString::fromUtf8("Сверху сброса: %1").arg(Spoken(CardName(top->id)));
+    parts << TableViewWords::PileTop(MoveWords::CardName(top->id));
   }
   if (const PlacedPicture* suit = FindPicture(table, {TableThing::kOrderedSuit})) {
-    parts << QString::fromUtf8("Заказаны %1").arg(Spoken(SuitPlural(SuitOfIcon(suit->id))));
+    parts << TableViewWords::Ordered(MoveWords::SuitPlural(SuitOfIcon(suit->id)));
   }
-  parts << QString::fromUtf8("В колоде карт: %1").arg(Clamped(g.DeckCount, 0, kCardArrayRoom));
+  parts << TableViewWords::Stock(Clamped(g.DeckCount, 0, kCardArrayRoom));
   QStringList cards;
   for (const PlacedPicture& p : table.pictures) {
-    if (p.place.thing == TableThing::kFanCard && p.place.seat == 1) cards << Spoken(CardName(p.id));
+    if (p.place.thing == TableThing::kFanCard && p.place.seat == 1) {
+      cards << MoveWords::CardName(p.id);
+    }
   }
-  parts << (cards.isEmpty() ? QString::fromUtf8("У вас нет карт")
-                            : QString::fromUtf8("Ваши карты слева направо: %1")
-                                  .arg(cards.join(QStringLiteral(", "))));
+  parts << (cards.isEmpty() ? TableViewWords::NoCards()
+                            : TableViewWords::Cards(cards.join(QStringLiteral(", "))));
   return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
@@ -104,7 +121,7 @@ TableView::TableView(const GameTable& table, QWidget* parent)
   // Every pixel is painted here, so nothing beneath needs painting first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(kClientWidth, kClientHeight);
-  setAccessibleName(QString::fromUtf8("Игровой стол"));
+  setAccessibleName(TableViewWords::Name());
   assistiveTechnologyActive = [] { return QAccessible::isActive(); };
 }
 
@@ -137,6 +154,11 @@ bool TableView::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+void TableView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setAccessibleName(TableViewWords::Name());
 }
 
 void TableView::focusInEvent(QFocusEvent* /*event*/) {}

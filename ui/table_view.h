@@ -69,6 +69,7 @@ class TableView : public QWidget {
   void SetIdleNote(const QString& note) { hints_.SetIdleNote(note); }
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

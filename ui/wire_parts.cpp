@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 #include "ui/keyboard_play.h"
 
 namespace vistra {
@@ -33,6 +35,11 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
                    [&kept](bool on) { kept.SetAnimation(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  for (const auto& [language, name] : {std::pair{Language::Russian, "LanguageRussian"},
+                                       std::pair{Language::English, "LanguageEnglish"}}) {
+    QObject::connect(window.findChild<QAction*>(name), &QAction::triggered, &window,
+                     [&kept, l = language] { kept.SetLanguage(l); });
+  }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }
 

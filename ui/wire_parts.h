@@ -18,7 +18,9 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
                PlayerSelection& selection, const PacingSource& settings);
 
 // The window's switches and the dialog's pacing start as kept, and every change the player makes
-// to them is written at once (a change made by the program, such as --keyboard, is not).
+// to them, the language included, is written at once (a change made by the program, such as
+// --keyboard or --language, is not). The kept language is the caller's to choose before the
+// windows are built.
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config);
 
 // The kept game: every outermost input saved, "Game" asking while a game waits, "Continue", and

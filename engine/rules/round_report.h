@@ -1,9 +1,8 @@
 // How each round of a game was scored and how the game ended, kept beside the score sheet,
 // which holds only the totals: the points of every seat with their reason, who went out, the
-// winner and the settlement. The window's tooltips and result panel read it.
+// winner and the settlement. The window's tooltips and result panel word it.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/rules/cards.h"
@@ -68,19 +67,9 @@ int GameRatingChange(const GameReport& report, int seat);
 // the starting zeros (and for rows from before the report was kept).
 const RoundReport* RoundOfSheetRow(const GameReport& report, const ScoreSheet& sheet, int row);
 
-// The Russian texts. Names are the sheet's row 0.
-// One seat's part of a round: "Ann: 14 очков — 3 карты на руке".
-std::string SeatRoundText(const std::string& name, const SeatRoundScore& score);
-// A sheet row's tooltip: the round and every seat's points with their reason, one per line.
-std::string SheetRowText(const GameReport& report, const ScoreSheet& sheet, int row);
-// The tooltip of "Нужна раздача карт": who went out, and that a click deals.
-std::string DealNeededText(const GameReport& report, const ScoreSheet& sheet);
-// The result panel in the turn caption's place: "Победил Ann", and "при равном счете" below
-// when another seat had as few points.
-std::vector<std::string> WinnerLines(const GameReport& report, const ScoreSheet& sheet);
-// The same said whole, for the screen reader and the tooltip, the tie rule included.
-std::string WinnerSentence(const GameReport& report, const ScoreSheet& sheet);
-// One line per seat in the move log's place: "Ann: 53 очка, рейтинг +48".
-std::vector<std::string> ResultLines(const GameReport& report, const ScoreSheet& sheet);
+// The last row of totals, by seat (seat s at s - 1); empty before the sheet has one.
+std::vector<int> FinalTotals(const ScoreSheet& sheet);
+// The seats other than the winner whose final total is as low as the winner's, in seat order.
+std::vector<int> TiedSeats(const GameReport& report, const ScoreSheet& sheet);
 
 }  // namespace vistra

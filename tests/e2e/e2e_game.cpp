@@ -27,6 +27,7 @@
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
 #include "ui/side_controls.h"
+#include "ui/language.h"
 #include "ui/start_up.h"
 
 namespace vistra::e2e {
@@ -422,14 +423,15 @@ void Scenario::CheckHelp(int expectedTopic) {
 // its motion on again and plays its game with it.
 void Scenario::TurnAnimationOff() {
   constexpr int kOptionMenu = 1;
-  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation
+  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation, Language
+  constexpr int kOptionLines = 5;
   Log("Option > Animation: the table's motion off for the first game");
   const QImage on = game_->LookAtMenu(kOptionMenu);
   game_->ChooseMenu(kOptionMenu, kAnimationLine);
   const QImage off = game_->LookAtMenu(kOptionMenu);
   const auto lines = DarkBands(on, /*rows=*/true, /*gap=*/3);
-  Check(lines.size() == 4 && off.size() == on.size(),
-        QStringLiteral("the Option menu shows %1 lines, not 4").arg(lines.size()));
+  Check(lines.size() == kOptionLines && off.size() == on.size(),
+        QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
   // Only the item's own line changes: its check mark goes.
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const QRect band(0, lines[i].first, on.width(), lines[i].second - lines[i].first + 1);
@@ -660,7 +662,7 @@ QString CardKeys(int n, int j) {
 void Scenario::CheckResult(const QImage& table, const std::map<int, int>& atStart) {
   const QString names[] = {QString(), kPlayerName, QStringLiteral("Egor"), QStringLiteral("Vadim")};
   const int w = score_.Winner();
-  QStringList winner{QString::fromUtf8("Победил ") + names[w]};
+  QStringList winner{QString::fromUtf8("Победитель: ") + names[w]};
   for (int s = 1; s <= kPlayers; ++s) {
     if (s != w && score_.totals[s] == score_.totals[w]) {
       winner << QString::fromUtf8("при равном счете");
@@ -1068,7 +1070,7 @@ int main(int argc, char** argv) {
   // environment the game gets (locale, home, fonts), and talks to no desktop session's bus.
   UseEnvironment(x.Environment(home));
   auto app = std::make_unique<QApplication>(argc, argv);
-  vistra::InstallQtRussian(*app, vistra::QtTranslationsFolder());  // as the game does
+  vistra::SetLanguage(vistra::Language::Russian);  // as the game does
   auto book = std::make_unique<PictureBook>();
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;

@@ -1,5 +1,5 @@
 // The report of a game's rounds: each seat's points with their reason as the round is scored,
-// the winner and settlement as the game ends, and the Russian texts the window shows for them.
+// the winner and settlement as the game ends, and who tied with the winner.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/rules/round_report.h"
 #include "engine/rules/scoring.h"
 #include "tests/support/recording_seam.h"
+#include "tests/support/reporting.h"
 #include "tests/support/table_setup.h"
 
 namespace vistra {
@@ -59,65 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, HandReason::CardsInHand, 4}}));
 
 // --- The report as the rounds are scored ----------------------------------------------------
-
-class Reporting : public ::testing::Test {
- protected:
-  RecordingSeam seam;
-  GameTable t{seam};
-  GameState& g = t.state;
-
-  // Ann, Egor, Vadim and Nina in seats 1 to 4.
-  void StartGame(int players) {
-    g.PlayerCount = players;
-    g.SeatRecord = {0, 3, 0, 1, 2};
-    InitScoreSheet(t);
-  }
-
-  // Scores a round in which each seat holds the given cards (the one that went out none).
-  void ScoreRound(const std::vector<std::vector<CardCode>>& hands, CardCode last) {
-    int out = 0;
-    for (int s = 1; s <= g.PlayerCount; ++s) {
-      g.HandCount[s] = 0;
-      for (CardCode card : hands[static_cast<std::size_t>(s - 1)]) {
-        g.Hands[s][++g.HandCount[s]] = card;
-      }
-      if (g.HandCount[s] == 0) out = s;
-    }
-    SetCards(g.Discard, g.DiscardCount, {last});
-    g.RoundActive = 1;
-    ASSERT_TRUE(CheckRoundEnd(t, out));
-  }
-
-  // A hand of plain cards worth exactly `points` (aces, then one card for the rest).
-  static std::vector<CardCode> HandWorth(int points) {
-    if (points == 0) return {H(Nine)};
-    std::vector<CardCode> hand;
-    for (; points >= 11; points -= 11) hand.push_back(C(Ace));
-    const std::vector<std::pair<int, CardCode>> rest = {{2, S(Jack)},  {4, S(King)},  {6, S(Six)},
-                                                        {7, S(Seven)}, {8, S(Eight)}, {10, S(Ten)}};
-    if (points == 0) return hand;
-    for (const auto& [worth, card] : rest) {
-      if (worth == points) {
-        hand.push_back(card);
-        return hand;
-      }
-    }
-    ADD_FAILURE() << "no hand of this fixture is worth " << points << " more";
-    return hand;
-  }
-
-  // Brings the running totals to `totals` in two rounds: seat 1 goes out first while the others
-  // score theirs, then seat 2 while seat 1 scores its own and the rest nothing.
-  void ReachTotals(const Row& totals) {
-    std::vector<std::vector<CardCode>> first{{}};
-    std::vector<std::vector<CardCode>> second{HandWorth(totals[0]), {}};
-    for (std::size_t s = 1; s < totals.size(); ++s) first.push_back(HandWorth(totals[s]));
-    for (std::size_t s = 2; s < totals.size(); ++s) second.push_back(HandWorth(0));
-    ScoreRound(first, H(Nine));
-    ScoreRound(second, H(Nine));
-    ASSERT_EQ(t.sheet.Totals.back(), totals);
-  }
-};
 
 struct ReportCase {
   const char* what;
@@ -255,78 +197,28 @@ INSTANTIATE_TEST_SUITE_P(Totals, Settlement,
                                            SettleCase{{60, 30, 30, 110}, 2, {60, 140, 30, 0}},
                                            SettleCase{{-20, 110}, 1, {110, 0}}));
 
-// --- Texts ----------------------------------------------------------------------------------
+// --- Who tied with the winner ----------------------------------------------------------------
 
-struct SeatTextCase {
-  SeatRoundScore score;
-  const char* text;
-};
-
-class SeatText : public ::testing::TestWithParam<SeatTextCase> {};
-
-TEST_P(SeatText, SaysThePointsAndWhy) {
-  EXPECT_EQ(SeatRoundText("Ann", GetParam().score), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, SeatText,
-    ::testing::Values(
-        SeatTextCase{{{14, R::CardsInHand, 3}, false, 0, 0}, "Ann: 14 очков — 3 карты на руке"},
-        SeatTextCase{{{11, R::CardsInHand, 1}, false, 0, 0}, "Ann: 11 очков — 1 карта на руке"},
-        SeatTextCase{{{21, R::CardsInHand, 5}, false, 0, 0}, "Ann: 21 очко — 5 карт на руке"},
-        SeatTextCase{{{2, R::CardsInHand, 1}, false, 0, 0}, "Ann: 2 очка — 1 карта на руке"},
-        SeatTextCase{{{20, R::LoneQueen, 1}, false, 0, 0}, "Ann: 20 очков — одна дама на руке"},
-        SeatTextCase{{{40, R::LoneQueenOfSpades, 1}, false, 0, 0},
-                     "Ann: 40 очков — одна дама пик на руке"},
-        SeatTextCase{{{0, R::WentOut, 0}, false, 0, 0}, "Ann: 0 очков — карт на руке не осталось"},
-        SeatTextCase{{{-20, R::OutOnQueen, 0}, false, 0, 0},
-                     "Ann: -20 очков — последней картой сыграна дама"},
-        SeatTextCase{{{-40, R::OutOnQueenOfSpades, 0}, false, 0, 0},
-                     "Ann: -40 очков — последней картой сыграна дама пик"},
-        SeatTextCase{{{10, R::CardsInHand, 1}, true, 0, 90},
-                     "Ann: 10 очков — 1 карта на руке; ровно 100 в сумме, счет снова 0"}));
-
-TEST_F(Reporting, TheSheetRowsAndTheDealCaptionSayHowTheRoundWent) {
-  StartGame(2);
-  EXPECT_EQ(SheetRowText(t.report, t.sheet, 1), "Начало игры: у всех 0 очков");
-  ScoreRound({{C(Ace), D(Six)}, {}}, S(Queen));
-  EXPECT_EQ(SheetRowText(t.report, t.sheet, 1), "Начало игры: у всех 0 очков");
-  EXPECT_EQ(SheetRowText(t.report, t.sheet, 2),
-            "Раунд 1:\nAnn: 17 очков — 2 карты на руке\n"
-            "Egor: -40 очков — последней картой сыграна дама пик");
-  EXPECT_EQ(SheetRowText(t.report, t.sheet, 3), "");
-  EXPECT_EQ(DealNeededText(t.report, t.sheet),
-            "У Egor не осталось карт. Щелчок по столу раздает карты следующего раунда.");
-}
-
-TEST_F(Reporting, TheResultNamesTheWinnerAndEachSeatsTotalAndRatingChange) {
-  StartGame(3);
-  ReachTotals({90, 40, 40});
-  ScoreRound({{H(Ace)}, {}, {C(Nine)}}, D(Ten));
+TEST_F(Reporting, TheSeatsAsLowAsTheWinnerAreTheTiedOnes) {
+  StartGame(4);
+  EXPECT_TRUE(TiedSeats(t.report, t.sheet).empty()) << "no winner yet";
+  ReachTotals({95, 40, 62, 40});
+  ScoreRound({{S(Ace)}, {}, {H(Nine)}, {C(Nine)}}, D(Ten));
   ASSERT_TRUE(t.report.settled);
-  // Totals 101, 40, 40: seat 2 wins the tie with seat 3.
-  EXPECT_EQ(WinnerLines(t.report, t.sheet),
-            (std::vector<std::string>{"Победил Egor", "при равном счете"}));
-  EXPECT_EQ(WinnerSentence(t.report, t.sheet),
-            "Победил Egor, 40 очков. Столько же у Vadim: при равном счете побеждает тот, кто "
-            "раньше по порядку мест.");
-  EXPECT_EQ(ResultLines(t.report, t.sheet),
-            (std::vector<std::string>{"Ann: 101 очко, рейтинг 0", "Egor: 40 очков, рейтинг +61",
-                                      "Vadim: 40 очков, рейтинг 0"}));
+  // Totals 106, 40, 62, 40: seat 2 wins, seat 4 had as few.
+  EXPECT_EQ(FinalTotals(t.sheet), (std::vector<int>{106, 40, 62, 40}));
+  EXPECT_EQ(t.report.winner, 2);
+  EXPECT_EQ(TiedSeats(t.report, t.sheet), (std::vector<int>{4}));
 }
 
-TEST_F(Reporting, AWinnerWithoutATieIsNamedAlone) {
+TEST_F(Reporting, AWinnerAloneHasNoTiedSeats) {
   StartGame(2);
   ScoreRound(
       {{H(Ace), C(Ace), D(Ace), S(Ace), H(Ten), C(Ten), D(Ten), S(Ten), H(Eight), C(Eight), D(Six)},
        {}},
       H(Jack));
   ASSERT_TRUE(t.report.settled);
-  EXPECT_EQ(WinnerLines(t.report, t.sheet), (std::vector<std::string>{"Победил Egor"}));
-  EXPECT_EQ(WinnerSentence(t.report, t.sheet), "Победил Egor, 0 очков.");
-  EXPECT_EQ(
-      ResultLines(t.report, t.sheet),
-      (std::vector<std::string>{"Ann: 106 очков, рейтинг -106", "Egor: 0 очков, рейтинг +106"}));
+  EXPECT_TRUE(TiedSeats(t.report, t.sheet).empty());
 }
 
 }  // namespace

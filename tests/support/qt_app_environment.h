@@ -1,10 +1,14 @@
-// One QApplication for the whole test program, on the offscreen platform unless told otherwise.
+// One QApplication for the whole test program, on the offscreen platform unless told otherwise,
+// in Russian as the game starts.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QApplication>
 
 #include <memory>
+
+#include "tests/support/qt_printers.h"
+#include "ui/language.h"
 
 namespace vistra {
 
@@ -15,6 +19,7 @@ class QtAppEnvironment : public testing::Environment {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    SetLanguage(Language::Russian);
   }
   void TearDown() override { app_.reset(); }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/language_scope.h"
 #include "tests/ui/wired_window.h"
 #include "ui/config_game_dialog.h"
 #include "ui/kept_settings.h"
@@ -44,6 +45,7 @@ KeptValues Changed() {
   v.keyboard = true;
   v.animation = false;
   v.pacing = PacingSettings{true, 800, false};
+  v.language = Language::English;
   return v;
 }
 
@@ -62,6 +64,7 @@ TEST_F(KeptSettingsTest, AFirstStartHasTheDefaultsAndSaysNothing) {
   EXPECT_FALSE(defaults.keyboard);
   EXPECT_TRUE(defaults.animation);
   EXPECT_EQ(defaults.pacing, (PacingSettings{false, 2000, true}));
+  EXPECT_EQ(defaults.language, Language::Russian);
 }
 
 // Each change is on the disk before the next line runs: a kill right after it loses nothing.
@@ -74,6 +77,7 @@ TEST_F(KeptSettingsTest, EveryChangeIsOnTheDiskAtOnceAndComesBackAtTheNextStart)
     kept.SetKeyboard(want.keyboard);
     kept.SetAnimation(want.animation);
     kept.SetPacing(want.pacing);
+    kept.SetLanguage(want.language);
     const KeptSettings meanwhile(Path(), false);
     EXPECT_EQ(meanwhile.AtStart(), want);
   }
@@ -138,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"UnclosedSection", "[Option\nHints=true\n"},
                       DamagedCase{"SwitchOfTheWrongForm", "[Option]\nHints=perhaps\n"},
                       DamagedCase{"DelayNoNumber", "[ConfigureGame]\nAutomat=true\nDelay=fast\n"},
+                      DamagedCase{"ALanguageTheGameHasNot", "[Option]\nLanguage=fr\n"},
                       DamagedCase{"UnreadableFolderInItsPlace", QByteArray()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -261,6 +266,21 @@ TEST_F(KeptWindow, StartsAsThePlayerLeftItAndDefaultsStartsAsTheFirstTime) {
     EXPECT_EQ(second.Delay()->text(), "800");
   }
   Run(Path(), true).ExpectFirstStart();
+}
+
+// The language the player chooses in the menu is kept; the one the command line chose is not.
+TEST_F(KeptWindow, TheChosenLanguageIsKept) {
+  const LanguageScope scope(Language::Russian);
+  {
+    Run run(Path(), false);
+    run.Item("LanguageEnglish")->trigger();
+  }
+  EXPECT_EQ(KeptSettings(Path(), false).AtStart().language, Language::English);
+  {
+    Run run(Path(), false);
+    LanguageScope::Choose(Language::Russian);  // as --language ru would
+  }
+  EXPECT_EQ(KeptSettings(Path(), false).AtStart().language, Language::English);
 }
 
 // Keyboard play switched on by the program (the command line, a screen reader) is not the

@@ -225,7 +225,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit|-|Continue;Option:Configure Game|Hints|Keyboard|Animation;Help:Help|-|About;");
+            "Menu:Game|-|Exit|-|Continue;Option:Configure Game|Hints|Keyboard|Animation|Language;"
+            "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Keyboard")->isCheckable());
@@ -237,9 +238,13 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   // Every caption has one mark, on a letter no sibling has.
   const QList<QAction*> tops = bar->actions();
   std::vector<std::vector<QAction*>> levels = {std::vector<QAction*>(tops.begin(), tops.end())};
-  for (QAction* top : bar->actions()) {
+  std::vector<QMenu*> menus;
+  for (QAction* top : bar->actions()) menus.push_back(top->menu());
+  // The language's own submenu too.
+  menus.push_back(w.form->findChild<QMenu*>("Language"));
+  for (QMenu* menu : menus) {
     std::vector<QAction*> items;
-    for (QAction* a : top->menu()->actions()) {
+    for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) items.push_back(a);
     }
     levels.push_back(items);
