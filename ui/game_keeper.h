@@ -15,6 +15,7 @@
 
 #include "engine/rules/input_record.h"
 #include "engine/rules/saved_game.h"
+#include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 
 namespace vistra {
@@ -24,21 +25,6 @@ class TForm1;
 class TPassCheck;
 class TablePlayerBook;
 class WindowPacing;
-
-// Where the unfinished game of a folder is kept: one waiting game at a time.
-class SavedGameStore {
- public:
-  virtual ~SavedGameStore() = default;
-  // The waiting game's bytes; nullopt when none waits (or none can be read: see the store).
-  virtual std::optional<std::string> Waiting() = 0;
-  // Replaces the waiting game in one transaction. Durable: on the disk when it returns, as a
-  // power cut must not take it back behind the rating writes that follow it.
-  virtual bool Save(const std::string& bytes, bool durable) = 0;
-  // The waiting game is gone: settled, ended, or given up for a new game.
-  virtual bool Remove() = 0;
-  // The waiting game is refused and kept aside with its reason, never offered again.
-  virtual bool KeepAside(const std::string& reason) = 0;
-};
 
 class GameKeeper {
   Q_DECLARE_TR_FUNCTIONS(GameKeeper)

@@ -10,14 +10,17 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <thread>
 
+#include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
+#include "ui/game_keeper.h"
 #include "ui/help_viewer.h"
 #include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
@@ -70,6 +73,13 @@ int RunGame(vistra::VistraApplication& app, vistra::KeptSettings& kept) {
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
   KeepSettings(kept, form1, config);
+  // The unfinished game lives beside the table. Without its database the game plays on as
+  // always, and says once that it cannot be kept.
+  SavedGameSqlStore store(
+      (std::filesystem::path(table.path).parent_path() / "Vistra.history").string());
+  store.Open();
+  GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
+  KeepGame(keeper, form1, &kept);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
