@@ -64,7 +64,7 @@ QString RoundWords::SheetRowText(const GameReport& report, const ScoreSheet& she
 
 QString RoundWords::DealNeededText(const GameReport& report, const ScoreSheet& sheet) {
   //: The deal caption's tooltip.
-  const QString deal = tr("Щелчок по столу раздает карты следующего раунда.");
+  QString deal = tr("Щелчок по столу раздает карты следующего раунда.");
   if (report.rounds.empty()) return deal;
   //: The deal caption's tooltip begins: %1 the name of the player who went out.
   return tr("У %1 не осталось карт.").arg(NameOf(sheet, report.rounds.back().wentOut)) +

@@ -94,7 +94,7 @@ void TableHints::FollowMouse() {
 }
 
 QString TableHints::TooltipAt(QPoint at) const {
-  const QString text = Said(TableTooltipAt(Situation(), on_, at.x(), at.y()));
+  QString text = Said(TableTooltipAt(Situation(), on_, at.x(), at.y()));
   if (text.isEmpty() || game_.sheet.Visible || idleNote_.isEmpty()) return text;
   return text + QLatin1Char(' ') + idleNote_;
 }

@@ -126,7 +126,7 @@ TableView::TableView(const GameTable& table, QWidget* parent)
 }
 
 QString TableView::Description() const {
-  const QString description =
+  QString description =
       TableDescription(table_.state, table_.sheet, SituationOf(table_).manualPacing);
   if (table_.sheet.Visible || hints_.IdleNote().isEmpty()) return description;
   return description.isEmpty() ? hints_.IdleNote()
