@@ -23,11 +23,11 @@
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
 #include "tests/e2e/x_session.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 #include "ui/result_panel.h"
 #include "ui/side_controls.h"
-#include "ui/language.h"
 #include "ui/start_up.h"
 
 namespace vistra::e2e {
@@ -152,10 +152,25 @@ QString Points(int n) {
   return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
 }
 
+// Adds the time of one part of a game to the whole.
+void Add(GameDriver::Timings& whole, const GameDriver::Timings& part) {
+  whole.clickMs += part.clickMs;
+  whole.changeMs += part.changeMs;
+  whole.settleMs += part.settleMs;
+  whole.shots += part.shots;
+  whole.shotMs += part.shotMs;
+  whole.longestPaintMs = std::max(whole.longestPaintMs, part.longestPaintMs);
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
 };
+
+// Which part of a game PlayGame plays: all of it, from its start to a moment in the middle when
+// the human is to move (in its second round or later), or from that moment on in a copy that
+// continued it.
+enum class Part { Whole, ToTheBreak, FromTheBreak };
 
 struct GameReport {
   int rounds = 0;
@@ -195,9 +210,14 @@ class Scenario {
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
   // alone, in a copy started with keyboard play on.
-  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
-  // The next start without options shows the Option menu as the first copy left it.
-  void CheckSettingsKept();
+  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false,
+                Part part = Part::Whole);
+  // The window closed by its close box in the middle of the game: the program ends with status
+  // 0 and every rating of the rounds played stands written.
+  void CloseMidGame();
+  // Started again in the same folder: the settings as the first copy left them, "Continue", the
+  // password with one mistake, and the table, the sheet, the caption and the log as they were.
+  void ContinueFirstGame();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -236,6 +256,8 @@ class Scenario {
   std::array<int, 5> lastCounts_{};
   QImage idle_;           // the idle screen as last seen
   QImage optionMenuOff_;  // the Option menu with Animation off
+  QImage breakTable_;     // the table when the window was closed in the middle of the game
+  std::map<int, int> ratingsAtGameStart_;
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
 };
@@ -249,10 +271,12 @@ void Scenario::Run() {
   TurnAnimationOff();
   StartFirstGame();
   GameReport first;
-  PlayGame(/*automaticFirstRound=*/false, first);
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::ToTheBreak);
+  CloseMidGame();
+  ContinueFirstGame();
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::FromTheBreak);
   CheckSecondCopyRefused();
   ExitGame();
-  CheckSettingsKept();
   // The second game by the keyboard alone, in a copy started with keyboard play on and the
   // settings' defaults: after the pacing is set, no mouse event reaches the game from its first
   // key to Ctrl+Q.
@@ -430,8 +454,9 @@ void Scenario::TurnAnimationOff() {
   game_->ChooseMenu(kOptionMenu, kAnimationLine);
   const QImage off = game_->LookAtMenu(kOptionMenu);
   const auto lines = DarkBands(on, /*rows=*/true, /*gap=*/3);
-  Check(lines.size() == kOptionLines && off.size() == on.size(),
-        QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
+  Check(
+      lines.size() == kOptionLines && off.size() == on.size(),
+      QStringLiteral("the Option menu shows %1 lines, not %2").arg(lines.size()).arg(kOptionLines));
   // Only the item's own line changes: its check mark goes.
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const QRect band(0, lines[i].first, on.width(), lines[i].second - lines[i].first + 1);
@@ -508,17 +533,40 @@ void Scenario::EnterPasswordWithOneMistake() {
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::CheckSettingsKept() {
+void Scenario::CloseMidGame() {
+  Log("the window closed by its close box in the middle of the game");
+  x_.RequestClose(game_->Window());
+  const std::optional<int> status = game_->WaitExit(15000);
+  Check(status.has_value() && *status == 0,
+        QStringLiteral("closing the window ended the game with %1: %2")
+            .arg(status.value_or(-99))
+            .arg(game_->Output()));
+  CheckRatings("after the window closed in the middle of the game");
+  Log("exit status 0; every rating of the rounds played written");
+}
+
+void Scenario::ContinueFirstGame() {
   Log("the game started again in the same folder");
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
   Check(game_->Start(error), "the game does not start again: " + error);
   game_->FindWindow();
-  game_->SettledTable("idle, settings kept");
+  game_->SetQuietMs(GameDriver::kStillQuietMs);
+  idle_ = game_->SettledTable("idle, a game waiting");
+  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
   Check(game_->LookAtMenu(1) == optionMenuOff_,
         "the Option menu does not show Animation off as the last copy left it");
-  Log("the Option menu shows Animation off, as kept; Menu > Exit");
-  ExitGame();
+  Log("the Option menu shows Animation off, as kept; Menu > Continue, the menu's last line");
+  game_->ChooseMenu(0, -1);
+  EnterPasswordWithOneMistake();
+  dealInputSecond_ = 0;
+  const std::optional<QImage> shown = game_->WaitTableChange(idle_, 10000, "continued");
+  Check(shown.has_value(), "the table still shows the idle screen after the password");
+  Check(game_->SettledTable("continued") == breakTable_,
+        "the continued game does not show the table, the sheet, the caption and the log as they "
+        "were when the window closed");
+  CheckRatings("after Continue");
+  Log("the table, the sheet, the caption and the log as they were, the same player to move");
 }
 
 void Scenario::RestartWithKeyboard() {
@@ -690,24 +738,29 @@ void Scenario::LogDeal(int game, int round) {
   dealInputSecond_ = 0;
 }
 
-void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys) {
-  ++games_;
-  score_ = GameScore{};
-  score_.seats = kPlayers;
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys, Part part) {
   bool clickPacing = !automaticFirstRound;
   // Right after the switch to click pacing, the first computer turn must wait for a click.
   bool checkNoTimer = false;
-  const std::map<int, int> ratingsAtStart = ledger_.rating;
   QElapsedTimer clock;
   clock.start();
   game_->TakeSpent();
-  // The deal replaces the idle screen.
-  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
-  Check(dealt.has_value(), "the table still shows the idle screen after the password");
-  QImage table = *dealt;
-  LogDeal(games_, 1);
-  CheckDealtRound(table);
-  if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  QImage table;
+  if (part == Part::FromTheBreak) {
+    table = game_->SettledTable();
+  } else {
+    ++games_;
+    score_ = GameScore{};
+    score_.seats = kPlayers;
+    ratingsAtGameStart_ = ledger_.rating;
+    // The deal replaces the idle screen.
+    const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+    Check(dealt.has_value(), "the table still shows the idle screen after the password");
+    table = *dealt;
+    LogDeal(games_, 1);
+    CheckDealtRound(table);
+    if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  }
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
     // rests between the human's moves: clear of every picture the screen reader reads.
@@ -718,7 +771,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *marked;
   }
 
-  bool drawn = false, ownQueen = false, freshRound = true;
+  bool drawn = false, ownQueen = false, freshRound = part != Part::FromTheBreak;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
   int lastMarker = 0;
   qint64 lastComputerMove = -1;
@@ -751,6 +804,12 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         Log("queen chance: the human's queen opened the round");
       }
       freshRound = false;
+      // The break: the human about to begin a turn in the game's second round or later.
+      if (part == Part::ToTheBreak && report.rounds >= 1 && lastMarker != 1 && !ownQueen) {
+        breakTable_ = table;
+        Log(QStringLiteral("the break: round %1, the human to move").arg(report.rounds + 1));
+        break;
+      }
       Check(std::all_of(hand.cards.begin(), hand.cards.end(), [](int c) { return c != 0; }),
             "a card of the human's fan cannot be read");
       GameState geometry;
@@ -873,7 +932,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       // The caption and the log are hidden, and the result stands in their places.
       Check(read.turnVisible && read.logVisible, "no result in the caption's or the log's place");
       ScoreRound(read, /*over=*/true, report);
-      CheckResult(table, ratingsAtStart);
+      CheckResult(table, ratingsAtGameStart_);
       if (!clickPacing) CheckAutomaticSteps(report);
       if (byKeys) {
         x_.Key("space");
@@ -906,8 +965,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *next;
     if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
-  report.ms = clock.elapsed();
-  report.spent = game_->TakeSpent();
+  report.ms += clock.elapsed();
+  Add(report.spent, game_->TakeSpent());
 }
 
 void Scenario::CheckAutomaticSteps(const GameReport& report) {

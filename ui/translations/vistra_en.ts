@@ -415,6 +415,10 @@ It is kept apart and will not be offered again.</translation>
         <source>Настройки сохраняются сразу, как только окно закрыто, и следующий запуск начинается с них. Первый запуск, как и запуск с ключом --defaults, начинается с «Manual (Click)» и паузы 2000 мс.</source>
         <translation>The settings are kept as soon as the window is closed, and the next start begins with them. The first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
     </message>
+    <message>
+        <source>Если закрыть окно посреди игры, игра сохраняется после каждого хода. При следующем запуске пункт «Menu» &gt; «Continue» после вашего пароля продолжит её с того же места; пункт «Menu» &gt; «Game» спросит, начать ли вместо неё новую.</source>
+        <translation>If the window is closed in the middle of a game, the game is kept after every move. At the next start “Menu” &gt; “Continue”, after your password, takes it up where it was; “Menu” &gt; “Game” asks whether to start a new one in its place.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWords</name>
