@@ -83,9 +83,9 @@ fuzz-smoke:
 	  fi; \
 	fi
 
-# clang-tidy (.clang-tidy) over the sources of engine/, history/, players/, tools/ and ui/ (their tests
+# clang-tidy (.clang-tidy) over the sources of engine/, players/, history/, tools/ and ui/ (their tests
 # left out), with the compile commands of the test build; any finding fails the target.
-TIDY_SOURCES = $(shell find engine history players tools ui -name '*.cpp' -not -path '*/tests/*' | sort)
+TIDY_SOURCES = $(shell find engine players history tools ui -name '*.cpp' -not -path '*/tests/*' | sort)
 
 tidy: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON -DVISTRA_WERROR=ON

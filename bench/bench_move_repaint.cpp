@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "bench/busy_table.h"
-#include "engine/rules/computer.h"
 #include "engine/rules/null_seam.h"
 #include "engine/table/table_geometry.h"
-#include "ui/qt_geometry.h"
+#include "engine/table/table_input.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -53,7 +53,7 @@ void BM_ComputerMoveAreasRepaint(benchmark::State& state) {
   table.sheet.Visible = true;
   seam.state = &table.state;
   const int discardBefore = table.state.DiscardCount;
-  ComputerTurn(table);
+  OnInput(table, TableInput::TimerTick());
   if (table.state.DiscardCount != discardBefore + 1) {
     state.SkipWithError("the computer did not play a card");
     return;

@@ -39,8 +39,8 @@ struct KeptWindow {
     AppendPlayerRecord(table, "Ann", PasswordBytes{'1', 0, 0, 0});
     selection.players = 4;
     form = std::make_unique<TForm1>(table, clock, pacing, book);
-    form->findChild<QAction*>("Animation")->setChecked(false);
     WireParts(*form, pacing, book, selection, config);
+    form->findChild<QAction*>("Animation")->setChecked(false);
     store = std::make_unique<SavedGameSqlStore>(folder + "/Vistra.history");
     store->Open();
     keeper = std::make_unique<GameKeeper>(*form, pacing, book, table, config, passCheck, *store);

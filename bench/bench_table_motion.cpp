@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "bench/busy_table.h"
-#include "engine/rules/computer.h"
 #include "engine/rules/null_seam.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "engine/table/table_layout.h"
 #include "engine/table/table_motion.h"
 #include "tests/ui/window_test_support.h"
@@ -64,11 +64,11 @@ void BM_MovingCardFrame(benchmark::State& state) {
   GameTable table(seam);
   table.state = BusyTable();
   const LaidOutTable before = TableLayout(table.state, true);
-  ComputerTurn(table);
+  const InputRecord record = OnInput(table, TableInput::TimerTick());
   const LaidOutTable after = TableLayout(table.state, true);
   // The played card alone, in the middle of its flight.
   std::vector<Movement> one;
-  for (const Movement& m : TableMovements(before, after)) {
+  for (const Movement& m : TableMovements(record, before, after)) {
     if (m.place.thing == TableThing::kPileTop && m.target >= 0) one.push_back(m);
   }
   if (one.size() != 1) {

@@ -13,12 +13,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own Russian texts (the message boxes' buttons) come from a package no library pulls in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+# Qt's own Russian texts (the message boxes' buttons) and Qt SQL's SQLite driver, which keeps the
+# history of games, are plugins and data that no library of the game pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vistra is a shedding card game with a 36-card deck, six to ace in four
 suits, played against one to three computer opponents. Every player has a
-profile with a password and a rating kept in the player table.
+profile with a password and a rating kept in the player table; a history
+of every game beside it shows in the statistics window.
 
 Started from the desktop menu, the game keeps its table in
 ~/.local/share/vistra (or $XDG_DATA_HOME/vistra).")

@@ -1,11 +1,10 @@
-// The unfinished game of a folder, kept in the history database beside the player table: one
-// row, replaced whole in one transaction at every save; a refused game goes to a table of its
-// own with its reason. Used on the thread that opened it.
+// The unfinished game of a folder, kept in the history database beside the player table (its
+// tables come with the history's version 3): one row, replaced whole in one transaction at every
+// save; a refused game goes to a table of its own with its reason. Used on the thread that
+// opened it, with a connection of its own beside the history's writer.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QString>
-
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +25,8 @@ class SavedGameStore {
   virtual bool KeepAside(const std::string& reason) = 0;
 };
 
+class SqlConnection;
+
 class SavedGameSqlStore : public SavedGameStore {
  public:
   explicit SavedGameSqlStore(std::string path);
@@ -33,9 +34,10 @@ class SavedGameSqlStore : public SavedGameStore {
   SavedGameSqlStore(const SavedGameSqlStore&) = delete;
   SavedGameSqlStore& operator=(const SavedGameSqlStore&) = delete;
 
-  // Opens the database (made when missing) with its saved game's tables; false when no game
-  // can be kept in this run.
+  // Opens the history (made when missing, brought up to this version when older); false when no
+  // game can be kept in it: another program's file or a later version's is left as it is.
   bool Open();
+  bool IsOpen() const { return connection_ != nullptr; }
   const std::string& Path() const { return path_; }
 
   std::optional<std::string> Waiting() override;
@@ -44,15 +46,12 @@ class SavedGameSqlStore : public SavedGameStore {
   bool KeepAside(const std::string& reason) override;
 
  private:
-  bool Exec(const QString& sql);
   // Runs the statements in one write transaction; any failure takes all of it back.
   template <class Body>
   bool Transaction(Body&& body);
 
   std::string path_;
-  QString name_;
-  QSqlDatabase db_;
-  bool open_ = false;
+  std::unique_ptr<SqlConnection> connection_;
 };
 
 }  // namespace vistra

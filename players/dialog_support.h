@@ -30,7 +30,7 @@ struct FixedDialogRules {
   std::optional<QPoint> opensAt;  // the frame's place on the screen; centred on the desktop if none
   DialogKey enter = DialogKey::Nothing;
   DialogKey escape = DialogKey::Nothing;
-  std::function<void()> help;     // F1 anywhere in the dialog, when it has a help topic
+  std::function<void()> help;  // F1 anywhere in the dialog, when it has a help topic
 };
 
 // Gives the dialog its frame, size and keys; it opens at its place at every showing. Call it

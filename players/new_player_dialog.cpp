@@ -83,8 +83,8 @@ void TNewPlayerForm::changeEvent(QEvent* event) {
 }
 
 void TNewPlayerForm::Button1Click() {
-  std::vector<PlayerListing> listed;
-  if (ReadPlayerListing(table_, listed).ok && static_cast<int>(listed.size()) >= kLastChoosableRow) {
+  int records = 0;
+  if (CountPlayerRecords(table_, records).ok && records >= kLastChoosableRow) {
     // The new row could never be chosen: nothing is written, the dialog stays as it is.
     ShowTableFailure(this, tr("Новый игрок не создан"),
                      //: Why no new player is created: %1 the last row of the list that can be
@@ -110,10 +110,15 @@ void TNewPlayerForm::Button1Click() {
     bytes[i] = static_cast<std::uint8_t>((*password)[i]);
   }
   const TableIoResult written = AppendPlayerRecord(table_, *name, bytes);
+  // Said as when a rating write finds the table deleted: before whatever the write itself gave.
+  if (written.restored) {
+    QMessageBox box(QMessageBox::Warning, WarningCaption(),
+                    QString::fromStdString(TableRestoredText()), QMessageBox::Ok, this);
+    box.exec();
+  }
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
-    ShowTableFailure(this, tr("Не удалось записать нового игрока"),
-                     FailureText(written));
+    ShowTableFailure(this, tr("Не удалось записать нового игрока"), FailureText(written));
     return;
   }
   accept();

@@ -72,8 +72,7 @@ void TPassCheck::CheckTypedPassword() {
   const TableIoResult read = ReadPlayerRecord(table_, tag_ - 1, record);
   if (!read.ok) {
     // No check can be made: a failure, said as such rather than as a wrong password.
-    ShowTableFailure(this, ReadFailedText(),
-                     FailureText(read));
+    ShowTableFailure(this, ReadFailedText(), FailureText(read));
     reject();
     return;
   }

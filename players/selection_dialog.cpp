@@ -154,9 +154,7 @@ void TForm2::ReportListFailure(const std::string& reason) {
   if (listFailureShown_) return;
   listFailureShown_ = true;
   // Not from inside the activation or show that found the failure.
-  QTimer::singleShot(0, this, [this, reason] {
-    ShowTableFailure(this, ReadFailedText(), reason);
-  });
+  QTimer::singleShot(0, this, [this, reason] { ShowTableFailure(this, ReadFailedText(), reason); });
 }
 
 bool TForm2::event(QEvent* event) {

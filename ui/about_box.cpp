@@ -22,7 +22,6 @@ constexpr int kTitleRightMargin = 14;
 // Between the letters and their outline.
 constexpr double kEngravingContrast = 7.0;
 
-
 // The largest serif font whose character cell (ascent + descent) is at most cellHeight pixels.
 QFont CellFont(int cellHeight, int weight, int stretch = QFont::Unstretched) {
   QFont font("serif");
@@ -77,10 +76,12 @@ Engraving EngravingColours(const QPalette& palette) {
     return QColor((c.red() * 3 + end) / 4, (c.green() * 3 + end) / 4, (c.blue() * 3 + end) / 4);
   };
   Engraving e{palette.color(QPalette::Light), palette.color(QPalette::Shadow)};
-  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast; ++step) {
+  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast;
+       ++step) {
     e.highlight = towards(e.highlight, 255);
   }
-  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast; ++step) {
+  for (int step = 0; step < 20 && ContrastRatio(e.highlight, e.shadow) < kEngravingContrast;
+       ++step) {
     e.shadow = towards(e.shadow, 0);
   }
   return e;

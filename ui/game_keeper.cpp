@@ -26,6 +26,8 @@ GameKeeper::GameKeeper(TForm1& window, WindowPacing& pacing, TablePlayerBook& bo
       store_(store) {}
 
 void GameKeeper::Open() {
+  if (opened_) return;
+  opened_ = true;
   // From here on no rating reaches the table before the save that names it.
   book_.HoldWrites(true);
   const std::optional<std::string> bytes = store_.Waiting();
@@ -123,6 +125,8 @@ SavedGame GameKeeper::Snapshot(std::vector<DueWrite> due) const {
     g.seats.push_back(std::move(seat));
   }
   g.dueWrites = std::move(due);
+  g.roundLed = round_.led;
+  g.roundMoves = EncodeEvents(round_.events);
   return g;
 }
 
@@ -149,6 +153,8 @@ void GameKeeper::Save(const SavedGame& g, bool durable) {
 }
 
 void GameKeeper::AfterInput(const InputRecord& record) {
+  if (!opened_) return;
+  for (const TableEvent& event : record.events) round_.Take(event);
   std::vector<DueWrite> due = book_.TakeHeldWrites();
   const GameTable& t = window_.Game();
   if (!GameUnderWay(t)) {
@@ -197,9 +203,12 @@ void GameKeeper::Continue() {
   // The pacing the game was played at wins over the kept one.
   config_.SetPacing(g.pacing);
   if (onPacingRestored) onPacingRestored(g.pacing);
-  window_.RestoreGame(g);
+  round_ = RoundMoves{g.roundLed, DecodeEvents(g.roundMoves).value_or(std::vector<TableEvent>{})};
+  // What the store holds is this game: putting it back saves nothing new.
   keeping_ = true;
   lastSaved_ = SavedGameBytes(g);
+  window_.Input(TableInput::Continue(g));
+  if (onContinued) onContinued(round_);
 }
 
 bool GameKeeper::MayStartNewGame() {

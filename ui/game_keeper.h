@@ -15,6 +15,7 @@
 
 #include "engine/rules/input_record.h"
 #include "engine/rules/saved_game.h"
+#include "history/core/history_recorder.h"
 #include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 
@@ -33,8 +34,9 @@ class GameKeeper {
   GameKeeper(TForm1& window, WindowPacing& pacing, TablePlayerBook& book, TableFile& table,
              TConfigGame& config, TPassCheck& passCheck, SavedGameStore& store);
 
-  // At start-up: takes up the waiting game, if any, or refuses it with its reason (told once,
-  // through the window). From here on the engine's rating writes wait for the save.
+  // Once the store is open: takes up the waiting game, if any, or refuses it with its reason
+  // (told once, through the window). From here on the engine's rating writes wait for the save;
+  // until then nothing is kept.
   void Open();
   // Whether an unfinished game waits for "Continue".
   bool Waiting() const { return waiting_.has_value(); }
@@ -48,6 +50,8 @@ class GameKeeper {
 
   // The pacing a continued game brought back, for the kept settings.
   std::function<void(const PacingSettings& pacing)> onPacingRestored;
+  // A game was taken up, in the round whose moves so far these are: for the history.
+  std::function<void(const RoundMoves& round)> onContinued;
 
  private:
   // The game as it stands now, with the seats' records read from the table and the writes due.
@@ -67,9 +71,12 @@ class GameKeeper {
   SavedGameStore& store_;
   // The unfinished game of an earlier run, until it is continued or given up.
   std::optional<SavedGame> waiting_;
+  bool opened_ = false;
   // This run's game is in the store, as these bytes.
   bool keeping_ = false;
   std::string lastSaved_;
+  // The round under way, kept with the game for the history.
+  RoundMoves round_;
   bool saveFailureTold_ = false;
 };
 

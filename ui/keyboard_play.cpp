@@ -6,11 +6,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
 #include <utility>
 
+#include "engine/table/table_input.h"
+#include "ui/assistive_technology.h"
+#include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 
@@ -106,8 +111,7 @@ KeyboardPlay::KeyboardPlay(QMainWindow& window, const GameTable& game, TableView
   });
   window_.addAction(menuBarKey_);
   table_.installEventFilter(this);
-  table_.paintOver = [this](QPainter& painter) { Paint(painter); };
-  table_.focusedPlace = [this] { return FocusedPlaceName(); };
+  table_.AddOverlay([this](QPainter& painter, const QRegion& /*dirty*/) { Paint(painter); });
 }
 
 bool KeyboardPlay::On() const { return modeItem_.isChecked(); }
@@ -197,6 +201,13 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
         if (On() && KeyOnTable(*static_cast<QKeyEvent*>(event))) return true;
         break;
+      case QEvent::MouseButtonPress: {
+        // A click moves the focus to the place it lands on before the click is made.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+          Clicked(PixelUnder(*press).x(), PixelUnder(*press).y());
+        break;
+      }
       case QEvent::FocusIn:
       case QEvent::FocusOut: RefreshMark(); break;
       default: break;
@@ -230,6 +241,7 @@ void KeyboardPlay::Paint(QPainter& painter) const {
 }
 
 void KeyboardPlay::RefreshMark() {
+  table_.SetPlaceName(FocusedPlaceName());
   const QRect now =
       MarkShown() ? FocusMarkBounds(ToQRect(FocusRect(game_.state, *focus_))) : QRect();
   if (now == paintedMark_) return;
@@ -239,10 +251,19 @@ void KeyboardPlay::RefreshMark() {
 }
 
 void KeyboardPlay::Announce(QAccessible::Event kind) {
-  if (!table_.assistiveTechnologyActive || !table_.assistiveTechnologyActive()) return;
+  if (!AssistiveTechnologyListens()) return;
   ++announced_[kind];
   QAccessibleEvent event(&table_, kind);
   QAccessible::updateAccessibility(&event);
+}
+
+KeyboardPlay* AttachKeyboard(TForm1& window) {
+  QAction* item = window.AddOption("Keyboard");
+  auto* keyboard = new KeyboardPlay(window, window.Game(), window.Table(), window.Log(), *item,
+                                    [&window](Move m) { window.Input(TableInput::Make(m)); });
+  window.Changes().Attach([keyboard](const InputRecord& /*record*/) { keyboard->TableChanged(); });
+  window.AfterRetranslation([keyboard] { keyboard->RefreshCaptions(); });
+  return keyboard;
 }
 
 }  // namespace vistra

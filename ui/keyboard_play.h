@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "engine/rules/game_table.h"
-#include "engine/table/keyboard_focus.h"
 #include "engine/rules/move.h"
+#include "engine/table/keyboard_focus.h"
 
 class QAction;
 class QKeyEvent;
@@ -26,6 +26,7 @@ class QWidget;
 
 namespace vistra {
 
+class TForm1;
 class TableView;
 
 // The menus' captions as the player reads them, without the marks of their mnemonics.
@@ -90,5 +91,9 @@ class KeyboardPlay : public QObject {
   QRect paintedMark_;
   std::map<QAccessible::Event, int> announced_;
 };
+
+// Gives the window keyboard play with its item "Option" > "Keyboard" (off until it is switched
+// on), following every input.
+KeyboardPlay* AttachKeyboard(TForm1& window);
 
 }  // namespace vistra

@@ -67,7 +67,7 @@ void SetLanguage(Language language) {
   Remove(now.qt);
   // Russian texts are the source texts: its catalog holds only their plural forms.
   now.ours = InstallCatalog(*app, language == Language::English ? QStringLiteral("vistra_en")
-                                                                 : QStringLiteral("vistra_ru"));
+                                                                : QStringLiteral("vistra_ru"));
   // Qt speaks English without a catalog of its own.
   now.qt = language == Language::Russian ? InstallQtRussian(*app, QtTranslationsFolder()) : nullptr;
   now.language = language;

@@ -10,9 +10,10 @@
 #include <array>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <thread>
 
+#include "history/core/history_file.h"
+#include "history/game_history.h"
 #include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
@@ -72,21 +73,36 @@ int RunGame(vistra::VistraApplication& app, vistra::KeptSettings& kept) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
+  // Beside the table, in its folder; the file itself is opened after the first frame. Made after
+  // the window, so that it has written everything before the window goes.
+  GameHistory history(HistoryPathBeside(table.path),
+                      [&players](int record) { return players.Rating(record); });
+  WireHistory(form1, players, history, table);
   KeepSettings(kept, form1, config);
-  // The unfinished game lives beside the table. Without its database the game plays on as
-  // always, and says once that it cannot be kept.
-  SavedGameSqlStore store(
-      (std::filesystem::path(table.path).parent_path() / "Vistra.history").string());
-  store.Open();
+  // The unfinished game lives in the history. It is taken up once the history's writer has
+  // opened the file (and put a damaged one aside), after the first frame; without the file the
+  // game plays on as always, and says once that it cannot be kept.
+  SavedGameSqlStore store(HistoryPathBeside(table.path));
   GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
   KeepGame(keeper, form1, &kept);
+  keeper.onContinued = [&history, &form1](const RoundMoves& round) {
+    history.Recorder().Resume(form1.Game(), round);
+  };
+  QObject::connect(
+      &form1, &TForm1::FirstFrameShown, &form1,
+      [&history, &store, &keeper] {
+        history.Writer().Drain();
+        store.Open();
+        keeper.Open();
+      },
+      Qt::QueuedConnection);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
   if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.Keyboard().SetOn(true);
+    form1.findChild<KeyboardPlay*>()->SetOn(true);
   }
 
   portraitRenderer.join();

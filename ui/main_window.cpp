@@ -11,21 +11,17 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <type_traits>
-
-#include "engine/rules/computer.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
 #include "ui/help_viewer.h"
-#include "ui/keyboard_play.h"
 #include "ui/language.h"
+#include "ui/move_log.h"
 #include "ui/move_words.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
-#include "ui/result_panel.h"
+#include "ui/sheet_tooltips.h"
 #include "ui/side_controls.h"
-#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace vistra {
@@ -50,9 +46,6 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
   BuildMenu();
   RetranslateMenu();
   BuildControls();
-  keyboard_ = new KeyboardPlay(*this, game_, *tableView_, *info_, *keyboardItem_, [this](Move m) {
-    EngineCall([this, m] { return OnInput(game_, TableInput::Make(m)); });
-  });
   // The window takes exactly the menu bar and the 711 x 431 table, at any pixel ratio.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -83,30 +76,19 @@ void TForm1::BuildMenu() {
   game1_->setObjectName("Game1");
   menu1->addSeparator()->setObjectName("N1");
   menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
-  // After the entries the menu always had, so that they keep their places.
+  // After the entries the game has always had, so that they keep their places.
   menu1->addSeparator()->setObjectName("N3");
   continue1_ = menu1->addAction(QString(), this, &TForm1::Continue1Click);
   continue1_->setObjectName("Continue1");
   continue1_->setEnabled(false);
+  menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
-  QMenu* option = bar->addMenu(QString());
-  option->setObjectName("Option");
-  option->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
-  // Off at a first start; the kept settings may switch it on before the window shows.
-  QAction* hints = option->addAction(QString());
-  hints->setObjectName("Hints");
-  hints->setCheckable(true);
-  connect(hints, &QAction::toggled, this, [this](bool on) { tableView_->Hints().SetOn(on); });
-  keyboardItem_ = option->addAction(QString());
-  keyboardItem_->setObjectName("Keyboard");
-  // On at a first start: a moving card changes no rule, text or final place.
-  QAction* animation = option->addAction(QString());
-  animation->setObjectName("Animation");
-  animation->setCheckable(true);
-  animation->setChecked(true);
-  connect(animation, &QAction::toggled, this, [this](bool on) { motion_->SetEnabled(on); });
+  options_ = bar->addMenu(QString());
+  options_->setObjectName("Option");
+  options_->addAction(QString(), this, &TForm1::ConfigClick)->setObjectName("Config");
+  // The views that follow the table add their items here, before the languages (AddOption).
   // Each language under its own name; choosing one switches every window at once.
-  QMenu* language = option->addMenu(QString());
+  QMenu* language = options_->addMenu(QString());
   language->setObjectName("Language");
   language->menuAction()->setObjectName("LanguageItem");
   auto* languages = new QActionGroup(language);
@@ -142,18 +124,13 @@ void TForm1::RetranslateMenu() {
   //: The menu bar's accessible name.
   bar->setAccessibleName(tr("Menu"));
   const std::pair<const char*, QString> captions[] = {
-      {"Menu1", tr("Menu")},
-      {"Game1", tr("Game")},
-      {"Exit1", tr("Exit")},
-      {"Continue1", tr("Continue")},
-      {"Option", tr("Option")},
-      {"Config", tr("Configure Game")},
-      {"Hints", tr("Hints")},
-      {"Keyboard", tr("Keyboard")},
-      {"Animation", tr("Animation")},
-      {"LanguageItem", tr("Language")},
-      {"Help1", tr("Help")},
-      {"Help2", tr("Help")},
+      {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
+      {"Exit1", tr("Exit")},          {"Continue1", tr("Continue")},
+      {"Statistics1", tr("Statistics")},
+      {"Option", tr("Option")},       {"Config", tr("Configure Game")},
+      {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
+      {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
+      {"Help1", tr("Help")},          {"Help2", tr("Help")},
       {"About1", tr("About")},
   };
   for (const auto& [name, caption] : captions) {
@@ -166,22 +143,23 @@ void TForm1::RetranslateMenu() {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
-  client->setObjectName("Client");
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-  tableView_ = new TableView(game_, client);
+  client_ = new QWidget(this);
+  client_->setObjectName("Client");
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+  tableView_ = new TableView(game_, client_);
   tableView_->move(0, 0);
-  motion_ = new TableMotion(*tableView_, game_);
-  tableView_->onLeftButton = [this](int x, int y) { TableMouseDown(x, y); };
+  connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
   // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  tableView_->onFirstFrame = [this] { setWindowIcon(ApplicationIcon()); };
+  connect(tableView_, &TableView::FirstFramePainted, this, [this] {
+    setWindowIcon(ApplicationIcon());
+    emit FirstFrameShown();
+  });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
-  grid_ = MakeScoreGrid(client);
-  turn_ = MakeTurnPanel(client);
-  info_ = MakeMoveLog(client);
+  grid_ = MakeScoreGrid(client_);
+  turn_ = MakeTurnPanel(client_);
+  info_ = MakeMoveLog(client_);
   info_->installEventFilter(this);
-  results_ = new GameResultPanels(client);
   tableView_->setFocusPolicy(Qt::StrongFocus);
   tableView_->setFocus();
 }
@@ -195,43 +173,34 @@ int TForm1::HelpContext() const {
   return game_.state.RoundActive ? kHelpInRound : kHelpOutsideRound;
 }
 
-template <class F>
-void TForm1::EngineCall(F&& call, bool moves) {
+void TForm1::Input(const TableInput& input) {
+  // Messages raised inside the engine wait until it has returned, and the views hear of the
+  // outermost input only: one made in a dialog's loop inside it is part of its record.
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
   };
-  // The table shows what the outermost input changed as it moves there.
-  if (engineDepth_ == 0) {
-    if (moves) {
-      motion_->BeforeInput();
-    } else {
-      motion_->Finish();
-    }
-  }
+  InputRecord record;
   {
     Depth depth(engineDepth_);
-    if constexpr (std::is_same_v<std::invoke_result_t<F>, InputRecord>) {
-      const InputRecord record = call();
-      // Still inside the call: what it raises waits for the messages below.
-      if (engineDepth_ == 1 && afterInput) afterInput(record);
-    } else {
-      call();
-    }
+    record = OnInput(game_, input);
+    // The kept game is saved first, then the rating writes it names are made, all before the
+    // views hear of the input; what they raise waits with the engine's messages.
+    if (engineDepth_ == 1 && afterInput) afterInput(record);
   }
   if (engineDepth_ == 0) {
-    if (moves) motion_->AfterInput();
-    tableView_->Hints().Refresh();
-    tableView_->RefreshAccessibleText();
-    keyboard_->TableChanged();
+    changes_.Tell(record);
+    QueueTableReports();
     ShowQueuedMessages();
   }
 }
 
 void TForm1::Game1Click() {
   if (game_.newGameAllowed && mayStartNewGame && !mayStartNewGame()) return;
-  EngineCall([this] { return OnInput(game_, TableInput::NewGame()); });
+  Input(TableInput::NewGame());
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -244,17 +213,12 @@ void TForm1::SetGameWaiting(bool waiting) {
   continue1_->setEnabled(waiting);
   tableView_->SetIdleNote(waiting ? tr("Неоконченная игра ждет: меню Menu, пункт Continue.")
                                   : QString());
-  tableView_->Hints().Refresh();
-  tableView_->RefreshAccessibleText();
-}
-
-void TForm1::RestoreGame(const SavedGame& saved) {
-  EngineCall([this, &saved] { RestoreSavedGame(game_, saved); }, /*moves=*/false);
+  changes_.Tell(InputRecord{});
 }
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
-  EngineCall([this] { return OnInput(game_, TableInput::PacingChanged()); });
+  Input(TableInput::PacingChanged());
 }
 
 void TForm1::Help2Click() { OpenHelp(kHelpOutsideRound); }
@@ -268,20 +232,14 @@ void TForm1::OpenHelp(int context) {
   ShowHelp(context, this);
 }
 
-void TForm1::TableMouseDown(int x, int y) {
-  keyboard_->Clicked(x, y);
-  EngineCall([this, x, y] { return OnInput(game_, TableInput::ClickAt(x, y)); });
-}
+void TForm1::TableMouseDown(int x, int y) { Input(TableInput::ClickAt(x, y)); }
 
-void TForm1::TurnTimerTick() {
-  EngineCall([this] { return OnInput(game_, TableInput::TimerTick()); });
-}
+void TForm1::TurnTimerTick() { Input(TableInput::TimerTick()); }
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   RetranslateMenu();
-  keyboard_->RefreshCaptions();
   RetranslateSideControls(*grid_, *turn_, *info_);
   // What the engine has told the window so far, said again: the log keeps its place.
   ShowCaption();
@@ -289,8 +247,16 @@ void TForm1::changeEvent(QEvent* event) {
   for (const ShownLogLine& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
   info_->ReplaceLines(lines);
   grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
-  results_->Retranslate(game_);
-  tableView_->RefreshAccessibleText();
+  // Then the views' words, once the window's own are in place.
+  for (const std::function<void()>& retranslate : retranslations_) retranslate();
+}
+
+QAction* TForm1::AddOption(const char* name) {
+  auto* item = new QAction(options_);
+  item->setObjectName(name);
+  options_->insertAction(findChild<QMenu*>("Language")->menuAction(), item);
+  RetranslateMenu();
+  return item;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -351,7 +317,7 @@ std::vector<LoggedMove> TForm1::LoggedMoves() const {
 
 void TForm1::ClearLog() {
   logged_.clear();
-  info_->clear();
+  info_->Clear();
 }
 
 void TForm1::ShowTurnCaption(int seat) {
@@ -363,7 +329,7 @@ void TForm1::ShowCaption() {
   const int seat = captionSeat_;
   if (!seat) return;
   turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
-  turn_->setToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet));
+  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
@@ -377,9 +343,6 @@ void TForm1::SetControlVisible(GameControl control, bool visible) {
     case GameControl::StringTurn: turn_->setVisible(visible); break;
     case GameControl::Info: info_->setVisible(visible); break;
   }
-  // The result stands in the caption's and the log's places from the settlement to the click
-  // that clears the table.
-  results_->Follow(game_);
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
@@ -387,9 +350,15 @@ void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
 void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
   const RatingWrite write =
       kind == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
-  // One warning per kind of write and cause, however many seats and rounds it hits.
-  for (const std::string& text : tableReports_.After(write, result)) {
-    QueueMessage(true, QString::fromStdString(text));
+  tableReports_.Add(write, result);
+  // The writes of an input are told together once it is over; one made outside any input is
+  // told at once.
+  if (engineDepth_ == 0) QueueTableReports();
+}
+
+void TForm1::QueueTableReports() {
+  for (const TableReport& report : tableReports_.Settle()) {
+    QueueMessage(report.warning, QString::fromStdString(report.text));
   }
 }
 

@@ -14,23 +14,22 @@
 #include <vector>
 
 #include "engine/rules/game_table.h"
-#include "engine/rules/input_record.h"
 #include "engine/rules/saved_game.h"
 #include "engine/rules/seam.h"
+#include "engine/table/table_input.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
+#include "ui/table_changes.h"
 
 class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 
 namespace vistra {
 
-class GameResultPanels;
-class KeyboardPlay;
 class MoveLog;
 class ScoreGrid;
-class TableMotion;
 class TurnPanel;
 class TableView;
 
@@ -48,7 +47,23 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void AttachDialogs(QDialog* configGame, QDialog* about);
 
   GameTable& Game() { return game_; }
-  KeyboardPlay& Keyboard() { return *keyboard_; }
+  // Every input from the window goes in here (a click, a tick, a menu command, a key's move):
+  // once the engine has returned, the views that follow the table hear what it did, then the
+  // messages it raised are shown.
+  void Input(const TableInput& input);
+  // Where the views that follow the table attach.
+  TableChanges& Changes() { return changes_; }
+  TableView& Table() { return *tableView_; }
+  MoveLog& Log() { return *info_; }
+  // The client area below the menu, which holds the table and the right-hand column.
+  QWidget& Client() { return *client_; }
+  // A new item of the "Option" menu, under its object name (its caption follows the language),
+  // after those added before it and before "Language".
+  QAction* AddOption(const char* name);
+  // Called after the window has said its own words again in a newly chosen language.
+  void AfterRetranslation(std::function<void()> retranslate) {
+    retranslations_.push_back(std::move(retranslate));
+  }
   // The help topic F1 opens now: 2 during a round, 1 otherwise.
   int HelpContext() const;
 
@@ -66,17 +81,17 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void RatingWritten(RatingChange kind, const TableIoResult& result);
   // A warning for the player, shown once the engine call under way (if any) has returned.
   void Warn(const QString& text) { QueueMessage(true, text); }
+  // What the history has to tell the player (once a run): shown as the table's messages are.
+  void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
 
   // The kept game's part, wired at start-up: whether "Game" may go on to the selection (a
   // question while an unfinished game waits), what "Continue" does, and what follows every
-  // outermost input, with its record.
+  // outermost input before the views hear of it (the save, then the rating writes it names).
   std::function<bool()> mayStartNewGame;
   std::function<void()> onContinue;
   std::function<void(const InputRecord& record)> afterInput;
   // "Continue" is enabled while an unfinished game waits; the idle table then says so.
   void SetGameWaiting(bool waiting);
-  // Puts a kept game back on the table as it was, at once (nothing travels to it).
-  void RestoreGame(const SavedGame& saved);
   // The move log's entries since it was last emptied, as the engine gave them.
   std::vector<LoggedMove> LoggedMoves() const;
 
@@ -94,6 +109,12 @@ class TForm1 : public QMainWindow, public TableNotifications {
  signals:
   // F1 or Help > Help asked for this topic (the window opens it itself).
   void HelpRequested(int context);
+  // The table's first frame is on the screen: what may wait until then begins now.
+  void FirstFrameShown();
+  // "Menu" > "Statistics".
+  void StatisticsRequested();
+  // The history has written a record (emitted on this thread).
+  void HistoryWritten();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -124,28 +145,25 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
-  // Every entry into the engine goes through here, so that messages raised inside it wait
-  // until it has returned. An input's call returns its record; moves: whatever the call
-  // changes travels there (not so for a game put back).
-  template <class F>
-  void EngineCall(F&& call, bool moves = true);
   void QueueMessage(bool warning, const QString& text);
+  // What the rating writes of the input just over have to tell.
+  void QueueTableReports();
   void ShowQueuedMessages();
   std::string SeatName(int seat) const;
 
   TableFile& table_;
   GameTable game_;
 
+  TableChanges changes_;
+  std::vector<std::function<void()>> retranslations_;
+  QWidget* client_ = nullptr;
   TableView* tableView_ = nullptr;
-  TableMotion* motion_ = nullptr;
   ScoreGrid* grid_ = nullptr;
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
-  GameResultPanels* results_ = nullptr;
   QAction* game1_ = nullptr;
   QAction* continue1_ = nullptr;
-  QAction* keyboardItem_ = nullptr;
-  KeyboardPlay* keyboard_ = nullptr;
+  QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;

@@ -7,6 +7,9 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/main_window.h"
 
 namespace vistra {
 
@@ -78,6 +81,77 @@ void WholeEntryScroll::SnapValue(int value) {
   if (adjusting_) return;
   const int snapped = EntryStart(value, false);
   if (snapped != value) bar_->setValue(snapped);
+}
+
+MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
+
+void MoveLog::AddLine(const QString& line) {
+  QWidget* view = viewport();
+  if (!added_ && (!view->isVisible() || !view->updatesEnabled())) {
+    const WholeEntryScroll::Place place = entries_->Current();
+    appendPlainText(line);
+    entries_->Restore(place);
+    return;
+  }
+  if (!added_) {
+    // Appending relays the last line out and asks for it and the new one to be painted, and a
+    // scroll may repaint the whole view. Updates are held back until the input is over, and
+    // then the pixels are moved by exactly as much as the lines did.
+    const QTextBlock before = document()->lastBlock();
+    added_ = Added{entries_->Current(), before, document()->isEmpty(),
+                   blockBoundingGeometry(before).translated(contentOffset()).top()};
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+  }
+  appendPlainText(line);
+}
+
+void MoveLog::ShowAdded() {
+  if (!added_) return;
+  const Added added = *added_;
+  added_.reset();
+  QWidget* view = viewport();
+  entries_->Restore(added.place);
+  view->setAttribute(Qt::WA_UpdatesDisabled, false);
+  const qreal shift =
+      blockBoundingGeometry(added.before).translated(contentOffset()).top() - added.oldTop;
+  const int dy = static_cast<int>(std::lround(shift));
+  if (std::abs(shift - dy) > 1e-6) {
+    // Lines of fractional height: moved pixels would not land where the text now lies.
+    view->update();
+    return;
+  }
+  if (dy != 0) view->scroll(0, dy);
+  // Into an empty log the first line goes into its one empty block.
+  QRectF lines;
+  for (QTextBlock b = added.wasEmpty ? added.before : added.before.next(); b.isValid();
+       b = b.next()) {
+    lines |= blockBoundingGeometry(b).translated(contentOffset());
+  }
+  view->update(lines.toAlignedRect() & view->rect());
+}
+
+void MoveLog::Clear() {
+  if (added_) {
+    added_.reset();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+  }
+  clear();
+}
+
+void MoveLog::ReplaceLines(const QStringList& lines) {
+  ShowAdded();
+  const WholeEntryScroll::Place place = entries_->Current();
+  // The entry at the top of the view, found again by its number once the lines are new.
+  const int top = document()->findBlockByLineNumber(place.value).blockNumber();
+  clear();
+  for (const QString& line : lines) appendPlainText(line);
+  const QTextBlock again = document()->findBlockByNumber(std::max(top, 0));
+  entries_->Restore({place.atEnd, again.isValid() ? again.firstLineNumber() : 0});
+}
+
+void AttachLogFollower(TForm1& window) {
+  MoveLog* log = &window.Log();
+  window.Changes().Attach([log](const InputRecord& /*record*/) { log->ShowAdded(); });
 }
 
 }  // namespace vistra

@@ -45,7 +45,8 @@ QString MoveWords::LogLine(const QString& name, int rank, int extra) {
   }
   // The count is not inflected: "карты" whatever the number (a seven makes it 2 or 4).
   //: A log line: %1 the player's name, %2 the number of cards taken (2 or 4).
-  if (extra != -1) return tr("%1 берет %2 карты и пропускает ход").arg(name, QString::number(extra));
+  if (extra != -1)
+    return tr("%1 берет %2 карты и пропускает ход").arg(name, QString::number(extra));
   //: A log line: %1 the player's name.
   return tr("%1 пропускает ход").arg(name);
 }

@@ -1,8 +1,11 @@
-// The table geometry's rectangles and points as Qt takes them.
+// The table geometry's rectangles and points as Qt takes them, and the pixel a mouse event is on.
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
+
+#include <cmath>
 
 #include "engine/table/table_geometry.h"
 
@@ -18,5 +21,11 @@ inline Rect FromQRect(const QRect& r) {
 }
 
 inline QPoint ToQPoint(Point p) { return QPoint(p.x, p.y); }
+
+// The client pixel a mouse event falls in (on a scaled screen its position is fractional).
+inline QPoint PixelUnder(const QMouseEvent& event) {
+  const QPointF at = event.position();
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
 
 }  // namespace vistra

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "engine/table/table_geometry.h"
+#include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/round_words.h"
 #include "ui/side_controls.h"
@@ -50,6 +51,8 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
   winner_->setWordWrap(false);
   totals_ = new QLabel(client);
   totals_->setObjectName("GameTotals");
+  // The lines begin with players' names, shown as they are.
+  totals_->setTextFormat(Qt::PlainText);
   totals_->setGeometry(ToQRect(kMoveLogRect));
   totals_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   totals_->setContentsMargins(kTotalsPad, 0, kTotalsPad, 0);
@@ -91,16 +94,11 @@ void GameResultPanels::SetTexts(const QStringList& winner, const QString& senten
   totals_->setAccessibleDescription(totals.join("; "));
 }
 
-QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) {
-  QStringList tips{QString()};
-  for (int row = 1; row < sheet.RowCount(); ++row) {
-    tips << RoundWords::SheetRowText(report, sheet, row);
-  }
-  return tips;
-}
-
-QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet) {
-  return seat < 0 ? RoundWords::DealNeededText(report, sheet) : QString();
+void AttachResultPanels(TForm1& window) {
+  auto* panels = new GameResultPanels(&window.Client());
+  window.Changes().Attach(
+      [panels, &window](const InputRecord& /*record*/) { panels->Follow(window.Game()); });
+  window.AfterRetranslation([panels, &window] { panels->Retranslate(window.Game()); });
 }
 
 }  // namespace vistra

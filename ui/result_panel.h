@@ -1,7 +1,7 @@
 // The game's result in the right-hand column: after the settlement, until the click that clears
 // the table, the winner stands in the turn caption's place and every seat's final total with
 // the rating change of the whole game in the move log's place (the caption and the log
-// themselves stay hidden). Also the texts that explain the sheet's rows and the deal caption.
+// themselves stay hidden).
 #pragma once
 
 #include <QLabel>
@@ -13,6 +13,7 @@
 
 namespace vistra {
 
+class TForm1;
 class TurnPanel;
 
 class GameResultPanels : public QObject {
@@ -43,10 +44,7 @@ class GameResultPanels : public QObject {
 int FittingLinesPixelSize(const QLabel& label, const QStringList& lines, int largest, int smallest,
                           int pad);
 
-// Each sheet row's tooltip, by row (row 0, the names, has none).
-QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet);
-// The tooltip of the turn caption for a seat: who went out and that a click deals, while the
-// caption asks for a deal; none otherwise.
-QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet);
+// Puts the result panels in the window's right-hand column, following every input.
+void AttachResultPanels(TForm1& window);
 
 }  // namespace vistra

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "ui/move_log.h"
 #include "ui/pictures.h"
 #include "ui/qt_geometry.h"
 
@@ -89,13 +90,15 @@ QFont NameFont(const QFont& bold, const QString& name, int room) {
 
 }  // namespace
 
-TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) {}
+// Its captions carry players' names, which are shown as they are, markup or not.
+TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 int TurnPanel::TextRoom() const { return width() - 6; }
 
 void TurnPanel::SetCaption(const QString& caption) {
   // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type = FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
+  const QFont type =
+      FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
   if (type != font()) setFont(type);
   setText(caption);
 }
@@ -191,7 +194,7 @@ bool ScoreGrid::event(QEvent* event) {
     event->ignore();
   } else {
     // The row's band: the tip goes once the pointer leaves it.
-    QToolTip::showText(help->globalPos(), tip, this,
+    QToolTip::showText(help->globalPos(), PlainToolTip(tip), this,
                        QRect(0, row * (kRowHeight + kLineWidth), width(), kRowHeight));
   }
   return true;
@@ -253,47 +256,6 @@ TurnPanel* MakeTurnPanel(QWidget* parent) {
   return panel;
 }
 
-MoveLog::MoveLog(QWidget* parent) : QPlainTextEdit(parent), entries_(new WholeEntryScroll(this)) {}
-
-void MoveLog::AddLine(const QString& line) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  QWidget* view = viewport();
-  if (!view->isVisible() || !view->updatesEnabled()) {
-    appendPlainText(line);
-    entries_->Restore(place);
-    return;
-  }
-  // Appending relays the last line out and asks for both it and the new one to be painted,
-  // and the scroll after it may repaint the whole view. Updates are held back while it
-  // happens, and then the pixels are moved by exactly as much as the lines did.
-  const QTextBlock before = document()->lastBlock();
-  const qreal oldTop = blockBoundingGeometry(before).translated(contentOffset()).top();
-  view->setAttribute(Qt::WA_UpdatesDisabled, true);
-  appendPlainText(line);
-  entries_->Restore(place);
-  view->setAttribute(Qt::WA_UpdatesDisabled, false);
-  const qreal shift = blockBoundingGeometry(before).translated(contentOffset()).top() - oldTop;
-  const int dy = static_cast<int>(std::lround(shift));
-  if (std::abs(shift - dy) > 1e-6) {
-    // Lines of fractional height: moved pixels would not land where the text now lies.
-    view->update();
-    return;
-  }
-  if (dy != 0) view->scroll(0, dy);
-  const QRectF added = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-  view->update(added.toAlignedRect() & view->rect());
-}
-
-void MoveLog::ReplaceLines(const QStringList& lines) {
-  const WholeEntryScroll::Place place = entries_->Current();
-  // The entry at the top of the view, found again by its number once the lines are new.
-  const int top = document()->findBlockByLineNumber(place.value).blockNumber();
-  clear();
-  for (const QString& line : lines) appendPlainText(line);
-  const QTextBlock again = document()->findBlockByNumber(std::max(top, 0));
-  entries_->Restore({place.atEnd, again.isValid() ? again.firstLineNumber() : 0});
-}
-
 MoveLog* MakeMoveLog(QWidget* parent) {
   auto* log = new MoveLog(parent);
   log->setObjectName("Info");
@@ -325,5 +287,9 @@ void RetranslateSideControls(ScoreGrid& grid, TurnPanel& turn, MoveLog& log) {
 }
 
 QPalette ColumnPalette(const QPalette& palette) { return PaperPalette(palette); }
+
+QString PlainToolTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
 
 }  // namespace vistra

@@ -1,10 +1,9 @@
-// The three controls of the window's right-hand column: the score sheet StringGrid1, the turn
-// caption StringTurn and the move log Info, with their looks.
+// The three controls of the window's right-hand column with their looks: the score sheet
+// StringGrid1, the turn caption StringTurn and the move log Info (move_log.h).
 #pragma once
 
 #include <QLabel>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +18,10 @@ namespace vistra {
 // The column's paper and ink, the same in every state, so that nothing greys when the window is
 // inactive.
 QPalette ColumnPalette(const QPalette& palette);
+
+// A tooltip that shows text as it stands: Qt would take a text that looks like markup (a
+// player's name such as "<b>b</b>") for rich text and render it.
+QString PlainToolTip(const QString& text);
 
 // A panel caption with a raised inner and a lowered outer bevel, one pixel each.
 class TurnPanel : public QLabel {
@@ -82,24 +85,6 @@ class ScoreGrid : public QWidget {
   int columns_ = 0;
   std::vector<std::vector<QString>> cells_;
   QStringList rowTips_;
-};
-
-// The move log Info: read-only wrapped lines with a vertical scroll bar, scrolled by whole
-// entries.
-class MoveLog : public QPlainTextEdit {
- public:
-  explicit MoveLog(QWidget* parent);
-
-  // Adds a line at the end. Only the new line (and the strip a scroll uncovers below it) is
-  // painted: the lines above keep their pixels, moved by the scroll that keeps the end in view.
-  // The view follows it while it stood at the end, and stays where it was otherwise.
-  void AddLine(const QString& line);
-  // Puts these lines in place of the log's, with the view on the same entry as before (or at
-  // the end again when it stood there).
-  void ReplaceLines(const QStringList& lines);
-
- private:
-  WholeEntryScroll* entries_;
 };
 
 ScoreGrid* MakeScoreGrid(QWidget* parent);

@@ -1,13 +1,17 @@
 #include "ui/table_hints.h"
 
+#include <QAction>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QWidget>
 
 #include <algorithm>
 
+#include "ui/main_window.h"
 #include "ui/qt_geometry.h"
+#include "ui/table_view.h"
 
 namespace vistra {
 
@@ -42,9 +46,29 @@ Qt::CursorShape CursorShape(TableCursor cursor) {
   return cursor == TableCursor::kPointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-TableHints::TableHints(QWidget& table, const GameTable& game) : table_(table), game_(game) {
+TableHints::TableHints(TableView& table, const GameTable& game)
+    : QObject(&table), table_(table), game_(game) {
   // The cursor follows the mouse over the table without a button held.
   table_.setMouseTracking(true);
+  table_.installEventFilter(this);
+  table_.AddOverlay([this](QPainter& painter, const QRegion& dirty) { Paint(painter, dirty); });
+}
+
+bool TableHints::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &table_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::ToolTip: ShowTooltip(*static_cast<QHelpEvent*>(event)); return true;
+    // The mouse may not have moved before a press: the cursor after the press follows from here.
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        MouseAt(PixelUnder(*static_cast<QMouseEvent*>(event)));
+      }
+      break;
+    case QEvent::MouseMove: MouseAt(PixelUnder(*static_cast<QMouseEvent*>(event))); break;
+    case QEvent::Leave: MouseLeft(); break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 std::vector<HintOutline> TableHints::Wanted() const {
@@ -95,8 +119,8 @@ void TableHints::FollowMouse() {
 
 QString TableHints::TooltipAt(QPoint at) const {
   QString text = Said(TableTooltipAt(Situation(), on_, at.x(), at.y()));
-  if (text.isEmpty() || game_.sheet.Visible || idleNote_.isEmpty()) return text;
-  return text + QLatin1Char(' ') + idleNote_;
+  if (text.isEmpty() || table_.IdleNote().isEmpty()) return text;
+  return text + QLatin1Char(' ') + table_.IdleNote();
 }
 
 void TableHints::ShowTooltip(const QHelpEvent& event) {
@@ -106,6 +130,19 @@ void TableHints::ShowTooltip(const QHelpEvent& event) {
   } else {
     QToolTip::showText(event.globalPos(), text, &table_);
   }
+}
+
+}  // namespace vistra
+
+namespace vistra {
+
+void AttachHints(TForm1& window) {
+  auto* hints = new TableHints(window.Table(), window.Game());
+  // Off at a first start; the kept settings may switch it on before the window shows.
+  QAction* item = window.AddOption("Hints");
+  item->setCheckable(true);
+  QObject::connect(item, &QAction::toggled, hints, [hints](bool on) { hints->SetOn(on); });
+  window.Changes().Attach([hints](const InputRecord& /*record*/) { hints->Refresh(); });
 }
 
 }  // namespace vistra

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <QRegion>
 
@@ -16,9 +17,11 @@
 
 class QHelpEvent;
 class QPainter;
-class QWidget;
 
 namespace vistra {
+
+class TForm1;
+class TableView;
 
 // A saturated orange that stands out from the felt, the cream faces and the blue backs alike.
 inline constexpr QColor kHintColor{0xff, 0x6a, 0x00};
@@ -33,11 +36,13 @@ QRegion HintOutlineRegion(const std::vector<HintOutline>& outlines);
 
 Qt::CursorShape CursorShape(TableCursor cursor);
 
-// The table widget's share of the help: it follows the mouse, sets the cursor, answers tooltip
-// events and draws the outlines while hints are on.
-class TableHints {
+// The help the table gives: it follows the mouse over the table, sets the cursor, answers the
+// table's tooltip events and draws the outlines over it while hints are on.
+class TableHints : public QObject {
+  Q_OBJECT
+
  public:
-  TableHints(QWidget& table, const GameTable& game);
+  TableHints(TableView& table, const GameTable& game);
 
   bool On() const { return on_; }
   // Hints on or off: repaints only the outlines that come or go.
@@ -57,23 +62,25 @@ class TableHints {
   // The outlines painted now (empty while hints are off).
   const std::vector<HintOutline>& Shown() const { return shown_; }
 
-  // Added to the felt's tooltip on the idle table.
-  void SetIdleNote(const QString& note) { idleNote_ = note; }
-  const QString& IdleNote() const { return idleNote_; }
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TableSituation Situation() const { return SituationOf(game_); }
-  // What the table says at a client pixel, the idle note included.
+  // What the table says at a client pixel, the idle table's note included.
   QString TooltipAt(QPoint at) const;
   std::vector<HintOutline> Wanted() const;
   void FollowMouse();
 
-  QWidget& table_;
+  TableView& table_;
   const GameTable& game_;
   bool on_ = false;
   std::vector<HintOutline> shown_;
   std::optional<QPoint> mouse_;
-  QString idleNote_;
 };
+
+// Gives the window's table its help, with "Option" > "Hints" (off at every start) for the
+// outlines, following every input.
+void AttachHints(TForm1& window);
 
 }  // namespace vistra

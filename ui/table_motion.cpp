@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
+#include <QMenu>
+
 #include "engine/table/table_layout.h"
+#include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
 
@@ -31,7 +35,7 @@ TableMotion::TableMotion(TableView& view, const GameTable& game)
   clock = [this] { return steady_.elapsed(); };
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &TableMotion::Frame);
-  view_.movingTable = [this] { return MovingTable(); };
+  shown_ = TableLayout(game_.state, game_.sheet.Visible);
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -40,26 +44,23 @@ TableMotion::~TableMotion() { QCoreApplication::instance()->removeEventFilter(th
 
 void TableMotion::SetEnabled(bool on) {
   if (!on) Finish();
+  // Off, nothing is kept; on again, the next input starts from the table as it shows then.
+  if (on && !enabled_) shown_ = TableLayout(game_.state, game_.sheet.Visible);
   enabled_ = on;
-  haveBefore_ = false;
 }
 
-void TableMotion::BeforeInput() {
+void TableMotion::Follow(const InputRecord& record) {
   Finish();
-  haveBefore_ = enabled_;
-  if (enabled_) before_ = TableLayout(game_.state, game_.sheet.Visible);
-}
-
-void TableMotion::AfterInput() {
-  if (!enabled_ || !haveBefore_) return;
-  haveBefore_ = false;
+  if (!enabled_) return;
   after_ = TableLayout(game_.state, game_.sheet.Visible);
-  movements_ = TableMovements(before_, after_);
+  movements_ = TableMovements(record, shown_, after_);
+  shown_ = after_;
   if (movements_.empty()) return;
   endMs_ = MotionEndMs(movements_);
   startedAt_ = clock();
   shownAt_ = 0;
   frame_ = MotionFrame(after_, movements_, 0);
+  view_.ShowMoving(&frame_);
   Repaint(MotionFrameAreas(movements_, -1, 0));
   timer_.start(FrameIntervalMs(view_));
 }
@@ -80,6 +81,7 @@ void TableMotion::ShowAt(int t) {
   if (t >= endMs_) {
     // From here on the table paints the game as it stands, which is the end of the movements.
     movements_.clear();
+    view_.ShowMoving(nullptr);
     timer_.stop();
   } else {
     frame_ = MotionFrame(after_, movements_, t);
@@ -97,6 +99,16 @@ bool TableMotion::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (Moving() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) Finish();
   return QObject::eventFilter(watched, event);
+}
+
+void AttachMotion(TForm1& window) {
+  auto* motion = new TableMotion(window.Table(), window.Game());
+  // On at a first start: a moving card changes no rule, text or final place.
+  QAction* item = window.AddOption("Animation");
+  item->setCheckable(true);
+  item->setChecked(true);
+  QObject::connect(item, &QAction::toggled, motion, [motion](bool on) { motion->SetEnabled(on); });
+  window.Changes().Attach([motion](const InputRecord& record) { motion->Follow(record); });
 }
 
 }  // namespace vistra

@@ -1,7 +1,7 @@
-// The table in motion on the screen: after each input the pictures travel from where they were
-// to where the game now puts them, drawn at the screen's frame rate, with only what a frame
-// changes repainted. The game's state is final before the first frame; a key, a button press
-// or the next input first takes every movement to its end.
+// The table in motion on the screen: after each input the pictures travel, as its record says,
+// from where the table showed them to where the game now puts them, drawn at the screen's frame
+// rate, with only what a frame changes repainted. The game's state is final before the first
+// frame; a key, a button press or the next input first takes every movement to its end.
 #pragma once
 
 #include <QElapsedTimer>
@@ -16,13 +16,14 @@
 
 namespace vistra {
 
+class TForm1;
 class TableView;
 
 class TableMotion : public QObject {
   Q_OBJECT
 
  public:
-  // Moves the table of `game` in `view`, which owns it and asks it what to draw meanwhile.
+  // Moves the table of `game` in `view`, which owns it and paints the frames it is given.
   TableMotion(TableView& view, const GameTable& game);
   ~TableMotion() override;
 
@@ -34,10 +35,9 @@ class TableMotion : public QObject {
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
 
-  // Before an input: what moves arrives, and the table as it shows then is kept.
-  void BeforeInput();
-  // After the input: the movements from the kept table to the table as it stands begin.
-  void AfterInput();
+  // The table changed as the record says: what still moves arrives, and the movements from the
+  // table as it showed to the table as it stands now begin.
+  void Follow(const InputRecord& record);
   // Takes every movement to its end at once.
   void Finish();
   // Shows the movements at the clock's present time; the timer calls it once per screen frame.
@@ -60,8 +60,7 @@ class TableMotion : public QObject {
   TableView& view_;
   const GameTable& game_;
   bool enabled_ = true;
-  bool haveBefore_ = false;
-  LaidOutTable before_;
+  LaidOutTable shown_;  // the table as the last input left it, where the next one starts
   LaidOutTable after_;
   LaidOutTable frame_;
   std::vector<Movement> movements_;
@@ -71,5 +70,9 @@ class TableMotion : public QObject {
   QElapsedTimer steady_;
   QTimer timer_;
 };
+
+// Gives the window's table its motion, with "Option" > "Animation" (on at every start), moving
+// after every input.
+void AttachMotion(TForm1& window);
 
 }  // namespace vistra

@@ -16,9 +16,8 @@ std::string TablePlayerBook::PlayerName(int record) {
 }
 
 int TablePlayerBook::PlayerRecordCount() {
-  std::vector<PlayerListing> players;
-  if (!ReadPlayerListing(table_, players).ok) return -1;
-  return static_cast<int>(players.size());
+  int count = 0;
+  return CountPlayerRecords(table_, count).ok ? count : -1;
 }
 
 void TablePlayerBook::AdjustPlayerScore(int record, int delta, RatingChange kind) {
@@ -34,6 +33,13 @@ std::vector<DueWrite> TablePlayerBook::TakeHeldWrites() { return std::exchange(h
 void TablePlayerBook::WriteNow(const DueWrite& write) {
   const TableIoResult result = vistra::AdjustPlayerScore(table_, write.record, write.delta);
   if (onWritten) onWritten(write.kind, result);
+  if (onRatingWritten) onRatingWritten(write.record, write.delta, write.kind, result.ok);
+}
+
+std::optional<int> TablePlayerBook::Rating(int record) const {
+  PlayerRecord bytes{};
+  if (!ReadPlayerRecord(table_, record, bytes).ok) return std::nullopt;
+  return RecordScore(bytes);
 }
 
 PlayerChoice TablePlayerBook::ChoosePlayers(const PlayerChoice& now) {

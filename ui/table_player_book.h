@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class TablePlayerBook : public PlayerBook {
   // Every rating write's result, failed or not (a write may also have had to put the table back
   // under its name); wired once at start-up to the window, which says what the player must know.
   std::function<void(RatingChange kind, const TableIoResult& result)> onWritten;
+  // The same write as the history keeps it: which record, by how much, and whether it was taken.
+  std::function<void(int record, int delta, RatingChange kind, bool written)> onRatingWritten;
+
+  // A record's rating as the table holds it now; none when it cannot be read.
+  std::optional<int> Rating(int record) const;
 
   std::string PlayerName(int record) override;
   int PlayerRecordCount() override;

@@ -1,5 +1,6 @@
-// The card table: paints GameState with the pictures by id, and hands left-button presses on.
-// It reads the game and decides nothing.
+// The card table: paints GameState with the pictures by id (or, while the table moves, the frame
+// it is given), then what the views over it draw, and says where the left button went down. It
+// reads the game and decides nothing.
 #pragma once
 
 #include <QRegion>
@@ -7,10 +8,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "engine/rules/game_table.h"
 #include "engine/table/table_layout.h"
-#include "ui/table_hints.h"
 
 class QPainter;
 
@@ -27,64 +28,56 @@ void PaintTable(QPainter& painter, const GameState& g, bool sheetVisible, const 
 void PaintTableByRects(QPainter& painter, const GameState& g, bool sheetVisible,
                        const QRegion& dirty);
 
-// What assistive technology is told about the table: whose turn it is, what a click on the felt
-// does now, the pile's top card, the ordered suit and the human's cards.
-QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing = false);
-
 class TableView : public QWidget {
   Q_OBJECT
 
  public:
+  // Draws over the painted table, within what is being painted (dirty, in client pixels).
+  using Overlay = std::function<void(QPainter& painter, const QRegion& dirty)>;
+
   TableView(const GameTable& table, QWidget* parent = nullptr);
 
-  // Left-button presses at client pixel (x, y) go here; other buttons do nothing.
-  std::function<void(int x, int y)> onLeftButton;
-  // Called once, from the event loop, after the first frame has been painted.
-  std::function<void()> onFirstFrame;
+  // While the table moves, the frame to paint in place of the game as it stands (kept by the one
+  // who moves it); nullptr paints the game again. Repainting is the mover's to ask.
+  void ShowMoving(const LaidOutTable* frame) { moving_ = frame; }
+  const LaidOutTable* Moving() const { return moving_; }
+  // Drawn over the table after it, in the order they were added.
+  void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+  // The place of the table the keyboard stands on, which its accessible name ends with; empty
+  // for none.
+  void SetPlaceName(const QString& name) { placeName_ = name; }
+  const QString& PlaceName() const { return placeName_; }
 
-  // What to paint while the table moves (the table in motion keeps it), else nullptr.
-  std::function<const LaidOutTable*()> movingTable;
-
-  // Whether assistive technology listens; only then is the description built after a move.
-  std::function<bool()> assistiveTechnologyActive;
-  // Drawn over the table after it (the keyboard's focus mark), within what is being painted.
-  std::function<void(QPainter&)> paintOver;
-  // The keyboard's focused place, added to the table's accessible name when not empty.
-  std::function<QString()> focusedPlace;
-
-  // The description as it stands, built on request (assistive technology asks through the
-  // table's accessible interface).
-  QString Description() const;
-  // Tells assistive technology when the table's description has changed; nothing when none
-  // listens.
-  void RefreshAccessibleText();
-  // How many times assistive technology has been told that the description changed.
-  int DescriptionChanges() const { return descriptionChanges_; }
-
-  // The cursor, the tooltips and the hint outlines.
-  TableHints& Hints() { return hints_; }
+  const GameTable& Game() const { return table_; }
 
   // A sentence the idle table adds to its felt's tooltip and to its description (an unfinished
   // game waits); empty for none.
-  void SetIdleNote(const QString& note) { hints_.SetIdleNote(note); }
+  void SetIdleNote(const QString& note) { idleNote_ = note; }
+  // The note while the table is idle, else empty.
+  QString IdleNote() const { return table_.sheet.Visible ? QString() : idleNote_; }
+
+ signals:
+  // The left button went down at client pixel (x, y); other buttons do nothing.
+  void LeftButtonPressed(int x, int y);
+  // Sent once, from the event loop, after the first frame has been painted.
+  void FirstFramePainted();
 
  protected:
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
   // Nothing on the table depends on focus: gaining or losing it repaints nothing.
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const GameTable& table_;
+  const LaidOutTable* moving_ = nullptr;
+  std::vector<Overlay> overlays_;
+  QString placeName_;
+  QString idleNote_;
   bool painted_ = false;
-  QString toldDescription_;
-  int descriptionChanges_ = 0;
-  TableHints hints_;
 };
 
 }  // namespace vistra

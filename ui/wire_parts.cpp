@@ -1,10 +1,18 @@
 #include "ui/wire_parts.h"
 
 #include <QAction>
+#include <QMetaObject>
 
 #include <utility>
 
+#include "history/history_messages.h"
 #include "ui/keyboard_play.h"
+#include "ui/move_log.h"
+#include "ui/result_panel.h"
+#include "ui/table_description.h"
+#include "ui/table_hints.h"
+#include "ui/table_motion.h"
+#include "ui/statistics_window.h"
 
 namespace vistra {
 
@@ -16,6 +24,39 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   players.onWritten = [&window](RatingChange kind, const TableIoResult& result) {
     window.RatingWritten(kind, result);
   };
+  // The views that follow the table; "Option" lists their items in this order.
+  AttachHints(window);
+  AttachKeyboard(window);
+  AttachMotion(window);
+  AttachTableDescription(window);
+  AttachResultPanels(window);
+  AttachLogFollower(window);
+}
+
+void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
+                 const TableFile& table) {
+  players.onRatingWritten = [&history](int record, int delta, RatingChange kind, bool written) {
+    history.Recorder().RatingWritten(record, delta, kind, written);
+  };
+  window.Changes().Attach(
+      [&window, &history](const InputRecord& r) { history.Recorder().Follow(window.Game(), r); });
+  QObject::connect(&window, &TForm1::FirstFrameShown, &window,
+                   [&history] { history.Writer().Open(); });
+  // The writer's news comes from its own thread: the window takes it on its thread.
+  history.Writer().onNotice = [&window](const HistoryProblem& problem, bool kept) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, problem, kept] {
+          window.HistoryNotice(HistoryMessages::Text(problem, kept), !kept);
+        },
+        Qt::QueuedConnection);
+  };
+  history.Writer().onWritten = [&window] {
+    QMetaObject::invokeMethod(
+        &window, [&window] { emit window.HistoryWritten(); }, Qt::QueuedConnection);
+  };
+  QObject::connect(&window, &TForm1::StatisticsRequested, &window,
+                   [&window, &table, &history] { ShowStatistics(window, table, history); });
 }
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
@@ -24,7 +65,7 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   auto* keyboard = window.findChild<QAction*>("Keyboard");
   auto* animation = window.findChild<QAction*>("Animation");
   hints->setChecked(start.hints);
-  window.Keyboard().SetOn(start.keyboard);
+  window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
   animation->setChecked(start.animation);
   config.SetPacing(start.pacing);
   // triggered comes from the player only, toggled from the program too.
@@ -50,7 +91,6 @@ void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept) {
   if (kept != nullptr) {
     keeper.onPacingRestored = [kept](const PacingSettings& pacing) { kept->SetPacing(pacing); };
   }
-  keeper.Open();
 }
 
 }  // namespace vistra

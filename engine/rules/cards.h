@@ -75,6 +75,13 @@ void SortHand(CardArray& cards, int n);
 // The card at p goes to position n; the cards behind it close up in order. A p outside 1..n
 // (or an n beyond the array) changes nothing.
 void MoveCardToEnd(CardArray& cards, int n, int p);
+// Where a card about to be played stood before it was brought to the end of its hand, and how
+// the hand was left: the cards behind it closed up (MoveCardToEnd), or the hand's last card took
+// its place (the computer's swap). Position 0 is the last card itself.
+struct PlayedFrom {
+  int position = 0;
+  bool lastTookItsPlace = false;
+};
 // Reseeds the generator from the clock and draws a seat 1..count; count is kept within 1..4.
 int PickRandomSeat(int count, ClockAndRandom& random);
 SuitCode NextSuit(SuitCode s, SuitCode largest);

@@ -2,7 +2,7 @@
 // the hands a computer seat can cover its own six and draw the same cards back in turn while the
 // human never gets the turn. The engine watches each run of computer steps (the steps between two
 // moments, seen between inputs, at which the human holds the turn or no round is under way) and
-// ends the game when a state of the run comes back.
+// ends the game when a state of the run comes back (endless_watch.h). Here: the states seen.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,6 @@
 #include "engine/rules/game_state.h"
 
 namespace vistra {
-
-struct GameTable;
 
 class EndlessGameDetector {
  public:
@@ -39,14 +37,5 @@ class EndlessGameDetector {
 // positions its count uses (what lies beyond is a left-over that no rule reads). Two states give
 // the same key exactly when no rule can tell them apart.
 std::string RunStateKey(const GameState& g);
-
-// Called by OnInput at the end of every input (a table click, a timer tick, the "Game" command,
-// a move), after the input's own work; computerStepped tells whether it made a computer step.
-// Returns true when the step brought back a state of the run and the game was ended.
-bool WatchComputerRun(GameTable& t, bool computerStepped);
-
-// Ends the game without a settlement: timer stopped, sheet, caption and log hidden, the idle
-// table, "Game" enabled, then the window is told. Ratings already written stay.
-void EndEndlessGame(GameTable& t);
 
 }  // namespace vistra

@@ -3,8 +3,6 @@
 // what the input under way has done so far.
 #pragma once
 
-#include <utility>
-
 #include "engine/rules/endless_game.h"
 #include "engine/rules/game_state.h"
 #include "engine/rules/input_record.h"
@@ -35,14 +33,5 @@ struct GameTable {
   InputRecord record{};
   int inputDepth = 0;
 };
-
-// The rules note what they have just done.
-inline void Record(GameTable& t, TableEvent event) { t.record.events.push_back(std::move(event)); }
-
-// Opens or closes the "Game" command, and shows it so.
-inline void AllowNewGame(GameTable& t, bool allowed) {
-  t.newGameAllowed = allowed;
-  t.view.SetGameMenuEnabled(allowed);
-}
 
 }  // namespace vistra

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/rules/computer.h"
+#include "engine/rules/game_table_writes.h"
 #include "engine/rules/scoring.h"
 
 namespace vistra {

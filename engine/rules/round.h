@@ -1,4 +1,5 @@
-// The round engine: deal, draw, play and pass, with every card's effect.
+// The round engine: deal, draw, play and pass, with every card's effect. The engine's own: from
+// outside it the table changes through OnInput alone.
 #pragma once
 
 #include "engine/rules/game_table.h"
@@ -12,16 +13,9 @@ bool DealRound(GameTable& t, int firstSeat);
 // Returns how many cards were taken: fewer than n only when stock and pile hold no more (or the
 // seat is none of 1..4).
 int DrawCards(GameTable& t, int seat, int n);
-// Where the card that PlayCard lays stood before it was brought to the end of the hand, and how
-// the hand was left: the cards behind it closed up (MoveCardToEnd), or the hand's last card took
-// its place (the computer's swap). Position 0 is the last card itself. The record tells the play
-// from there.
-struct PlayedFrom {
-  int position = 0;
-  bool lastTookItsPlace = false;
-};
-// The seat on turn plays the last card of its hand and the card's effect is applied. With no
-// seat on turn or an empty hand nothing happens.
+// The seat on turn plays the last card of its hand and the card's effect is applied; the record
+// tells the play from where the card stood before (`from`). With no seat on turn or an empty
+// hand nothing happens.
 void PlayCard(GameTable& t, PlayedFrom from = {});
 // The turn goes to the next seat; with no seat on turn nothing happens.
 void PassTurn(GameTable& t);

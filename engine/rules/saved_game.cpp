@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/game_table_writes.h"
+#include "engine/rules/saved_game_restore.h"
 
 namespace vistra {
 
@@ -49,6 +51,10 @@ class Writer {
     for (const auto v : a) I32(static_cast<std::int32_t>(v));
   }
   void Count(std::size_t n) { U32(static_cast<std::uint32_t>(n)); }
+  void Blob(const std::string& s) {
+    U32(static_cast<std::uint32_t>(s.size()));
+    out_ += s;
+  }
   std::string& Bytes() { return out_; }
 
  private:
@@ -82,6 +88,12 @@ class Reader {
   std::string Text() {
     const std::uint32_t n = U32();
     if (n > kMostBytes || !Take(n)) return Fail(std::string());
+    return std::string(in_.substr(at_ - n, n));
+  }
+  // Bytes of any length the input holds.
+  std::string Blob() {
+    const std::uint32_t n = U32();
+    if (!Take(n)) return Fail(std::string());
     return std::string(in_.substr(at_ - n, n));
   }
   template <class Array>
@@ -249,6 +261,8 @@ void WritePayload(Writer& w, const SavedGame& g) {
     w.I32(d.delta);
     w.Bool(d.kind == RatingChange::Settlement);
   }
+  w.I32(g.roundLed);
+  w.Blob(g.roundMoves);
 }
 
 void ReadPayload(Reader& r, SavedGame& g) {
@@ -281,6 +295,8 @@ void ReadPayload(Reader& r, SavedGame& g) {
     d.delta = r.I32();
     d.kind = r.Bool() ? RatingChange::Settlement : RatingChange::RoundPoints;
   }
+  g.roundLed = r.I32();
+  g.roundMoves = r.Blob();
 }
 
 // The table adds a rating change with 32-bit wrap-around, and so does this.
@@ -392,7 +408,9 @@ bool Sound(const SavedGame& g) {
     return false;
   }
   const bool delayOk = g.timer.periodMs >= 1 && g.timer.periodMs <= 5000;
-  return !g.timer.running || delayOk;
+  if (g.timer.running && !delayOk) return false;
+  return g.roundLed >= 0 && g.roundLed <= seats &&
+         (g.roundMoves.empty() || DecodeEvents(g.roundMoves).has_value());
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ struct SavedGame {
   std::vector<LoggedMove> log;
   std::vector<SavedSeat> seats;  // seats[s - 1] is seat s
   std::vector<DueWrite> dueWrites;
+  // The round under way as the history keeps it, so that it goes on there whole: the first seat
+  // of its deal and its moves so far (EncodeEvents).
+  int roundLed = 0;
+  std::string roundMoves;
   bool operator==(const SavedGame&) const = default;
 };
 
@@ -78,11 +82,6 @@ SavedGame SnapshotOf(const GameTable& t);
 
 // Whether a game under way is worth keeping: from its first deal to its settlement.
 bool GameUnderWay(const GameTable& t);
-
-// Puts a saved game back on the table and tells the window all it shows: the sheet, the three
-// controls, the log's entries, the caption and the whole table; the turn timer runs again as it
-// did. The pacing settings are the caller's to put back first.
-void RestoreSavedGame(GameTable& t, const SavedGame& saved);
 
 // The bytes kept, and reading them back.
 inline constexpr std::uint32_t kSavedGameVersion = 1;

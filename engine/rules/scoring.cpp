@@ -1,4 +1,5 @@
 #include "engine/rules/scoring.h"
+#include "engine/rules/game_table_writes.h"
 
 #include <algorithm>
 

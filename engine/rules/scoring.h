@@ -1,4 +1,5 @@
-// Round scoring and game settlement.
+// Round scoring and game settlement. The engine's own: from outside it the table changes
+// through OnInput alone.
 #pragma once
 
 #include "engine/rules/game_table.h"

@@ -4,24 +4,35 @@
 #include <utility>
 #include <vector>
 
+#include "engine/rules/apply_move.h"
 #include "engine/rules/computer.h"
-#include "engine/rules/endless_game.h"
-#include "engine/rules/table_clicks.h"
+#include "engine/rules/endless_watch.h"
+#include "engine/rules/saved_game_restore.h"
 #include "engine/table/human_move_at.h"
 
 namespace vistra {
 
+namespace {
+
+// One left-button click at (x, y) of the client area: HumanMoveAt, then that move. True when it
+// made a computer step.
 bool OnTableClick(GameTable& t, int x, int y) {
   const std::optional<Move> m = HumanMoveAt(SituationOf(t), x, y);
   return m && ApplyMove(t, *m);
 }
 
+// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
+// on by itself, as no click would move it.
+// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
+// on by itself, as no click would move it.
 void OnPacingChanged(GameTable& t) {
   const GameState& g = t.state;
   if (t.pacing.Pacing().automatic && g.RoundActive && CurrentSeat(g.TurnMarker) > 1) {
     ArmTurnTimer(t);
   }
 }
+
+}  // namespace
 
 InputRecord OnInput(GameTable& t, const TableInput& input) {
   // The outermost input starts the record afresh; one made inside it (a tick in a dialog's loop)
@@ -44,6 +55,9 @@ InputRecord OnInput(GameTable& t, const TableInput& input) {
     case TableInput::Kind::PacingChanged: OnPacingChanged(t); break;
     case TableInput::Kind::Move:
       if (MoveAllowed(SituationOf(t), input.move)) computerStepped = ApplyMove(t, input.move);
+      break;
+    case TableInput::Kind::Continue:
+      if (input.saved != nullptr) RestoreSavedGame(t, *input.saved);
       break;
   }
   WatchComputerRun(t, computerStepped);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/table/picture_ids.h"
 #include "engine/rules/table_area.h"
+#include "engine/table/picture_ids.h"
 
 namespace vistra {
 
@@ -48,14 +48,6 @@ Indices Fan(const LaidOutTable& table, int seat) {
   return fan;
 }
 
-// A pile's edge strip is one column per card it stands for.
-int StripWidth(const LaidOutTable& table, int pile) {
-  for (const EdgeStrip& s : table.strips) {
-    if (s.pile == pile) return s.rect.Right - s.rect.Left;
-  }
-  return 0;
-}
-
 bool IsRound(const LaidOutTable& table) { return IndexOf(table, TableThing::kStock) >= 0; }
 
 Point Offset(Point p, int dx, int dy) { return Point{p.x + dx, p.y + dy}; }
@@ -64,50 +56,6 @@ Point Offset(Point p, int dx, int dy) { return Point{p.x + dx, p.y + dy}; }
 Point NextFanPlace(Point last, int seat) {
   const bool across = seat == 1 || seat == 3;
   return across ? Offset(last, kFanStepAcross, 0) : Offset(last, 0, kFanStepDown);
-}
-
-struct FanPairs {
-  std::vector<std::pair<int, int>> moved;  // (before, after) pictures of one card
-  Indices arrived;                         // after pictures with no card before: drawn ones
-};
-
-// Pairs a seat's cards before and after: a face by its code, then the rest in card order, a
-// back with whatever stands at its place in the order (a hand revealed at a round's end).
-FanPairs PairFan(const LaidOutTable& before, const Indices& was, const LaidOutTable& after,
-                 const Indices& is) {
-  std::vector<bool> used(was.size(), false);
-  std::vector<int> partner(is.size(), -1);
-  for (std::size_t a = 0; a < is.size(); ++a) {
-    const int id = after.pictures[static_cast<std::size_t>(is[a])].id;
-    if (id == kCardBackPicture) continue;
-    for (std::size_t b = 0; b < was.size(); ++b) {
-      if (!used[b] && before.pictures[static_cast<std::size_t>(was[b])].id == id) {
-        used[b] = true;
-        partner[a] = static_cast<int>(b);
-        break;
-      }
-    }
-  }
-  std::size_t next = 0;
-  for (std::size_t a = 0; a < is.size(); ++a) {
-    if (partner[a] >= 0) continue;
-    while (next < was.size() && used[next]) ++next;
-    if (next == was.size()) break;
-    const bool back = before.pictures[static_cast<std::size_t>(was[next])].id == kCardBackPicture ||
-                      after.pictures[static_cast<std::size_t>(is[a])].id == kCardBackPicture;
-    if (!back) break;
-    used[next] = true;
-    partner[a] = static_cast<int>(next);
-  }
-  FanPairs pairs;
-  for (std::size_t a = 0; a < is.size(); ++a) {
-    if (partner[a] >= 0) {
-      pairs.moved.emplace_back(was[static_cast<std::size_t>(partner[a])], is[a]);
-    } else {
-      pairs.arrived.push_back(is[a]);
-    }
-  }
-  return pairs;
 }
 
 class Plan {
@@ -132,74 +80,122 @@ class Plan {
   std::vector<Movement> movements_;
 };
 
-// Each card of the fan that is still there closes up to its new place.
-void CloseUp(Plan& plan, const FanPairs& pairs, const LaidOutTable& before, int startMs) {
-  for (const auto& [was, is] : pairs.moved) {
-    plan.To(is, before.pictures[static_cast<std::size_t>(was)].at, startMs, kCardFlightMs,
+// The cards of a fan that stay in it go from their places before to their places after, in
+// their order (a fan closing up, opening or centring itself anew).
+void CloseUp(Plan& plan, const LaidOutTable& before, const Indices& was, const Indices& is,
+             int startMs) {
+  for (std::size_t k = 0; k < was.size() && k < is.size(); ++k) {
+    plan.To(is[k], before.pictures[static_cast<std::size_t>(was[k])].at, startMs, kCardFlightMs,
             MotionLayer::kInPlace, true);
   }
 }
 
-std::vector<Movement> PlayMovements(const LaidOutTable& before, const LaidOutTable& after) {
-  Plan plan(after);
+bool IsPlay(const CardMoved& m) { return m.from.pile == Pile::Hand && m.to.pile == Pile::Discard; }
+bool IsTakeBack(const CardMoved& m) {
+  return m.from.pile == Pile::Discard && m.to.pile == Pile::Hand;
+}
+bool IsDraw(const CardMoved& m) { return m.from.pile == Pile::Stock && m.to.pile == Pile::Hand; }
+
+// The picture of a fan at a 1-based position of its hand, or -1.
+int FanAt(const Indices& fan, int position) {
+  return position >= 1 && position <= static_cast<int>(fan.size())
+             ? fan[static_cast<std::size_t>(position - 1)]
+             : -1;
+}
+
+// The card laid flies from its fan to the pile over the covered top, which stays until it lands,
+// and the fan closes up beneath it. A card on a fan of faces leaves from its own place; on a fan
+// of backs, which shows nothing of which card it was, from the fan's end.
+void Laid(Plan& plan, const CardMoved& m, const LaidOutTable& before, const LaidOutTable& after) {
   const int top = IndexOf(after, TableThing::kPileTop);
+  Indices was = Fan(before, m.from.seat);
+  if (top < 0 || was.empty()) return;
+  auto from = std::find_if(was.begin(), was.end(), [&](int b) {
+    return before.pictures[static_cast<std::size_t>(b)].id == m.card;
+  });
+  if (from == was.end()) from = was.end() - 1;
+  plan.To(top, before.pictures[static_cast<std::size_t>(*from)].at, 0, kCardFlightMs,
+          MotionLayer::kOnTop, true);
+  was.erase(from);
+  if (const int oldTop = IndexOf(before, TableThing::kPileTop); oldTop >= 0) {
+    const PlacedPicture& covered = before.pictures[static_cast<std::size_t>(oldTop)];
+    plan.Passing({covered.id, covered.at, covered.at, 0, kCardFlightMs, -1, covered.place, true, 0,
+                  MotionLayer::kUnderPileTop});
+  }
+  CloseUp(plan, before, was, Fan(after, m.from.seat), 0);
+}
+
+// A card taken back from the pile flies to its place in the fan, which opens for it, uncovering
+// the card beneath it: a play run backwards.
+void TakenBack(Plan& plan, const CardMoved& m, const LaidOutTable& before,
+               const LaidOutTable& after) {
   const int oldTop = IndexOf(before, TableThing::kPileTop);
-  const bool played =
-      top >= 0 && (oldTop < 0 || after.pictures[static_cast<std::size_t>(top)].id !=
-                                     before.pictures[static_cast<std::size_t>(oldTop)].id);
-  int drawsFromMs = 0;
-  Indices drawn;
-  for (int seat = 1; seat <= kMaxSeats; ++seat) {
-    Indices was = Fan(before, seat);
-    const Indices is = Fan(after, seat);
-    // Only one seat plays in an input, and it is the one left with a card less.
-    if (played && was.size() == is.size() + 1) {
-      const PlacedPicture& card = after.pictures[static_cast<std::size_t>(top)];
-      auto from = std::find_if(was.begin(), was.end(), [&](int b) {
-        return before.pictures[static_cast<std::size_t>(b)].id == card.id;
-      });
-      if (from == was.end()) from = was.end() - 1;  // a back: the last card of the fan
-      plan.To(top, before.pictures[static_cast<std::size_t>(*from)].at, 0, kCardFlightMs,
-              MotionLayer::kOnTop, true);
-      was.erase(from);
-      if (oldTop >= 0) {
-        const PlacedPicture& covered = before.pictures[static_cast<std::size_t>(oldTop)];
-        plan.Passing({covered.id, covered.at, covered.at, 0, kCardFlightMs, -1, covered.place, true,
-                      0, MotionLayer::kUnderPileTop});
-      }
-      CloseUp(plan, PairFan(before, was, after, is), before, 0);
-      drawsFromMs = kCardFlightMs;
-      continue;
+  Indices is = Fan(after, m.to.seat);
+  const int target = FanAt(is, m.to.position);
+  if (oldTop < 0 || target < 0) return;
+  plan.To(target, before.pictures[static_cast<std::size_t>(oldTop)].at, 0, kCardFlightMs,
+          MotionLayer::kOnTop, true);
+  is.erase(is.begin() + (m.to.position - 1));
+  CloseUp(plan, before, Fan(before, m.to.seat), is, 0);
+}
+
+std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTable& before,
+                                    const LaidOutTable& after) {
+  // What went between a fan and the pile (one card in an input), and which fans grew.
+  const CardMoved* laid = nullptr;
+  std::vector<bool> grew(kMaxSeats + 1, false);
+  for (const TableEvent& e : record.events) {
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr) continue;
+    if (laid == nullptr && (IsPlay(*m) || IsTakeBack(*m))) laid = m;
+    if (IsDraw(*m) && m->to.seat >= 1 && m->to.seat <= kMaxSeats) {
+      grew[static_cast<std::size_t>(m->to.seat)] = true;
     }
-    const FanPairs pairs = PairFan(before, was, after, is);
-    drawn.insert(drawn.end(), pairs.arrived.begin(), pairs.arrived.end());
-    if (!pairs.arrived.empty()) CloseUp(plan, pairs, before, drawsFromMs);
+  }
+  const int laidBy = laid == nullptr ? 0 : IsPlay(*laid) ? laid->from.seat : laid->to.seat;
+  const int drawsFromMs = laid == nullptr ? 0 : kCardFlightMs;
+
+  // Seat by seat: the card laid (or taken back) and its fan, and each fan that grows centring
+  // itself anew, a seat before the one that laid at once, one after it once the card has landed.
+  Plan plan(after);
+  for (int seat = 1; seat <= kMaxSeats; ++seat) {
+    if (seat == laidBy) {
+      if (IsPlay(*laid)) {
+        Laid(plan, *laid, before, after);
+      } else {
+        TakenBack(plan, *laid, before, after);
+      }
+    } else if (grew[static_cast<std::size_t>(seat)]) {
+      CloseUp(plan, before, Fan(before, seat), Fan(after, seat), seat < laidBy ? 0 : drawsFromMs);
+    }
   }
 
-  // The stock ran out during the draws when the cards beneath the pile's top went away: they
-  // went back as one pile once the stock's last card was taken (at once, for a stock that was
-  // already empty), and the draws after it come from the new stock.
-  const int movedBack = StripWidth(before, kAreaDiscard) + (played && oldTop >= 0 ? 1 : 0) -
-                        StripWidth(after, kAreaDiscard);
-  const bool restocked = movedBack > 0 && !drawn.empty();
-  const std::size_t restockAfter =
-      std::min(static_cast<std::size_t>(StripWidth(before, kAreaStock)), drawn.size());
+  // The cards drawn come from the stock one after another, and where the stock ran out the pile's
+  // lower cards go back to it as one pile, after which the draws come from the new stock.
+  const bool draws = std::find(grew.begin(), grew.end(), true) != grew.end();
   int at = drawsFromMs;
-  for (std::size_t i = 0; i <= drawn.size(); ++i) {
-    if (restocked && i == restockAfter) {
+  for (const TableEvent& e : record.events) {
+    if (const auto* restock = std::get_if<Restocked>(&e)) {
+      if (restock->stock.empty() || !draws) continue;
       plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
-                    TablePlace{TableThing::kStock}, true, movedBack, MotionLayer::kUnderPileTop});
+                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
+                    MotionLayer::kUnderPileTop});
       at += kCardFlightMs;
+      continue;
     }
-    if (i == drawn.size()) break;
-    plan.To(drawn[i], kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
+    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
+    if (target < 0) continue;
+    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
     at += kDrawGapMs;
   }
 
   // The marker moves on once every card has arrived.
+  const bool turned = !record.All<MarkerMoved>().empty();
   const int marker = IndexOf(after, TableThing::kTurnMarker);
   const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
-  if (marker >= 0 && oldMarker >= 0) {
+  if (turned && marker >= 0 && oldMarker >= 0) {
     const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
     if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
       plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
@@ -208,76 +204,141 @@ std::vector<Movement> PlayMovements(const LaidOutTable& before, const LaidOutTab
   return plan.Take();
 }
 
-// A deal in the order the rules deal it: four passes round the seats, each card from the stock
-// to its place in the fan; the first seat's fourth card stops where a fourth card of its fan
-// would lie and goes on to the pile, and what its effect made the next seat draw comes last.
-struct DealOrder {
-  Indices dealt;   // end pictures, in dealing order; -1 stands for the first seat's fourth card
-  Indices drawn;   // the penalty cards
-  int first = 0;   // the seat that played, the one left with three cards
-  Point stopover;  // where its fourth card stops
+// A deal in the order the record gives: each card from the stock to the next place of its
+// seat's fan; a card dealt and laid in the same input stops where one more card of its fan would
+// lie and goes on to the pile once the cards before it are dealt, the cards laid one after
+// another; what their effects (and a computer's step that follows) draw comes last.
+struct DealtCard {
+  int target = -1;  // the end picture, or -1 for a card laid
+  int seat = 0;
+  CardCode card = 0;
 };
 
-DealOrder OrderOfDeal(const LaidOutTable& after) {
-  constexpr std::size_t kDealt = 4;
+struct LaidCard {
+  int seat = 0;
+  CardCode card = 0;
+  int position = 0;  // in its hand, when it was laid
+  Point stopover;
+  int dealtAt = -1;  // its index among the dealt cards
+};
+
+struct DealOrder {
+  std::vector<DealtCard> dealt;
+  std::vector<LaidCard> laid;
+  Indices drawn;  // the end pictures of the cards drawn after the deal, in their order
+};
+
+DealOrder OrderOfDeal(const InputRecord& record, const LaidOutTable& after) {
   DealOrder order;
   std::vector<Indices> fans(kMaxSeats + 1);
-  int seats = 0;
-  for (int seat = 1; seat <= kMaxSeats; ++seat) {
+  for (int seat = 1; seat <= kMaxSeats; ++seat)
     fans[static_cast<std::size_t>(seat)] = Fan(after, seat);
-    if (!fans[static_cast<std::size_t>(seat)].empty()) seats = seat;
-    if (order.first == 0 && fans[static_cast<std::size_t>(seat)].size() == kDealt - 1) {
-      order.first = seat;
-      order.stopover = NextFanPlace(
-          after.pictures[static_cast<std::size_t>(fans[static_cast<std::size_t>(seat)].back())].at,
-          seat);
-    }
-  }
-  for (std::size_t pass = 0; pass < kDealt; ++pass) {
-    for (int seat = 1; seat <= seats; ++seat) {
-      const Indices& fan = fans[static_cast<std::size_t>(seat)];
-      if (seat == order.first && pass == kDealt - 1) {
-        order.dealt.push_back(-1);
-      } else if (pass < fan.size()) {
-        order.dealt.push_back(fan[pass]);
+  bool dealing = true;
+  for (const TableEvent& e : record.events) {
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr) continue;
+    if (IsPlay(*m) && m->from.seat >= 1 && m->from.seat <= kMaxSeats) {
+      dealing = false;
+      const Indices& fan = fans[static_cast<std::size_t>(m->from.seat)];
+      // Where one more card of the fan would lie after its last.
+      const Point last =
+          fan.empty() ? kStockCardOrigin : after.pictures[static_cast<std::size_t>(fan.back())].at;
+      order.laid.push_back({m->from.seat, m->card, m->from.position,
+                            fan.empty() ? last : NextFanPlace(last, m->from.seat), -1});
+    } else if (IsDraw(*m) && m->to.seat >= 1 && m->to.seat <= kMaxSeats) {
+      if (dealing) {
+        order.dealt.push_back({-1, m->to.seat, m->card});
+      } else if (const int target =
+                     FanAt(fans[static_cast<std::size_t>(m->to.seat)], m->to.position);
+                 target >= 0) {
+        order.drawn.push_back(target);
       }
     }
   }
-  for (int seat = 1; seat <= seats; ++seat) {
-    const Indices& fan = fans[static_cast<std::size_t>(seat)];
-    for (std::size_t j = kDealt; j < fan.size(); ++j) order.drawn.push_back(fan[j]);
+  // Each dealt card that stays takes the next place of its fan; a laid one its stopover.
+  std::vector<std::size_t> next(kMaxSeats + 1, 0);
+  for (std::size_t i = 0; i < order.dealt.size(); ++i) {
+    DealtCard& d = order.dealt[i];
+    const auto laid = std::find_if(order.laid.begin(), order.laid.end(),
+                                   [&](const LaidCard& l) { return l.card == d.card; });
+    if (laid != order.laid.end()) {
+      laid->dealtAt = static_cast<int>(i);
+      continue;
+    }
+    const Indices& fan = fans[static_cast<std::size_t>(d.seat)];
+    std::size_t& k = next[static_cast<std::size_t>(d.seat)];
+    if (k < fan.size()) d.target = fan[k++];
   }
   return order;
+}
+
+// What a card laid in the deal shows on its way: its face where its seat's fan shows faces (the
+// human's), else a back.
+int LaidLook(const LaidOutTable& after, const LaidCard& card) {
+  const Indices fan = Fan(after, card.seat);
+  const bool faces =
+      fan.empty() ? card.seat == 1
+                  : after.pictures[static_cast<std::size_t>(fan.front())].id != kCardBackPicture;
+  return faces ? card.card : kCardBackPicture;
 }
 
 std::vector<Movement> DealAt(const LaidOutTable& after, const DealOrder& order, int gapMs) {
   Plan plan(after);
   const int top = IndexOf(after, TableThing::kPileTop);
+  if (top < 0) return {};
   int lastStart = 0;
-  int pileFrom = 0;
+  std::vector<int> arrives(order.laid.size(), 0);
   for (std::size_t i = 0; i < order.dealt.size(); ++i) {
     lastStart = static_cast<int>(i) * gapMs;
-    const int target = order.dealt[i];
-    if (target >= 0) {
-      plan.To(target, kStockCardOrigin, lastStart, kDealtCardFlightMs, MotionLayer::kOnTop, false);
+    const DealtCard& d = order.dealt[i];
+    if (d.target >= 0) {
+      plan.To(d.target, kStockCardOrigin, lastStart, kDealtCardFlightMs, MotionLayer::kOnTop,
+              false);
       continue;
     }
-    if (top < 0) continue;
-    // Face up only where the seat's fan shows faces (the human's).
-    const int fanCard = Fan(after, order.first).front();
-    const int look = after.pictures[static_cast<std::size_t>(fanCard)].id == kCardBackPicture
-                         ? kCardBackPicture
-                         : after.pictures[static_cast<std::size_t>(top)].id;
-    plan.Passing({look, kStockCardOrigin, order.stopover, lastStart, kDealtCardFlightMs, -1,
-                  TablePlace{TableThing::kFanCard, order.first, 4}, false, 0, MotionLayer::kOnTop});
-    pileFrom = lastStart + kDealtCardFlightMs;
+    for (std::size_t l = 0; l < order.laid.size(); ++l) {
+      const LaidCard& card = order.laid[l];
+      if (card.dealtAt != static_cast<int>(i)) continue;
+      plan.Passing({LaidLook(after, card), kStockCardOrigin, card.stopover, lastStart,
+                    kDealtCardFlightMs, -1,
+                    TablePlace{TableThing::kFanCard, card.seat, card.position}, false, 0,
+                    MotionLayer::kOnTop});
+      arrives[l] = lastStart + kDealtCardFlightMs;
+    }
   }
-  int at = std::max(pileFrom, lastStart + gapMs);
-  if (top >= 0) {
-    const bool stopped = order.first != 0;
-    plan.To(top, stopped ? order.stopover : kStockCardOrigin, at, kDealtCardFlightMs,
-            MotionLayer::kOnTop, false);
-    at += kDealtCardFlightMs;
+  // The cards laid go on one after another, each once it has stopped and the one before it has
+  // landed, and a card landed lies on the pile until the next one covers it. A card laid after
+  // another waits where it stopped; the first goes on from there after the last card dealt.
+  std::vector<int> leaves(order.laid.size(), 0);
+  int at = lastStart + gapMs;
+  for (std::size_t l = 0; l < order.laid.size(); ++l) {
+    leaves[l] = at = std::max(at, arrives[l]);
+    at += kDealtCardFlightMs + gapMs;
+  }
+  for (std::size_t l = 0; l < order.laid.size(); ++l) {
+    const LaidCard& card = order.laid[l];
+    if (l > 0 && card.dealtAt >= 0 && arrives[l] < leaves[l]) {
+      plan.Passing({LaidLook(after, card), card.stopover, card.stopover, arrives[l],
+                    leaves[l] - arrives[l], -1,
+                    TablePlace{TableThing::kFanCard, card.seat, card.position}, false, 0,
+                    MotionLayer::kOnTop});
+    }
+  }
+  at = lastStart + gapMs;
+  for (std::size_t l = 0; l < order.laid.size(); ++l) {
+    const LaidCard& card = order.laid[l];
+    const Point from = card.dealtAt >= 0 ? card.stopover : kStockCardOrigin;
+    at = leaves[l] + kDealtCardFlightMs;
+    if (l + 1 == order.laid.size()) {
+      plan.To(top, from, leaves[l], kDealtCardFlightMs, MotionLayer::kOnTop, false);
+      break;
+    }
+    const TablePlace onPile{TableThing::kPileTop};
+    plan.Passing({card.card, from, kDiscardCardOrigin, leaves[l], kDealtCardFlightMs, -1, onPile,
+                  false, 0, MotionLayer::kOnTop});
+    plan.Passing({card.card, kDiscardCardOrigin, kDiscardCardOrigin, at,
+                  leaves[l + 1] + kDealtCardFlightMs - at, -1, onPile, false, 0,
+                  MotionLayer::kUnderPileTop});
   }
   for (const int target : order.drawn) {
     plan.To(target, kStockCardOrigin, at, kDealtCardFlightMs, MotionLayer::kOnTop, false);
@@ -286,8 +347,8 @@ std::vector<Movement> DealAt(const LaidOutTable& after, const DealOrder& order, 
   return plan.Take();
 }
 
-std::vector<Movement> DealMovements(const LaidOutTable& after) {
-  const DealOrder order = OrderOfDeal(after);
+std::vector<Movement> DealMovements(const InputRecord& record, const LaidOutTable& after) {
+  const DealOrder order = OrderOfDeal(record, after);
   for (int gap = kLongestDealGapMs; gap > 0; --gap) {
     std::vector<Movement> deal = DealAt(after, order, gap);
     if (MotionEndMs(deal) <= kDealMs) return deal;
@@ -307,15 +368,11 @@ Rect Bounding(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-std::vector<Movement> TableMovements(const LaidOutTable& before, const LaidOutTable& after) {
+std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
+                                     const LaidOutTable& after) {
   if (!IsRound(after)) return {};
-  // Only a deal puts the marker on a table that had none (the idle screen, the felt, a round
-  // that ended).
-  if (IndexOf(before, TableThing::kTurnMarker) < 0 &&
-      IndexOf(after, TableThing::kTurnMarker) >= 0) {
-    return DealMovements(after);
-  }
-  return IsRound(before) ? PlayMovements(before, after) : std::vector<Movement>{};
+  if (!record.All<RoundDealt>().empty()) return DealMovements(record, after);
+  return IsRound(before) ? PlayMovements(record, before, after) : std::vector<Movement>{};
 }
 
 int MotionEndMs(const std::vector<Movement>& movements) {

@@ -1,10 +1,11 @@
-// The table in motion: what the engine changed in one input, told as pictures travelling from
-// the places of the table before it to the places of the table after it. The state is final
-// before anything moves; this only says what to draw in between, and when.
+// The table in motion: what the engine did in one input, as its record tells it, shown as
+// pictures travelling from the places of the table before it to the places of the table after
+// it. The state is final before anything moves; this only says what to draw in between, and when.
 #pragma once
 
 #include <vector>
 
+#include "engine/rules/input_record.h"
 #include "engine/table/table_layout.h"
 
 namespace vistra {
@@ -40,12 +41,14 @@ struct Movement {
   bool operator==(const Movement&) const = default;
 };
 
-// The movements that take the table from `before` to `after` (both laid out by TableLayout),
-// in the order the rules made the changes: the card played, the cards drawn one after another
-// with the restocked pile between them where the stock ran out, then the turn marker. A deal
-// brings each seat's four cards in dealing order and then the first card to the pile. Tables
-// that are not both a round's (the idle screen, the bare felt) give none.
-std::vector<Movement> TableMovements(const LaidOutTable& before, const LaidOutTable& after);
+// The movements that take the table from `before` to `after` (both laid out by TableLayout) as
+// the record of the input between them says: the card laid (or taken back) between its fan and
+// the pile, the cards drawn one after another with the restocked pile between them where the
+// stock ran out, then the turn marker. A deal brings the cards in the record's dealing order and
+// then the cards laid to the pile. Tables that are not both a round's (the idle screen, the bare
+// felt) give none; the layouts only give the places.
+std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
+                                     const LaidOutTable& after);
 
 // When the last movement arrives; 0 for none.
 int MotionEndMs(const std::vector<Movement>& movements);

@@ -34,8 +34,10 @@ int SystemRenameNoReplace(const char* from, const char* to) {
   return 0;
 }
 
+int SystemRename(const char* from, const char* to) { return ::rename(from, to); }
+
 const TableIo kSystemTableIo{SystemPread, SystemPwrite,          SystemFdatasync, SystemFtruncate,
-                             SystemFsync, SystemRenameNoReplace, SystemNow};
+                             SystemFsync, SystemRenameNoReplace, SystemRename,    SystemNow};
 
 }  // namespace
 

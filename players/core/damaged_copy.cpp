@@ -3,15 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "players/core/checked_io.h"
@@ -23,6 +22,7 @@ namespace {
 constexpr int kMaxCopyAttempts = 1000;
 constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 constexpr const char* kPartialSuffix = ".partial-";
+constexpr const char* kDamagedSuffix = ".damaged-";
 
 TableIoResult CopyBytes(const TableIo& io, int from, int to, off_t size,
                         const std::string& fromName, const std::string& toName) {
@@ -50,6 +50,58 @@ TableIoResult RenameToFreeName(const TableIo& io, const std::string& partial,
   return Failure(TableFailure::NoFreeName, "naming a copy of " + path + ": every name is taken");
 }
 
+// Whether the file open as fd holds exactly the first size bytes of the table.
+bool SameBytes(const TableIo& io, int tableFd, int fd, off_t size, const std::string& name) {
+  std::array<std::uint8_t, kCopyChunk> ours{};
+  std::array<std::uint8_t, kCopyChunk> theirs{};
+  for (off_t offset = 0; offset < size;) {
+    const auto count =
+        static_cast<std::size_t>(std::min<off_t>(size - offset, static_cast<off_t>(ours.size())));
+    if (!ReadAt(io, tableFd, ours.data(), count, offset, name).ok ||
+        !ReadAt(io, fd, theirs.data(), count, offset, name).ok ||
+        std::memcmp(ours.data(), theirs.data(), count) != 0) {
+      return false;
+    }
+    offset += static_cast<off_t>(count);
+  }
+  return true;
+}
+
+// The newest kept copy beside the table whose bytes are the table's own (the user's own plain
+// file, never through a link), or an empty name.
+std::string KeptCopyOf(const TableIo& io, int tableFd, off_t size, const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  DIR* entries = ::opendir(directory.c_str());
+  if (entries == nullptr) return {};
+  const std::string prefix = BaseNameOf(path) + kDamagedSuffix;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(entries);
+  std::string newest;
+  timespec newestTime{};
+  for (const std::string& name : names) {
+    const std::string copy = path.substr(0, path.size() - BaseNameOf(path).size()) + name;
+    const int fd = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat status {};
+    const bool candidate = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                           status.st_uid == ::geteuid() && status.st_size == size;
+    const bool newer =
+        newest.empty() || status.st_mtim.tv_sec > newestTime.tv_sec ||
+        (status.st_mtim.tv_sec == newestTime.tv_sec && status.st_mtim.tv_nsec > newestTime.tv_nsec);
+    if (candidate && newer && SameBytes(io, tableFd, fd, size, copy)) {
+      newest = copy;
+      newestTime = status.st_mtim;
+    }
+    ::close(fd);
+  }
+  return newest;
+}
+
 }  // namespace
 
 std::string DirectoryOf(const std::string& path) {
@@ -59,10 +111,12 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string BaseNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 std::string DamagedCopyName(const std::string& path, std::time_t when, int attempt) {
   std::tm local{};
   std::array<char, 32> stamp{};
-  std::string name = path + ".damaged-";
+  std::string name = path + kDamagedSuffix;
   // A clock past what the calendar can show still names the copy: by its count of seconds.
   if (localtime_r(&when, &local) != nullptr &&
       std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local) != 0) {
@@ -94,26 +148,37 @@ TableIoResult FlushDirectoryOf(const TableIo& io, const std::string& path) {
   return result;
 }
 
-TableIoResult WritePartialCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
-                               std::string& partial, int& copyFd) {
+TableIoResult WritePartialFile(
+    const TableIo& io, const std::string& path, off_t size,
+    const std::function<TableIoResult(int fd, const std::string& name)>& fill, std::string& partial,
+    int& fd) {
   // mkostemp makes the file anew (O_EXCL, so never through a link) and 0600.
-  partial = path + kPartialSuffix + "XXXXXX";
-  copyFd = ::mkostemp(partial.data(), O_CLOEXEC | O_NOFOLLOW);
-  if (copyFd < 0) {
+  partial = path + kPartialSuffix + std::to_string(size) + "-XXXXXX";
+  fd = ::mkostemp(partial.data(), O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
     const int error = errno;
     return SystemFailure("creating a copy of " + path, error);
   }
-  TableIoResult result = WriteAndFlush(
-      io, copyFd, partial, [&] { return CopyBytes(io, tableFd, copyFd, size, path, partial); });
+  TableIoResult result = WriteAndFlush(io, fd, partial, [&] { return fill(fd, partial); });
   if (result.ok) return result;
-  ::close(copyFd);
-  copyFd = -1;
+  ::close(fd);
+  fd = -1;
   ::unlink(partial.c_str());
   return result;
 }
 
+TableIoResult WritePartialCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
+                               std::string& partial, int& copyFd) {
+  return WritePartialFile(
+      io, path, size,
+      [&](int fd, const std::string& name) { return CopyBytes(io, tableFd, fd, size, path, name); },
+      partial, copyFd);
+}
+
 TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
                               std::string& copyPath) {
+  copyPath = KeptCopyOf(io, tableFd, size, path);
+  if (!copyPath.empty()) return {};
   const std::time_t when = io.now();
   // Written under a name no copy has and renamed once whole and flushed: a crash on the way
   // leaves a ".partial-" file, never a cut copy under a copy's name.
@@ -135,50 +200,6 @@ TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const 
   }
   copyPath = name;
   return {};
-}
-
-bool IsLeftoverName(const std::string& name, const std::string& tableName) {
-  const std::string prefix = tableName + kPartialSuffix;
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  // mkostemp's six letters and digits.
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-int RemoveLeftoverCopies(const std::string& path) {
-  const int directory = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) return 0;
-  DIR* entries = ::fdopendir(directory);
-  if (entries == nullptr) {
-    ::close(directory);
-    return 0;
-  }
-  const std::string tableName = path.substr(path.find_last_of('/') + 1);
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(entries)) {
-    if (IsLeftoverName(entry->d_name, tableName)) names.emplace_back(entry->d_name);
-  }
-  int removed = 0;
-  for (const std::string& name : names) {
-    // Only the user's own plain files, opened without following a link and checked to be the
-    // entry just examined. One that another process holds locked is a copy still being made.
-    struct stat entryStatus {};
-    if (::fstatat(directory, name.c_str(), &entryStatus, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(entryStatus.st_mode) || entryStatus.st_uid != ::geteuid()) continue;
-    const int fd =
-        ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened {};
-    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == entryStatus.st_dev &&
-                      opened.st_ino == entryStatus.st_ino;
-    if (same && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::unlinkat(directory, name.c_str(), 0) == 0) {
-      ++removed;
-    }
-    ::close(fd);
-  }
-  ::closedir(entries);  // closes directory too
-  return removed;
 }
 
 }  // namespace vistra

@@ -1,9 +1,11 @@
-// Keeping the bytes of a damaged table before it is rebuilt, so that no player's record is lost.
+// Keeping the bytes of a damaged table before it is rebuilt, so that no player's record is lost,
+// and the new files beside the table that every copy and rebuild is written through.
 #pragma once
 
 #include <sys/types.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "players/core/player_table.h"
@@ -15,28 +17,31 @@ namespace vistra {
 // A time the calendar cannot show gives "<path>.damaged-<seconds since 1970>" instead.
 std::string DamagedCopyName(const std::string& path, std::time_t when, int attempt);
 
-// Copies the first size bytes of the open table into a new file beside it (mode 0600), written
-// under a temporary name and, once flushed, renamed to DamagedCopyName with the first attempt
-// whose name is free; an earlier copy is never replaced. The copy and its directory entry are
-// durable before this returns; on failure nothing is left.
+// Keeps the first size bytes of the open table in a file beside it (mode 0600), written under a
+// temporary name and, once flushed, renamed to DamagedCopyName with the first attempt whose
+// name is free; an earlier copy is never replaced. When a copy of exactly these bytes is already
+// there (a rebuild cut short by a crash made it), that copy is the one named and no other is
+// made. The copy and its directory entry are durable before this returns; on failure nothing is
+// left.
 TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
                               std::string& copyPath);
 
-// Writes the first size bytes of the open table into a new "<path>.partial-XXXXXX" beside it
-// (mode 0600, never through a link) and flushes it. On success copyFd is the copy, open for
-// reading and writing, and partial its name; on failure nothing is left.
+// Makes a new "<path>.partial-<size>-XXXXXX" beside the table (mode 0600, never through a link),
+// has fill write its size bytes, and flushes it. The name carries the length the file is meant
+// to have, so that a start after a crash can tell a whole copy from one cut short. On success fd
+// is the file, open for reading and writing, and partial its name; on failure nothing is left.
+TableIoResult WritePartialFile(
+    const TableIo& io, const std::string& path, off_t size,
+    const std::function<TableIoResult(int fd, const std::string& name)>& fill, std::string& partial,
+    int& fd);
+// WritePartialFile with the first size bytes of the open table.
 TableIoResult WritePartialCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
                                std::string& partial, int& copyFd);
 
-// Whether name (no folder) is one WritePartialCopy gives for a table named tableName.
-bool IsLeftoverName(const std::string& name, const std::string& tableName);
-// Removes the "<path>.partial-XXXXXX" files that an interrupted copy left beside the table: only
-// the user's own regular files, never a link, and none another process holds locked. Call it
-// holding the table's lock. Returns how many went.
-int RemoveLeftoverCopies(const std::string& path);
-
 // The folder part of path ("." for a bare name).
 std::string DirectoryOf(const std::string& path);
+// The name part of path.
+std::string BaseNameOf(const std::string& path);
 
 // Makes a new, renamed or removed directory entry of path durable.
 TableIoResult FlushDirectoryOf(const TableIo& io, const std::string& path);

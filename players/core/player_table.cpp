@@ -13,10 +13,15 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <new>
+#include <vector>
 
 #include "players/core/checked_io.h"
 #include "players/core/damaged_copy.h"
+#include "players/core/folder_lock.h"
+#include "players/core/leftover_copies.h"
+#include "players/core/table_checks.h"
 #include "players/core/table_name.h"
 
 namespace vistra {
@@ -57,19 +62,6 @@ TableIoResult ForEachRecord(const TableIo& io, int fd, off_t count, const std::s
   return {};
 }
 
-bool SizeIsValid(off_t size) { return size >= kMinTableSize && size % kPlayerRecordSize == 0; }
-
-// Whether every record's checksum matches; a failed read is told apart from a damaged table,
-// because a table that could not be read must not be rebuilt.
-TableIoResult AllRecordsSound(const TableIo& io, int fd, off_t size, const std::string& name,
-                              bool& sound) {
-  sound = true;
-  return ForEachRecord(io, fd, size / kPlayerRecordSize, name, [&](const PlayerRecord& record) {
-    sound = RecordIsSound(record);
-    return sound;
-  });
-}
-
 // A failed write that was taken back, with the reason the undo failed too, if it did.
 TableIoResult Undone(TableIoResult failed, const TableIoResult& undo) {
   if (!undo.ok) failed.reason += "; taking it back failed too: " + undo.reason;
@@ -91,25 +83,41 @@ TableIoResult CutBack(const TableIo& io, int fd, off_t length, const std::string
   return Flush(io, fd, name);
 }
 
-// The three computer players into an empty file, in one write and one flush, so that a crash
-// leaves either an empty table (made anew at the next start) or a whole one, never one of one or
-// two records that the next start would take for a damaged table.
-TableIoResult WriteComputerPlayers(TableFile& table) {
+std::array<std::uint8_t, kMinTableSize> ComputerPlayersBytes() {
   std::array<std::uint8_t, kMinTableSize> bytes{};
   for (std::size_t i = 0; i < kComputerPlayerNames.size(); ++i) {
     const PlayerRecord record = MakePlayerRecord(kComputerPlayerNames[i], ComputerPassword);
     std::copy(record.begin(), record.end(), bytes.begin() + OffsetOf(static_cast<off_t>(i)));
   }
+  return bytes;
+}
+
+// The three computer players into an empty file, in one write and one flush, so that a crash
+// leaves either an empty table (made anew at the next start) or a whole one, never one of one or
+// two records that the next start would take for a damaged table.
+TableIoResult WriteComputerPlayers(TableFile& table) {
+  const auto bytes = ComputerPlayersBytes();
   const TableIo& io = IoOf(table);
   TableIoResult written = WriteDurably(io, table.fd, bytes.data(), bytes.size(), 0, table.path);
   if (written.ok) return written;
   return Undone(written, CutBack(io, table.fd, 0, table.path));
 }
 
+TableOpenResult Outcome(TableOpenOutcome outcome, std::string damagedCopy = {}) {
+  TableOpenResult result;
+  result.outcome = outcome;
+  result.damagedCopy = std::move(damagedCopy);
+  return result;
+}
+
 TableOpenResult Refused(TableFile& table, TableOpenOutcome outcome, const TableIoResult& why,
                         std::string damagedCopy = {}) {
   ClosePlayerTable(table);
-  return TableOpenResult{outcome, std::move(damagedCopy), why.reason, why.cause, why.error};
+  TableOpenResult result = Outcome(outcome, std::move(damagedCopy));
+  result.reason = why.reason;
+  result.cause = why.cause;
+  result.error = why.error;
+  return result;
 }
 
 // Opens the file without following a link at its name, making it (0600, O_EXCL) only when
@@ -137,6 +145,25 @@ bool IsLink(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+// What has the table's name when it is no file, named as what it is.
+TableIoResult NotAFileFailure(const std::string& path, mode_t mode) {
+  if (S_ISSOCK(mode)) return Failure(TableFailure::Socket, path + " is a socket");
+  if (S_ISFIFO(mode)) return Failure(TableFailure::Pipe, path + " is a named pipe");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Failure(TableFailure::Device, path + " is a device");
+  return Failure(TableFailure::NotAFile, path + " is not a regular file");
+}
+
+// Why the table could not be opened: what has its name, when that is no file (a socket cannot
+// be opened at all), otherwise the system's reason.
+TableIoResult OpenFailure(const std::string& path, int error) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
+      !S_ISLNK(status.st_mode)) {
+    return NotAFileFailure(path, status.st_mode);
+  }
+  return SystemFailure("opening " + path, error);
+}
+
 // A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default action kills the
 // program before the write can be taken back. Ignored, the write fails with EFBIG instead. A
 // handler the program installed itself is left alone.
@@ -162,7 +189,7 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path, bool& cre
       return Refused(table, TableOpenOutcome::IsLink,
                      SystemFailure(path + " is a symbolic link; opening it", error));
     }
-    return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("opening " + path, error));
+    return Refused(table, TableOpenOutcome::CannotOpen, OpenFailure(path, error));
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
@@ -182,9 +209,9 @@ TableOpenResult OpenAndLock(TableFile& table, const std::string& path, bool& cre
     return Refused(table, TableOpenOutcome::CannotOpen, SystemFailure("examining " + path, error));
   }
   if (!S_ISREG(status.st_mode)) {
-    return Refused(table, TableOpenOutcome::CannotOpen, Failure(TableFailure::NotAFile, path + " is not a regular file"));
+    return Refused(table, TableOpenOutcome::CannotOpen, NotAFileFailure(path, status.st_mode));
   }
-  return TableOpenResult{TableOpenOutcome::Accepted, {}, {}};
+  return Outcome(TableOpenOutcome::Accepted);
 }
 
 // Removes the file this start made, once it is sure the name still names it.
@@ -205,34 +232,85 @@ TableOpenResult CreateTable(TableFile& table, bool created) {
     if (created) RemoveCreatedFile(table);
     return Refused(table, TableOpenOutcome::CreateFailed, result);
   }
-  return TableOpenResult{TableOpenOutcome::Created, {}, {}};
+  return Outcome(TableOpenOutcome::Created);
 }
 
-// Keeps the damaged bytes first: the file is emptied only once their copy is durable.
+// Keeps the damaged bytes first, then puts the new table in the damaged one's place in one
+// rename, once it is whole and flushed: a crash at any step leaves the damaged table with its
+// copy (which the next start names again) or the new table, never an empty or a cut one.
 TableOpenResult RebuildTable(TableFile& table, off_t size) {
   const TableIo& io = IoOf(table);
   std::string copy;
   TableIoResult result = KeepDamagedCopy(io, table.fd, size, table.path, copy);
   if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result);
-  if (io.ftruncate(table.fd, 0) != 0) {
-    const int error = errno;
-    return Refused(table, TableOpenOutcome::WriteFailed,
-                   SystemFailure("emptying " + table.path, error), copy);
-  }
-  result = WriteComputerPlayers(table);
+  const auto bytes = ComputerPlayersBytes();
+  std::string partial;
+  int fd = -1;
+  result = WritePartialFile(
+      io, table.path, static_cast<off_t>(bytes.size()),
+      [&](int to, const std::string& name) {
+        return WriteAt(io, to, bytes.data(), bytes.size(), 0, name);
+      },
+      partial, fd);
   if (!result.ok) return Refused(table, TableOpenOutcome::WriteFailed, result, copy);
-  return TableOpenResult{TableOpenOutcome::Rebuilt, copy, {}};
+  // Locked before it takes the name, like the table it replaces.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      io.renameReplace(partial.c_str(), table.path.c_str()) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(partial.c_str());
+    return Refused(table, TableOpenOutcome::WriteFailed,
+                   SystemFailure("replacing " + table.path, error), copy);
+  }
+  // The new table has the name whatever the flush says; a crash that took the rename back would
+  // bring back the damaged table, which the next start rebuilds naming the same copy.
+  FlushDirectoryOf(io, table.path);
+  ::close(table.fd);
+  table.fd = fd;
+  return Outcome(TableOpenOutcome::Rebuilt, copy);
+}
+
+bool NothingHasTheName(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// The folder first: while it is held no other copy of the game looks at anything in it.
+TableOpenResult LockFolder(TableFile& table, const std::string& path) {
+  if (LockFolderOf(path, table.folderFd) != FolderLock::InUse) return {};
+  return Refused(table, TableOpenOutcome::InUse,
+                 Failure(TableFailure::NoFailure,
+                         DirectoryOf(path) + " is held by another running copy of the game"));
 }
 
 }  // namespace
 
+bool SizeIsValid(off_t size) { return size >= kMinTableSize && size % kPlayerRecordSize == 0; }
+
+TableIoResult AllRecordsSound(const TableIo& io, int fd, off_t size, const std::string& name,
+                              bool& sound) {
+  sound = true;
+  return ForEachRecord(io, fd, size / kPlayerRecordSize, name, [&](const PlayerRecord& record) {
+    sound = RecordIsSound(record);
+    return sound;
+  });
+}
+
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path) {
   ClosePlayerTable(table);
   IgnoreFileSizeSignal();
+  TableOpenResult locked = LockFolder(table, path);
+  if (!locked.usable()) return locked;
+  // A write-back cut short by a crash may have left the only copy of every rating.
+  const std::string recovered = NothingHasTheName(path) ? RecoverWholeCopy(IoOf(table), path) : "";
   bool created = false;
   TableOpenResult opened = OpenAndLock(table, path, created);
   if (!opened.usable()) return opened;
   RemoveLeftoverCopies(path);
+  if (!recovered.empty()) {
+    opened.outcome = TableOpenOutcome::Recovered;
+    opened.recoveredFrom = recovered;
+  }
 
   off_t size = 0;
   TableIoResult result = FileSize(table.fd, size, path);
@@ -252,6 +330,8 @@ void ClosePlayerTable(TableFile& table) {
   // Every write was flushed when it was made, so closing has nothing left to lose.
   if (table.fd >= 0) ::close(table.fd);
   table.fd = -1;
+  if (table.folderFd >= 0) ::close(table.folderFd);
+  table.folderFd = -1;
   table.path.clear();
   table.replaced = false;
 }
@@ -317,6 +397,36 @@ TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta) {
                                            OffsetOf(index), table.path));
   }
   return WithRestored(written, named);
+}
+
+TableIoResult CountPlayerRecords(const TableFile& table, int& count) {
+  count = 0;
+  if (table.fd < 0) return NotOpen();
+  off_t records = 0;
+  TableIoResult result = RecordCount(table, records);
+  // Past what an int counts the list could not show the rows anyway.
+  count = static_cast<int>(std::min<off_t>(records, std::numeric_limits<int>::max()));
+  return result;
+}
+
+TableIoResult ReadPlayerRange(const TableFile& table, int first, int count,
+                              std::vector<PlayerListing>& players) {
+  players.clear();
+  if (table.fd < 0) return NotOpen();
+  off_t records = 0;
+  TableIoResult result = RecordCount(table, records);
+  if (!result.ok || first < 0 || first >= records || count <= 0) return result;
+  const off_t inRange = std::min<off_t>(count, records - first);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(OffsetOf(inRange)));
+  result = ReadAt(IoOf(table), table.fd, bytes.data(), bytes.size(), OffsetOf(first), table.path);
+  if (!result.ok) return result;
+  players.reserve(static_cast<std::size_t>(inRange));
+  for (off_t i = 0; i < inRange; ++i) {
+    PlayerRecord record;
+    std::memcpy(record.data(), bytes.data() + OffsetOf(i), record.size());
+    players.push_back(ListingOf(record));
+  }
+  return result;
 }
 
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players) {

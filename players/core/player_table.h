@@ -29,6 +29,9 @@ inline constexpr PasswordBytes ComputerPassword = {0x07, 'V', 's', 't'};
 // The open, locked table. fd is -1 when no table is held.
 struct TableFile {
   int fd = -1;
+  // The table's folder, locked for the whole run so that no second copy of the game starts there
+  // whatever happens to the table file; -1 where the folder cannot be locked.
+  int folderFd = -1;
   std::string path;
   const TableIo* io = nullptr;  // the system calls to use; nullptr means the real ones
   // Another file has taken the table's name during the run: from then on nothing is written,
@@ -47,9 +50,12 @@ enum class TableFailure {
   EndedEarly,      // the file ended in the middle of a read
   NothingWritten,  // a write took no byte at all
   OutOfMemory,
-  Replaced,        // another file has taken the table's name; nothing is written any more
-  NoFreeName,      // every name for a kept copy is taken
-  NotAFile,        // the table's name is a folder or some other thing that is not a file
+  Replaced,    // another file has taken the table's name; nothing is written any more
+  NoFreeName,  // every name for a kept copy is taken
+  NotAFile,    // the table's name is some other thing that is not a file
+  Socket,      // the table's name is a socket
+  Pipe,        // the table's name is a named pipe
+  Device,      // the table's name is a device
 };
 
 // The outcome of a read or write: ok, or the cause with the system's error number and a
@@ -65,21 +71,23 @@ struct TableIoResult {
 };
 
 enum class TableOpenOutcome {
-  Accepted,     // a valid table was found and left unchanged
-  Created,      // there was no table (or an empty file): a new one with the computer players
-  Rebuilt,      // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
-  InUse,        // another running copy of the game holds the table; nothing was touched
-  CannotOpen,   // the file can be neither opened nor created, or not read (see reason); nothing
-                // was changed
-  WriteFailed,  // the table was damaged, and keeping its copy or writing the new records failed
-                // (see reason); the table is not held. A failed write of the new records is cut
-                // back, so the file is left empty (the next start fills it); the kept copy stays
-                // in damagedCopy.
-  IsLink,       // the table's name is a symbolic link (dangling or not): refused, and neither the
-                // link nor what it points to was touched
-  CreateFailed, // there was no table (or an empty file) and the new one could not be written (a
-                // full disk, a quota, a file-size limit); a file this start made is removed again,
-                // an empty one that was there before stays
+  Accepted,      // a valid table was found and left unchanged
+  Created,       // there was no table (or an empty file): a new one with the computer players
+  Rebuilt,       // the table was damaged: its bytes were kept in damagedCopy, then rebuilt
+  Recovered,     // nothing had the table's name, and the whole copy that writing it back had
+                 // left beside it when the game was stopped (recoveredFrom) became the table
+  InUse,         // another running copy of the game holds the table's folder or the table itself;
+                 // nothing was touched
+  CannotOpen,    // the file can be neither opened nor created, or not read (see reason); nothing
+                 // was changed
+  WriteFailed,   // the table was damaged, and keeping its copy or writing the new table failed
+                 // (see reason); the table is not held and stays as it was; a copy already kept
+                 // stays in damagedCopy.
+  IsLink,        // the table's name is a symbolic link (dangling or not): refused, and neither the
+                 // link nor what it points to was touched
+  CreateFailed,  // there was no table (or an empty file) and the new one could not be written (a
+                 // full disk, a quota, a file-size limit); a file this start made is removed again,
+                 // an empty one that was there before stays
 };
 
 struct TableOpenResult {
@@ -88,9 +96,10 @@ struct TableOpenResult {
   std::string reason;       // the system's reason for a failure
   TableFailure cause = TableFailure::NoFailure;
   int error = 0;            // errno of a failure, 0 when it had none
+  std::string recoveredFrom{};  // the name of the copy that became the table
   bool usable() const {
     return outcome == TableOpenOutcome::Accepted || outcome == TableOpenOutcome::Created ||
-           outcome == TableOpenOutcome::Rebuilt;
+           outcome == TableOpenOutcome::Rebuilt || outcome == TableOpenOutcome::Recovered;
   }
 };
 
@@ -100,11 +109,13 @@ struct PlayerListing {
   int score = 0;
 };
 
-// Opens and locks the table, creating it (mode 0600) when missing or empty; a symbolic link is
-// never followed (IsLink). A damaged table is copied to "<path>.damaged-YYYYMMDD-HHMMSS" before
-// it is rebuilt; a table another process holds is left untouched (InUse). Holding the lock, it
-// removes the "<path>.partial-XXXXXX" files an interrupted copy left behind. Any table held
-// before is closed first. From the first call on,
+// Locks the table's folder, then opens and locks the table, creating it (mode 0600) when
+// missing or empty; a symbolic link is never followed (IsLink). A folder or table another
+// process holds is left untouched (InUse). When nothing has the table's name, the whole copy an
+// interrupted write-back left beside it becomes the table (Recovered). A damaged table is copied
+// to "<path>.damaged-YYYYMMDD-HHMMSS", then replaced in one rename by the new table. Holding the
+// locks, it removes the "<path>.partial-..." files an interrupted copy left behind. Any table
+// held before is closed first. From the first call on,
 // SIGXFSZ is ignored in the process (unless it has a handler of its own), so that a write past
 // the file-size limit fails with EFBIG and is taken back instead of killing the program.
 TableOpenResult OpenPlayerTable(TableFile& table, const std::string& path = PlayerTableFileName);
@@ -129,8 +140,14 @@ PasswordBytes RecoverPassword(std::uint8_t a, std::uint8_t b, std::uint8_t c, st
 TableIoResult AdjustPlayerScore(TableFile& table, int index, int delta);
 // The 17 bytes of record index as they stand; an index outside the table is refused.
 TableIoResult ReadPlayerRecord(const TableFile& table, int index, PlayerRecord& record);
-// Every whole record in file order (what the player list shows); empty on failure.
+// Every whole record in file order; empty on failure. Its memory grows with the table: the
+// player list reads only what it shows (ReadPlayerRange).
 TableIoResult ReadPlayerListing(const TableFile& table, std::vector<PlayerListing>& players);
+// How many whole records the table has now.
+TableIoResult CountPlayerRecords(const TableFile& table, int& count);
+// Records first to first + count - 1, or as many of them as the table has; empty on failure.
+TableIoResult ReadPlayerRange(const TableFile& table, int first, int count,
+                              std::vector<PlayerListing>& players);
 PlayerListing ListingOf(const PlayerRecord& record);
 
 // Byte-level helpers over one record.

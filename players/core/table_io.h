@@ -17,6 +17,9 @@ struct TableIo {
   int (*fsyncDirectory)(int fd);
   // Renames from to to, failing with EEXIST instead of replacing a file of that name.
   int (*renameNoReplace)(const char* from, const char* to);
+  // Renames from to to in one step, replacing what had that name: a rebuilt table takes the
+  // damaged one's place without a moment in which the name holds an empty or cut file.
+  int (*renameReplace)(const char* from, const char* to);
   // The clock that names the kept copy of a damaged table.
   std::time_t (*now)();
 };

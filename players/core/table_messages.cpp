@@ -7,9 +7,19 @@ namespace {
 
 const std::string kFile = PlayerTableFileName;
 
-// Keys of TableWriteReports that belong to no kind of write.
-constexpr int kRestoredKey = -1;
-constexpr int kReplacedKey = -2;
+// What the player can do about a table that could not be made.
+std::string CreateAdvice(const TableOpenResult& result) {
+  const std::string elsewhere = "запустите игру из другой папки.";
+  if (result.cause == TableFailure::System) {
+    switch (result.error) {
+      case ENOSPC: return "Освободите место на диске или " + elsewhere;
+      case EDQUOT: return "Освободите место в пределах дисковой квоты или " + elsewhere;
+      case EFBIG: return "Снимите ограничение на размер файлов (ulimit -f) или " + elsewhere;
+      default: break;
+    }
+  }
+  return "Запустите игру из другой папки.";
+}
 
 }  // namespace
 
@@ -43,6 +53,9 @@ std::string FailureText(TableFailure cause, int error) {
       return "файл заменен другой программой, и до конца этого запуска игра в него не пишет";
     case TableFailure::NoFreeName: return "все имена для копии файла заняты";
     case TableFailure::NotAFile: return "на месте файла находится не обычный файл";
+    case TableFailure::Socket: return "на месте файла находится сокет";
+    case TableFailure::Pipe: return "на месте файла находится именованный канал";
+    case TableFailure::Device: return "на месте файла находится устройство";
     case TableFailure::NoFailure: break;
   }
   return "причина неизвестна";
@@ -60,6 +73,13 @@ TableOpenMessage TableOpenText(const TableOpenResult& result) {
                   " был поврежден и создан заново с компьютерными игроками.\nКопия старого "
                   "файла сохранена как " +
                   result.damagedCopy + ".",
+              0};
+    case TableOpenOutcome::Recovered:
+      return {Kind::Information,
+              "Файла игроков " + kFile +
+                  " в папке не было, но рядом с ним лежала его полная копия: игру остановили, "
+                  "когда она возвращала файл на место.\nФайл восстановлен из этой копии со всеми "
+                  "игроками и рейтингами.",
               0};
     case TableOpenOutcome::InUse:
       return {Kind::Fatal,
@@ -87,10 +107,10 @@ TableOpenMessage TableOpenText(const TableOpenResult& result) {
                   "или запустите игру из другой папки.",
               kTableUnusableStatus};
     case TableOpenOutcome::CreateFailed:
-      return {Kind::Fatal,
-              "Не удалось создать файл игроков " + kFile + ": " + reason +
-                  ".\nОсвободите место на диске или запустите игру из другой папки.",
-              kTableUnusableStatus};
+      return {
+          Kind::Fatal,
+          "Не удалось создать файл игроков " + kFile + ": " + reason + ".\n" + CreateAdvice(result),
+          kTableUnusableStatus};
   }
   return {};
 }
@@ -103,9 +123,18 @@ std::string OnOneLine(std::string text) {
 }
 
 std::string RatingWriteWarning(RatingWrite kind, const TableIoResult& result) {
-  const std::string operation = kind == RatingWrite::Settlement ? "расчет за игру" : "очки раунда";
-  return "Не удалось записать " + operation + " в файл игроков " + kFile + ": " +
-         FailureText(result) + ".\nИгра продолжается, но это изменение рейтинга не сохранено.";
+  const bool settlement = kind == RatingWrite::Settlement;
+  return "Не удалось записать " + std::string(settlement ? "расчет за игру" : "очки раунда") +
+         " в файл игроков " + kFile + ": " + FailureText(result) +
+         ".\nИгра продолжается, но пока причина не устранена, " +
+         (settlement ? "расчеты за игру" : "очки раундов") + " в рейтинг не записываются: ни " +
+         (settlement ? "этот" : "эти") +
+         ", ни следующие. Когда запись снова получится, игра скажет об этом.";
+}
+
+std::string RatingWritesBackText(RatingWrite kind) {
+  return std::string(kind == RatingWrite::Settlement ? "Расчеты за игру" : "Очки раундов") +
+         " снова записываются в файл игроков " + kFile + ".";
 }
 
 std::string TableRestoredText() {
@@ -121,20 +150,45 @@ std::string TableReplacedText() {
          "снова, чтобы она открыла новый файл.";
 }
 
-std::vector<std::string> TableWriteReports::After(RatingWrite kind, const TableIoResult& result) {
-  std::vector<std::string> texts;
-  if (result.restored && told_.insert({kRestoredKey, 0, 0}).second) {
-    texts.push_back(TableRestoredText());
-  }
-  if (result.ok) return texts;
+void TableWriteReports::Add(RatingWrite kind, const TableIoResult& result) {
+  restored_ = restored_ || result.restored;
   if (result.cause == TableFailure::Replaced) {
-    if (told_.insert({kReplacedKey, 0, 0}).second) texts.push_back(TableReplacedText());
-    return texts;
+    replacedNow_ = true;
+    return;
   }
-  if (told_.insert({static_cast<int>(kind), static_cast<int>(result.cause), result.error}).second) {
-    texts.push_back(RatingWriteWarning(kind, result));
+  Pending& pending = pending_[static_cast<std::size_t>(kind)];
+  pending.written = true;
+  if (result.ok) return;
+  if (pending.failures.insert({static_cast<int>(result.cause), result.error}).second) {
+    pending.firstOfEach.push_back(result);
   }
-  return texts;
+}
+
+std::vector<TableReport> TableWriteReports::Settle() {
+  std::vector<TableReport> reports;
+  if (restored_) reports.push_back({true, TableRestoredText()});
+  if (replacedNow_ && !replacedTold_) {
+    reports.push_back({true, TableReplacedText()});
+    replacedTold_ = true;
+  }
+  for (const RatingWrite kind : {RatingWrite::Round, RatingWrite::Settlement}) {
+    Pending& pending = pending_[static_cast<std::size_t>(kind)];
+    std::set<Cause>& failing = failing_[static_cast<std::size_t>(kind)];
+    if (!pending.written) continue;
+    if (pending.failures.empty()) {
+      if (!failing.empty()) reports.push_back({false, RatingWritesBackText(kind)});
+    } else {
+      for (const TableIoResult& result : pending.firstOfEach) {
+        const Cause cause{static_cast<int>(result.cause), result.error};
+        if (!failing.contains(cause)) reports.push_back({true, RatingWriteWarning(kind, result)});
+      }
+    }
+    failing = std::move(pending.failures);
+    pending = Pending{};
+  }
+  restored_ = false;
+  replacedNow_ = false;
+  return reports;
 }
 
 }  // namespace vistra

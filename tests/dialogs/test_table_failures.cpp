@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "players/core/table_messages.h"
@@ -79,6 +80,32 @@ TEST_F(TableFailureTest, AFailedAppendIsWarnedAndTheDialogStaysOpenWithWhatWasTy
   EXPECT_EQ(name, "Kim");
   table.io = nullptr;
   EXPECT_EQ(Listing().size(), 3u);
+}
+
+// The table deleted from its folder and first noticed at a new player's creation: written back
+// with the new player in it, and said so as when a rating write notices it.
+TEST_F(TableFailureTest, ATableDeletedBeforeANewPlayerIsWrittenBackAndSaidSo) {
+  std::filesystem::remove(PlayerTableFileName);
+  int told = 0;
+  ModalScript script;
+  script
+      .On<TNewPlayerForm>([](TNewPlayerForm* d) {
+        TypeText(Child<QLineEdit>(d, "Edit1"), "Kim");
+        Press(Child<QLineEdit>(d, "Edit1"), Qt::Key_Return);
+      })
+      .On<QMessageBox>([&](QMessageBox* box) {
+        ++told;
+        EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
+        EXPECT_EQ(box->text(), QString::fromStdString(TableRestoredText()));
+        AnswerMessageBox(box, QMessageBox::Ok);
+      });
+  script.Start();
+  EXPECT_EQ(newPlayer->exec(), QDialog::Accepted);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(std::filesystem::exists(PlayerTableFileName));
+  ASSERT_EQ(Listing().size(), 4u);
+  EXPECT_EQ(Listing().at(3).name, "Kim");
 }
 
 TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswordCheck) {

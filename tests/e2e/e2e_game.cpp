@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "engine/table/table_geometry.h"
+#include "history/core/history_csv.h"
 #include "tests/e2e/game_driver.h"
 #include "tests/e2e/rules_oracle.h"
 #include "tests/e2e/screen_reader.h"
@@ -41,6 +42,11 @@ const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
 constexpr int kPlayers = 3;
+// Lines of "Menu", counted from its bottom: "Game" greys out during a game.
+constexpr int kExitLine = -2;
+constexpr int kStatisticsLine = -1;
+// While a game waits, "Continue" shows between "Exit" and "Statistics"; disabled, it is no line.
+constexpr int kContinueLine = -2;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -235,6 +241,9 @@ class Scenario {
   void LogDeal(int game, int round);
   void CheckHelp(int expectedTopic);
   void CheckSecondCopyRefused();
+  // "Menu" > "Statistics" after the first game, exported by the keyboard to CSV: the game just
+  // played, with its seats, rounds, totals, settlement and ratings before and after.
+  void CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore);
   void ExitGame();
   void CheckRatings(const QString& when);
   // One round's scoring from the revealed hands; with settlement when the game is over.
@@ -270,11 +279,13 @@ void Scenario::Run() {
   CheckHelp(1);
   TurnAnimationOff();
   StartFirstGame();
+  const std::map<int, int> beforeFirst = ledger_.rating;
   GameReport first;
   PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::ToTheBreak);
   CloseMidGame();
   ContinueFirstGame();
   PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::FromTheBreak);
+  CheckStatistics(first, beforeFirst);
   CheckSecondCopyRefused();
   ExitGame();
   // The second game by the keyboard alone, in a copy started with keyboard play on and the
@@ -556,8 +567,8 @@ void Scenario::ContinueFirstGame() {
   Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
   Check(game_->LookAtMenu(1) == optionMenuOff_,
         "the Option menu does not show Animation off as the last copy left it");
-  Log("the Option menu shows Animation off, as kept; Menu > Continue, the menu's last line");
-  game_->ChooseMenu(0, -1);
+  Log("the Option menu shows Animation off, as kept; Menu > Continue with the mouse");
+  game_->ChooseMenu(0, kContinueLine);
   EnterPasswordWithOneMistake();
   dealInputSecond_ = 0;
   const std::optional<QImage> shown = game_->WaitTableChange(idle_, 10000, "continued");
@@ -1074,9 +1085,69 @@ void Scenario::CheckSecondCopyRefused() {
           .arg(*status));
 }
 
+void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>& ratingsBefore) {
+  Log("Menu > Statistics with the mouse, then its CSV export by the keyboard");
+  game_->ChooseMenu(0, kStatisticsLine);
+  const QString title = QString::fromUtf8("Статистика");
+  const XWindowInfo window = game_->WaitDialog(title);
+  Check(QRect(0, 0, 1280, 1024).contains(window.rect),
+        "the statistics window does not fit the screen");
+  // From the players' table, where it opens, past the chart and the games to the export.
+  x_.Focus(window.id);
+  x_.Key("Tab Tab Tab space");
+  const QString save = QString::fromUtf8("Сохранить историю партий");
+  game_->WaitDialog(save);
+  x_.Key("Return");
+  game_->WaitDialogGone(save);
+  QFile csv(folder_ + "/Vistra-history.csv");
+  const QDeadlineTimer written(5000);
+  while (!csv.exists() && !written.hasExpired()) QThread::msleep(50);
+  Check(csv.open(QIODevice::ReadOnly), "the export wrote no Vistra-history.csv");
+  std::vector<GameSummary> games;
+  std::vector<std::vector<RoundRecord>> rounds;
+  Check(ReadHistoryCsv(csv.readAll().toStdString(), games, rounds),
+        "Vistra-history.csv is not the game's export");
+  Check(games.size() == 1, QStringLiteral("the history holds %1 games, not 1").arg(games.size()));
+  const GameSummary& g = games[0];
+  Check(g.standing == GameStanding::Finished && !g.endless, "the game is not kept as finished");
+  Check(static_cast<int>(rounds[0].size()) == game.rounds,
+        QStringLiteral("the history keeps %1 rounds, the game had %2")
+            .arg(rounds[0].size())
+            .arg(game.rounds));
+  const QStringList names = {kPlayerName, "Egor", "Vadim"};
+  const std::array<int, 5> settlement = score_.Settlement();
+  Check(g.seats.size() == static_cast<std::size_t>(kPlayers),
+        "the history's seats are not the game's");
+  for (int s = 1; s <= kPlayers; ++s) {
+    const SeatSummary& seat = g.seats[static_cast<std::size_t>(s - 1)];
+    const int record = kSeatRecord[s];
+    const bool right = QString::fromStdString(seat.name) == names[s - 1] && seat.record == record &&
+                       seat.total == score_.totals[s] && seat.settlement == settlement[s] &&
+                       seat.ratingBefore == ratingsBefore.at(record) &&
+                       seat.ratingAfter == ledger_.rating.at(record);
+    Check(right, QStringLiteral("seat %1 in the history: %2 (record %3), total %4, settlement %5, "
+                                "rating %6 to %7")
+                     .arg(s)
+                     .arg(QString::fromStdString(seat.name))
+                     .arg(seat.record)
+                     .arg(seat.total)
+                     .arg(seat.settlement.value_or(-1))
+                     .arg(seat.ratingBefore.value_or(-1))
+                     .arg(seat.ratingAfter.value_or(-1)));
+  }
+  x_.Focus(window.id);
+  x_.Key("Escape");
+  game_->WaitDialogGone(title);
+  // No window manager gives the focus back.
+  x_.Focus(game_->Window());
+  Log(QStringLiteral(
+          "Statistics: the game's %1 rounds, totals and ratings read back from its export")
+          .arg(game.rounds));
+}
+
 void Scenario::ExitGame() {
   Log("Menu > Exit with the mouse");
-  game_->ChooseMenu(0, -1);
+  game_->ChooseMenu(0, kExitLine);
   const std::optional<int> status = game_->WaitExit(15000);
   Check(status.has_value(), "the game did not end after \"Exit\"");
   Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")

@@ -48,7 +48,7 @@ SavedGame Replayed(const SavedGame& before, const TableInput& input, std::int64_
                    int switchAt, int* reads) {
   ReplaySeam seam(first, switchAt, before.pacing);
   GameTable t(seam);
-  RestoreSavedGame(t, before);
+  OnInput(t, TableInput::Continue(before));
   seam.log = before.log;
   OnInput(t, input);
   SavedGame after = SnapshotOf(t);

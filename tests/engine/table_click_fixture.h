@@ -9,10 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/rules/table_clicks.h"
 #include "engine/table/human_move_at.h"
-#include "engine/table/table_input.h"
 #include "engine/table/table_geometry.h"
+#include "engine/table/table_input.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/recording_seam.h"
@@ -64,7 +63,7 @@ class TableClicks : public ::testing::Test {
     seam.Take();
   }
 
-  void Click(Point p) { OnTableClick(t, p.x, p.y); }
+  void Click(Point p) { OnInput(t, TableInput::ClickAt(p.x, p.y)); }
 
   // From the human's turn: seat 2 on turn instead, with or without click pacing.
   void ComputerOnTurn(bool clickPacing) {
@@ -87,7 +86,7 @@ class TableClicks : public ::testing::Test {
     const auto at = std::find(hand.begin(), hand.end(), card);
     ASSERT_NE(at, hand.end()) << "card " << card << " is not in the human's hand";
     const int i = static_cast<int>(at - hand.begin()) + 1;
-    OnTableClick(t, FanCardOrigin(g, 1, i).x + kFanStepAcross / 2, kHandY);
+    OnInput(t, TableInput::ClickAt(FanCardOrigin(g, 1, i).x + kFanStepAcross / 2, kHandY));
   }
 
   // The click changes nothing and asks nothing of the window.

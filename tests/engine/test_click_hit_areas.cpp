@@ -38,7 +38,7 @@ TEST_P(HandHits, PlaysTheCardUnderTheClickOrNone) {
     EXPECT_EQ(FanCardAt(g, c.x), c.card);
   }
   const GameState before = g;
-  OnTableClick(t, c.x, c.y);
+  OnInput(t, TableInput::ClickAt(c.x, c.y));
   const Calls calls = seam.Take();
   if (c.card != 0) {
     EXPECT_EQ(TopCard(g), hand[static_cast<std::size_t>(c.card - 1)]);

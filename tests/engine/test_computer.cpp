@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/computer.h"
-#include "engine/table/table_input.h"
 #include "engine/rules/round.h"
 #include "engine/rules/scoring.h"
+#include "engine/table/table_input.h"
 #include "tests/support/call_texts.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
@@ -208,16 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComputerTest, TheTimerTickStopsOnTheHumansTurnOrOutsideARound) {
   Lay({S(Nine), H(Ace)}, {H(Ten)}, {S(Eight)});
-  OnTurnTimer(t);
+  OnInput(t, TableInput::TimerTick());
   EXPECT_EQ(TopCard(g), H(Ace)) << "a computer on turn makes one step";
   EXPECT_EQ(CurrentSeat(g.TurnMarker), 2) << "the ace skips the human";
   seam.Take();
   g.TurnMarker = {0, 1, 0, 0, 0};
-  OnTurnTimer(t);
+  OnInput(t, TableInput::TimerTick());
   EXPECT_EQ(seam.Take(), (Calls{"StopTimer"}));
   g.TurnMarker = {0, 0, 1, 0, 0};
   g.RoundActive = 0;
-  OnTurnTimer(t);
+  OnInput(t, TableInput::TimerTick());
   EXPECT_EQ(seam.Take(), (Calls{"StopTimer"}));
 }
 
@@ -251,7 +251,7 @@ TEST_P(ConfigGameClosed, ArmsTheTimerOnlyForAComputerOnTurnUnderAutomaticPacing)
   g.TurnMarker = {};
   g.TurnMarker[c.seatOnTurn] = 1;
   const GameState before = g;
-  OnPacingChanged(t);
+  OnInput(t, TableInput::PacingChanged());
   EXPECT_EQ(seam.Take(), c.expected);
   EXPECT_TRUE(g == before) << "closing the dialog makes no step itself";
 }
@@ -259,9 +259,12 @@ TEST_P(ConfigGameClosed, ArmsTheTimerOnlyForAComputerOnTurnUnderAutomaticPacing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigGameClosed,
     ::testing::Values(
-        ConfigClosedCase{"automatic, a computer on turn", {true, 700, false}, true, 2,
-                         {"StartTimer(700)"}},
-        ConfigClosedCase{"automatic and by clicks, a computer on turn", {true, 500, true}, true, 2,
+        ConfigClosedCase{
+            "automatic, a computer on turn", {true, 700, false}, true, 2, {"StartTimer(700)"}},
+        ConfigClosedCase{"automatic and by clicks, a computer on turn",
+                         {true, 500, true},
+                         true,
+                         2,
                          {"StartTimer(500)"}},
         ConfigClosedCase{"by clicks only", {false, 700, true}, true, 2, {}},
         ConfigClosedCase{"automatic, the human on turn", {true, 700, false}, true, 1, {}},

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/rules/endless_game.h"
 #include "engine/rules/player_choice.h"
-#include "engine/rules/table_clicks.h"
 #include "tests/engine/table_click_fixture.h"
+#include "tests/support/endless_corner.h"
 
 namespace vistra {
 namespace {
@@ -17,8 +16,7 @@ using namespace ::vistra::testing;
 // The "Game" command: the player selection, then the game's set-up and first deal.
 
 // A selection that confirms this row with these seats.
-std::function<void(PlayerChoice&)> Confirms(int playerCount,
-                                            std::array<int, kMaxSeats + 1> seats,
+std::function<void(PlayerChoice&)> Confirms(int playerCount, std::array<int, kMaxSeats + 1> seats,
                                             std::int16_t row) {
   return [=](PlayerChoice& s) {
     s.PlayerCount = playerCount;
@@ -54,14 +52,15 @@ TEST_P(CancelledSelection, LeavesTheTableAndTheMenuAsTheyWere) {
   expected.RoundActive = handedBack.RoundActive;
   expected.SelectedRow = handedBack.SelectedRow;
   const ScoreSheet sheetBefore = t.sheet;
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledSelection,
-                         ::testing::Values(CancelCase{"closed without a choice", [](PlayerChoice&) {}},
+                         ::testing::Values(CancelCase{"closed without a choice",
+                                                      [](PlayerChoice&) {}},
                                            CancelCase{"a profile confirmed but no row handed back",
                                                       [](PlayerChoice& s) {
                                                         s.PlayerCount = 3;
@@ -78,11 +77,11 @@ TEST_F(TableClicks, Game1ClickAfterASuccessfulSelectionSetsUpTheSheetAndDealsWit
   seam.randomScript =
       ShuffleScriptFor(DeckForDeal(3, {{2, {S(Eight), S(Jack), S(King), C(Nine)}}}));
   seam.randomScript.push_back(1);  // the leader: seat 1 + 1 mod 3
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   // Everything but the repaints of single areas, which the round tests look at.
   EXPECT_EQ(
-      seam.TakeOnly({"ChoosePlayers", "Game1", "ScoreSheetChanged", "Visible", "ClearLog",
-                     "Seed", "LogMove", "ShowTurnCaption", "InvalidateTable"}),
+      seam.TakeOnly({"ChoosePlayers", "Game1", "ScoreSheetChanged", "Visible", "ClearLog", "Seed",
+                     "LogMove", "ShowTurnCaption", "InvalidateTable"}),
       (Calls{"ChoosePlayers", "Game1(0)", "ScoreSheetChanged", "Visible(StringGrid1,1)",
              "Visible(StringTurn,1)", "Visible(Info,1)", "ClearLog", "Seed(1000)", "Seed(1000)",
              "LogMove(2,0,2)", "ShowTurnCaption(3)", "ShowTurnCaption(3)", "InvalidateTable"}))
@@ -119,7 +118,7 @@ TEST_P(RefusedSelection, StartsNoGameAndPutsTheSeatsBack) {
   };
   GameState expected = g;
   const ScoreSheet sheetBefore = t.sheet;
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   EXPECT_EQ(seam.Take(), Calls{"ChoosePlayers"});
   EXPECT_TRUE(g == expected);
   EXPECT_EQ(t.sheet, sheetBefore);
@@ -169,36 +168,64 @@ TEST_P(TakeChoice, WritesTheSharedValuesAndSaysWhetherAGameStarts) {
   EXPECT_TRUE(g == untouched) << "nothing but the four shared values changes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, TakeChoice,
-    ::testing::Values(
-        TakeCase{"confirmed, two seats", {2, {0, 3, 2, 3, 3}, 4, 1}, 4, true,
-                 {2, {0, 3, 2, 3, 3}, 4, 1}},
-        TakeCase{"confirmed, four seats, the last record", {4, {0, 4, 0, 1, 2}, 5, 1}, 5, true,
-                 {4, {0, 4, 0, 1, 2}, 5, 1}},
-        TakeCase{"confirmed on a table that cannot be counted", {2, {0, 40, 1, 3, 3}, 41, 1}, -1,
-                 true, {2, {0, 40, 1, 3, 3}, 41, 1}},
-        TakeCase{"cancelled after the opponents were packed", {2, {0, 3, 2, 3, 3}, 0, 0}, 4,
-                 false, {2, {0, 3, 2, 3, 3}, 0, 0}},
-        TakeCase{"a row handed back without the confirmation", {3, {0, 3, 1, 2, 3}, 2, 0}, 4,
-                 false, {3, {0, 3, 1, 2, 3}, 2, 0}},
-        TakeCase{"confirmed without a row", {3, {0, 3, 1, 2, 3}, 0, 1}, 4, false,
-                 {3, {0, 3, 1, 2, 3}, 0, 1}},
-        TakeCase{"confirmed, the human past the table", {2, {0, 4, 1, 3, 3}, 5, 1}, 4, false,
-                 {3, {0, 3, 1, 2, 3}, 0, 0}},
-        TakeCase{"confirmed, five seats", {5, {0, 3, 0, 1, 2}, 4, 1}, 4, false,
-                 {3, {0, 3, 1, 2, 3}, 0, 0}},
-        TakeCase{"confirmed, an opponent on the empty entry", {2, {0, 3, 3, 3, 3}, 4, 1}, 4,
-                 false, {3, {0, 3, 1, 2, 3}, 0, 0}},
-        TakeCase{"cancelled with seats outside the rules", {1, {0, 3, 3, 3, 3}, 0, 0}, 4, false,
-                 {3, {0, 3, 1, 2, 3}, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Choices, TakeChoice,
+                         ::testing::Values(TakeCase{"confirmed, two seats",
+                                                    {2, {0, 3, 2, 3, 3}, 4, 1},
+                                                    4,
+                                                    true,
+                                                    {2, {0, 3, 2, 3, 3}, 4, 1}},
+                                           TakeCase{"confirmed, four seats, the last record",
+                                                    {4, {0, 4, 0, 1, 2}, 5, 1},
+                                                    5,
+                                                    true,
+                                                    {4, {0, 4, 0, 1, 2}, 5, 1}},
+                                           TakeCase{"confirmed on a table that cannot be counted",
+                                                    {2, {0, 40, 1, 3, 3}, 41, 1},
+                                                    -1,
+                                                    true,
+                                                    {2, {0, 40, 1, 3, 3}, 41, 1}},
+                                           TakeCase{"cancelled after the opponents were packed",
+                                                    {2, {0, 3, 2, 3, 3}, 0, 0},
+                                                    4,
+                                                    false,
+                                                    {2, {0, 3, 2, 3, 3}, 0, 0}},
+                                           TakeCase{"a row handed back without the confirmation",
+                                                    {3, {0, 3, 1, 2, 3}, 2, 0},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 2, 0}},
+                                           TakeCase{"confirmed without a row",
+                                                    {3, {0, 3, 1, 2, 3}, 0, 1},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 0, 1}},
+                                           TakeCase{"confirmed, the human past the table",
+                                                    {2, {0, 4, 1, 3, 3}, 5, 1},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 0, 0}},
+                                           TakeCase{"confirmed, five seats",
+                                                    {5, {0, 3, 0, 1, 2}, 4, 1},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 0, 0}},
+                                           TakeCase{"confirmed, an opponent on the empty entry",
+                                                    {2, {0, 3, 3, 3, 3}, 4, 1},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 0, 0}},
+                                           TakeCase{"cancelled with seats outside the rules",
+                                                    {1, {0, 3, 3, 3, 3}, 0, 0},
+                                                    4,
+                                                    false,
+                                                    {3, {0, 3, 1, 2, 3}, 0, 0}}));
 
 // --- The "Game" command while a game is under way ----------------------------------------
 
 TEST_F(TableClicks, GameDoesNothingWhileAGameIsUnderWayAndAgainAfterTheClickThatEndsIt) {
   seam.pacing.automatic = false;
   seam.selection = Confirms(2, {0, 3, 1, 3, 3}, 4);
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   ASSERT_EQ(g.RoundActive, 1);
   EXPECT_FALSE(t.newGameAllowed);
   seam.Take();
@@ -207,7 +234,7 @@ TEST_F(TableClicks, GameDoesNothingWhileAGameIsUnderWayAndAgainAfterTheClickThat
     g.RoundActive = roundActive;
     const GameState before = g;
     const ScoreSheet sheetBefore = t.sheet;
-    Game1Click(t);
+    OnInput(t, TableInput::NewGame());
     EXPECT_TRUE(seam.Take().empty()) << "RoundActive " << int{roundActive};
     EXPECT_TRUE(g == before);
     EXPECT_EQ(t.sheet, sheetBefore);
@@ -215,18 +242,20 @@ TEST_F(TableClicks, GameDoesNothingWhileAGameIsUnderWayAndAgainAfterTheClickThat
   // The game is settled; the click that follows clears the table and opens "Game" again.
   g.RoundActive = 0;
   g.GameOver = 1;
-  OnTableClick(t, kOffTable.x, kOffTable.y);
+  Click(kOffTable);
   EXPECT_TRUE(t.newGameAllowed);
   EXPECT_EQ(seam.TakeOnly({"Game1"}), Calls{"Game1(1)"});
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   EXPECT_EQ(seam.TakeOnly({"ChoosePlayers"}), Calls{"ChoosePlayers"});
   EXPECT_EQ(g.RoundActive, 1);
 }
 
 TEST_F(TableClicks, AnEndlessGameStoppedOpensGameAgain) {
   t.newGameAllowed = false;
-  g.RoundActive = 1;
-  EndEndlessGame(t);
+  SetUpEndlessCorner(g, 3);
+  // The fifth step brings back the state after the first.
+  for (int tick = 0; tick < 5; ++tick) OnInput(t, TableInput::TimerTick());
+  EXPECT_EQ(g.RoundActive, 0);
   EXPECT_TRUE(t.newGameAllowed);
   EXPECT_EQ(seam.TakeOnly({"Game1"}), Calls{"Game1(1)"});
 }
@@ -235,7 +264,7 @@ TEST_F(TableClicks, AHumanRecordIsTakenAsItIsWhenTheSeamCannotCountTheTable) {
   seam.recordCount = -1;
   seam.names[40] = "Zoe";
   seam.selection = Confirms(2, {0, 40, 2, 3, 3}, 41);
-  Game1Click(t);
+  OnInput(t, TableInput::NewGame());
   EXPECT_EQ(g.RoundActive, 1);
   EXPECT_EQ(t.sheet.Names, (std::vector<std::string>{"Zoe", "Nina"}));
 }

@@ -109,7 +109,7 @@ TEST_P(SavedMoment, ContinuedEqualsTheGamePlayedOnWithoutABreak) {
 
   Play continued(m.players, read.game.pacing, whole.seam.clock);
   for (const SavedSeat& s : read.game.seats) continued.seam.ratings[s.record] = s.rating;
-  RestoreSavedGame(continued.t, read.game);
+  OnInput(continued.t, TableInput::Continue(read.game));
   ExpectSameGame(whole, continued, "right after the restore");
   // What the window is told: the sheet, the controls, the log again, the caption, the table.
   std::vector<std::string> told = continued.seam.Take();

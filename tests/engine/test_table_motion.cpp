@@ -1,14 +1,13 @@
 // The table in motion: which pictures travel after a play, a draw, a restock, a deal and a pass,
 // from where to where and in what order, and the table drawn at any moment of it.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/rules/computer.h"
-#include "engine/rules/round.h"
 #include "engine/rules/table_area.h"
 #include "engine/table/human_move_at.h"
 #include "engine/table/picture_ids.h"
@@ -22,42 +21,54 @@ namespace {
 
 using namespace vistra::testing;
 
-// The table before and after one action of the engine, and the movements between them.
+// The table before and after one input, what the input did, and the movements between them.
 struct Scene {
   LaidOutTable before;
   LaidOutTable after;
+  InputRecord record;
   std::vector<Movement> moves;
 };
 
-Scene Act(const GameState& start, const std::function<void(GameTable&)>& act,
-          std::deque<std::uint32_t> randomScript = {}) {
+// The input on a table whose sheet shows, under pacing by the timer: a computer steps at a tick.
+Scene Act(const GameState& start, const TableInput& input,
+          std::deque<std::uint32_t> randomScript = {}, bool clickPacing = false) {
   RecordingSeam seam;
+  seam.pacing = {!clickPacing, 500, clickPacing};
   seam.randomScript = std::move(randomScript);
   GameTable t(seam);
   t.state = start;
   t.sheet.Visible = true;
   Scene scene;
   scene.before = TableLayout(t.state, true);
-  act(t);
+  scene.record = OnInput(t, input);
   scene.after = TableLayout(t.state, t.sheet.Visible);
-  scene.moves = TableMovements(scene.before, scene.after);
+  scene.moves = TableMovements(scene.record, scene.before, scene.after);
   return scene;
 }
 
-void Human(GameTable& t, Move m) {
-  ASSERT_TRUE(MoveAllowed(SituationOf(t), m));
-  OnInput(t, TableInput::Make(m));
+Scene Human(const GameState& start, Move m) {
+  RecordingSeam seam;
+  GameTable t(seam);
+  t.state = start;
+  t.sheet.Visible = true;
+  EXPECT_TRUE(MoveAllowed(SituationOf(t), m));
+  return Act(start, TableInput::Make(m));
 }
 
-// A deal of three seats led by seat 3, whose fourth card (the king of hearts) it lays at once.
-void DealLedBySeat3(GameTable& t) {
-  t.state = GameState{};
-  t.state.PlayerCount = 3;
-  t.state.SeatRecord = {0, 3, 0, 1, 0};
-  DealRound(t, 3);
+const TableInput kTick = TableInput::TimerTick();
+
+// Between the rounds of three seats, seat 3 having gone out: the click on the felt deals the next
+// round, which it leads with its fourth card, the king of hearts.
+GameState ThreeSeatsBetweenRounds() {
+  GameState g;
+  g.PlayerCount = 3;
+  g.SeatRecord = {0, 3, 0, 1, 0};
+  g.HandCount = {0, 1, 1, 0, 0};
+  return g;
 }
-std::deque<std::uint32_t> DeckLedBySeat3() {
-  return ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(King)}}}));
+Scene DealLedBySeat3() {
+  return Act(ThreeSeatsBetweenRounds(), TableInput::ClickAt(300, 150),
+             ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(King)}}})));
 }
 
 // The movement that ends as the end layout's picture standing for `place`.
@@ -106,65 +117,60 @@ class Travel : public ::testing::TestWithParam<TravelCase> {};
 // (265, 180), the stock's back at (150, 180).
 INSTANTIATE_TEST_SUITE_P(
     Moves, Travel,
-    ::testing::Values(
-        TravelCase{"HumanLaysItsSecondCard",
-                   [] {
-                     return Act(ThreeSeatsAnnToMove(),
-                                [](GameTable& t) { Human(t, Move::Play(2)); });
-                   },
-                   {TableThing::kPileTop},
-                   {183, 320},
-                   {265, 180},
-                   S(King)},
-        TravelCase{"ComputerLaysFromTheEndOfItsFan",
-                   [] { return Act(WithTurnAt(ThreeSeatsAnnToMove(), 2), ComputerTurn); },
-                   {TableThing::kPileTop},
-                   {10, 190},
-                   {265, 180},
-                   S(Eight)},
-        TravelCase{"HumanDrawsToTheRightOfItsFan",
-                   [] {
-                     GameState g = ThreeSeatsAnnToMove();
-                     g.Discard[g.DiscardCount] = S(Seven);  // a pile on which no card of Ann's goes
-                     SetHand(g, 1, {H(Eight), H(King), D(Nine), C(Jack)});
-                     return Act(g, [](GameTable& t) { Human(t, Move::Of(MoveKind::Draw)); });
-                   },
-                   {TableThing::kFanCard, 1, 5},
-                   {150, 180},
-                   {218, 320},
-                   C(King)},
-        TravelCase{"SevenOfSpadesMakesTheNextSeatTakeFour",
-                   [] {
-                     GameState g = ThreeSeatsAnnToMove();
-                     SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
-                     return Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
-                   },
-                   {TableThing::kFanCard, 2, 8},
-                   {150, 180},
-                   {10, 214},
-                   kCardBackPicture},
-        TravelCase{"MarkerGoesToTheNextSeat",
-                   [] {
-                     return Act(ThreeSeatsAnnToMove(),
-                                [](GameTable& t) { Human(t, Move::Play(2)); });
-                   },
-                   {TableThing::kTurnMarker, 2},
-                   {209, 286},
-                   {83, 204},
-                   kTurnMarkerPicture},
-        TravelCase{"FirstDealtCardGoesToTheHuman",
-                   [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
-                   {TableThing::kFanCard, 1, 1},
-                   {150, 180},
-                   {169, 320},
-                   0},
-        TravelCase{"DealsFirstCardComesFromTheLeadersFan",
-                   [] { return Act(GameState{}, DealLedBySeat3, DeckLedBySeat3()); },
-                   // Seat 3 keeps three cards from x = 176: a fourth would lie at 218.
-                   {TableThing::kPileTop},
-                   {218, 40},
-                   {265, 180},
-                   H(King)}),
+    ::testing::Values(TravelCase{"HumanLaysItsSecondCard",
+                                 [] { return Human(ThreeSeatsAnnToMove(), Move::Play(2)); },
+                                 {TableThing::kPileTop},
+                                 {183, 320},
+                                 {265, 180},
+                                 S(King)},
+                      TravelCase{"ComputerLaysFromTheEndOfItsFan",
+                                 [] { return Act(WithTurnAt(ThreeSeatsAnnToMove(), 2), kTick); },
+                                 {TableThing::kPileTop},
+                                 {10, 190},
+                                 {265, 180},
+                                 S(Eight)},
+                      TravelCase{"HumanDrawsToTheRightOfItsFan",
+                                 [] {
+                                   GameState g = ThreeSeatsAnnToMove();
+                                   g.Discard[g.DiscardCount] =
+                                       S(Seven);  // a pile on which no card of Ann's goes
+                                   SetHand(g, 1, {H(Eight), H(King), D(Nine), C(Jack)});
+                                   return Human(g, Move::Of(MoveKind::Draw));
+                                 },
+                                 {TableThing::kFanCard, 1, 5},
+                                 {150, 180},
+                                 {218, 320},
+                                 C(King)},
+                      TravelCase{"SevenOfSpadesMakesTheNextSeatTakeFour",
+                                 [] {
+                                   GameState g = ThreeSeatsAnnToMove();
+                                   SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
+                                   return Human(g, Move::Play(2));
+                                 },
+                                 {TableThing::kFanCard, 2, 8},
+                                 {150, 180},
+                                 {10, 214},
+                                 kCardBackPicture},
+                      TravelCase{"MarkerGoesToTheNextSeat",
+                                 [] { return Human(ThreeSeatsAnnToMove(), Move::Play(2)); },
+                                 {TableThing::kTurnMarker, 2},
+                                 {209, 286},
+                                 {83, 204},
+                                 kTurnMarkerPicture},
+                      TravelCase{"FirstDealtCardGoesToTheHuman",
+                                 DealLedBySeat3,
+                                 {TableThing::kFanCard, 1, 1},
+                                 {150, 180},
+                                 {169, 320},
+                                 0},
+                      TravelCase{
+                          "DealsFirstCardComesFromTheLeadersFan",
+                          DealLedBySeat3,
+                          // Seat 3 keeps three cards from x = 176: a fourth would lie at 218.
+                          {TableThing::kPileTop},
+                          {218, 40},
+                          {265, 180},
+                          H(King)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_P(Travel, StartsAtItsOldPlaceIsBetweenMidwayAndEndsAtItsNewOne) {
@@ -204,8 +210,47 @@ TEST_P(Travel, StartsAtItsOldPlaceIsBetweenMidwayAndEndsAtItsNewOne) {
   EXPECT_EQ(MotionFrame(s.after, s.moves, MotionEndMs(s.moves)).strips, s.after.strips);
 }
 
+// The record of Ann's play run backwards (her king taken back from the pile to its place in her
+// fan, the turn back to her), from the table after the play to the table before it: the card
+// travels back the way it came, the fan opens for it, and nothing comes from the stock.
+TEST(TableMotion, APlayRunBackwardsTakesTheCardBackAlongTheSamePath) {
+  const Scene forth = Human(ThreeSeatsAnnToMove(), Move::Play(2));
+  const Movement* went = MovementOf(forth, {TableThing::kPileTop});
+  ASSERT_NE(went, nullptr);
+  const InputRecord back{
+      {CardMoved{S(King), CardSpot::Discard(4), CardSpot::Hand(1, 2)}, MarkerMoved{2, 1}}};
+  const Scene backwards{forth.after, forth.before, back,
+                        TableMovements(back, forth.after, forth.before)};
+  const Movement* came = MovementOf(backwards, {TableThing::kFanCard, 1, 2});
+  ASSERT_NE(came, nullptr);
+  EXPECT_EQ(came->id, S(King));
+  EXPECT_EQ(came->from, went->to);
+  EXPECT_EQ(came->to, went->from);
+  ASSERT_EQ(came->durationMs, went->durationMs);
+  for (int t = 0; t <= came->durationMs; t += 4) {
+    const Point b = PlaceAt(*came, came->startMs + t).at;
+    const Point f = PlaceAt(*went, went->startMs + went->durationMs - t).at;
+    EXPECT_LE(std::abs(b.x - f.x), 1) << t;
+    EXPECT_LE(std::abs(b.y - f.y), 1) << t;
+  }
+  for (const Movement& m : backwards.moves) EXPECT_NE(m.from, kStockCardOrigin) << m.id;
+  // Ann's other cards make room, each from where the play left it to where it was before.
+  for (const int j : {1, 3, 4}) {
+    const Movement* m = MovementOf(backwards, {TableThing::kFanCard, 1, j});
+    ASSERT_NE(m, nullptr) << j;
+    EXPECT_EQ(m->from, FindPicture(forth.after, {TableThing::kFanCard, 1, j < 2 ? j : j - 1})->at);
+    EXPECT_EQ(m->to, FindPicture(forth.before, {TableThing::kFanCard, 1, j})->at);
+  }
+  const Movement* marker = MovementOf(backwards, {TableThing::kTurnMarker, 1});
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->from, (Point{83, 204}));
+  EXPECT_EQ(marker->startMs, came->startMs + came->durationMs);
+  const LaidOutTable end = MotionFrame(forth.before, backwards.moves, MotionEndMs(backwards.moves));
+  EXPECT_EQ(end.pictures, forth.before.pictures);
+}
+
 TEST(TableMotion, TheRestOfAFanClosesUpWhileThePlayedCardFlies) {
-  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Human(ThreeSeatsAnnToMove(), Move::Play(2));
   // Three cards left start at x = 176: the eight moves right, the nine and the jack left.
   struct Card {
     int j;
@@ -223,7 +268,7 @@ TEST(TableMotion, TheRestOfAFanClosesUpWhileThePlayedCardFlies) {
 }
 
 TEST(TableMotion, TheCoveredTopStaysOnThePileUntilThePlayedCardLands) {
-  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Human(ThreeSeatsAnnToMove(), Move::Play(2));
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
   ASSERT_NE(played, nullptr);
   const auto pileCards = [&](int t) {
@@ -248,7 +293,7 @@ TEST(TableMotion, TheCoveredTopStaysOnThePileUntilThePlayedCardLands) {
 TEST(TableMotion, PenaltyCardsComeOneAfterAnotherAndTheMarkerMovesOnceTheyHaveArrived) {
   GameState g = ThreeSeatsAnnToMove();
   SetHand(g, 1, {H(Eight), S(Seven), D(Nine), C(Jack)});
-  const Scene s = Act(g, [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Human(g, Move::Play(2));
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
   ASSERT_NE(played, nullptr);
   int previousStart = played->startMs + played->durationMs - 1;
@@ -280,7 +325,7 @@ TEST(TableMotion, ThePileGoesBackToTheStockBetweenTheDrawsWhereTheStockRanOut) {
   g.Discard[g.DiscardCount] = C(Ten);
   g.Discard[1] = S(Ten);
   SetCards(g.Deck, g.DeckCount, {C(King)});
-  const Scene s = Act(g, [](GameTable& t) { Human(t, Move::Play(3)); });
+  const Scene s = Human(g, Move::Play(3));
   const Movement* first = MovementOf(s, {TableThing::kFanCard, 2, 5});
   const Movement* second = MovementOf(s, {TableThing::kFanCard, 2, 6});
   ASSERT_NE(first, nullptr);
@@ -312,7 +357,7 @@ TEST(TableMotion, ThePileGoesBackToTheStockBetweenTheDrawsWhereTheStockRanOut) {
 }
 
 TEST(TableMotion, ADealBringsEachSeatsCardsInDealingOrderThenTheFirstCardToThePile) {
-  const Scene s = Act(GameState{}, DealLedBySeat3, DeckLedBySeat3());
+  const Scene s = DealLedBySeat3();
   std::vector<TablePlace> order;
   std::vector<int> starts;
   for (const Movement& m : s.moves) {
@@ -340,17 +385,72 @@ TEST(TableMotion, ADealBringsEachSeatsCardsInDealingOrderThenTheFirstCardToThePi
   for (const Movement& m : s.moves) EXPECT_LE(m.durationMs, 150);
 }
 
+// Under click pacing the click that deals a round led by Egor (seat 2) also makes Vadim's first
+// step, and he lays a card too: it stops beside his fan like Egor's and lands on Egor's card,
+// which lies on the pile until then.
+TEST(TableMotion, ACardLaidByTheStepAfterADealLandsOnTheLeadersCardFromItsOwnFan) {
+  GameState g = ThreeSeatsBetweenRounds();
+  g.HandCount = {0, 1, 0, 1, 0};
+  const Scene s = Act(g, TableInput::ClickAt(300, 150),
+                      ShuffleScriptFor(DeckForDeal(3, {{2, {H(Six), C(Seven), H(Nine), S(Eight)}},
+                                                       {3, {H(Jack), C(Ten), D(Eight), H(Ace)}}})),
+                      /*clickPacing=*/true);
+  const std::vector<CardMoved> plays = [&] {
+    std::vector<CardMoved> p;
+    for (const CardMoved& m : s.record.All<CardMoved>()) {
+      if (m.to.pile == Pile::Discard) p.push_back(m);
+    }
+    return p;
+  }();
+  ASSERT_EQ(plays.size(), 2u) << s.record;
+  EXPECT_EQ(plays[0].card, S(Eight));
+  EXPECT_EQ(plays[1].from.seat, 3);
+  const Movement* top = MovementOf(s, {TableThing::kPileTop});
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->id, plays[1].card);
+  // Vadim's three cards left lie down from x = 176 on the top row: a fourth would lie at 218.
+  EXPECT_EQ(top->from, (Point{218, 40}));
+  const auto passing = [&](int id, Point to) {
+    return std::find_if(s.moves.begin(), s.moves.end(), [&](const Movement& m) {
+      return m.target < 0 && m.id == id && m.to == to;
+    });
+  };
+  const auto egors = passing(S(Eight), kDiscardCardOrigin);
+  ASSERT_NE(egors, s.moves.end()) << "Egor's card goes to the pile";
+  EXPECT_LE(egors->startMs + egors->durationMs, top->startMs);
+  const auto lies = std::find_if(s.moves.begin(), s.moves.end(), [&](const Movement& m) {
+    return m.id == S(Eight) && m.from == kDiscardCardOrigin &&
+           m.layer == MotionLayer::kUnderPileTop;
+  });
+  ASSERT_NE(lies, s.moves.end()) << "and lies there";
+  EXPECT_EQ(lies->startMs + lies->durationMs, top->startMs + top->durationMs);
+  // Vadim's card waits where it stopped until Egor's has landed.
+  const int stopped = [&] {
+    for (const Movement& m : s.moves) {
+      if (m.target < 0 && m.to == top->from && m.from == kStockCardOrigin) {
+        return m.startMs + m.durationMs;
+      }
+    }
+    return -1;
+  }();
+  ASSERT_GE(stopped, 0);
+  for (int t = stopped; t < top->startMs; t += 5) {
+    const LaidOutTable frame = MotionFrame(s.after, s.moves, t);
+    EXPECT_TRUE(std::any_of(frame.pictures.begin(), frame.pictures.end(),
+                            [&](const PlacedPicture& p) { return p.at == top->from; }))
+        << t;
+  }
+  EXPECT_LE(MotionEndMs(s.moves), 600);
+}
+
 TEST(TableMotion, ADealOfFourSeatsWithAPenaltyOfFourStillEndsWithin600Ms) {
-  GameState none;
-  const Scene s = Act(
-      none,
-      [](GameTable& t) {
-        t.state = GameState{};
-        t.state.PlayerCount = 4;
-        t.state.SeatRecord = {0, 3, 0, 1, 2};
-        DealRound(t, 4);
-      },
-      ShuffleScriptFor(DeckForDeal(4, {{4, {S(Eight), D(Nine), C(Jack), S(Seven)}}})));
+  GameState g = ThreeSeatsBetweenRounds();
+  g.PlayerCount = 4;
+  g.SeatRecord = {0, 3, 0, 1, 2};
+  g.HandCount = {0, 1, 1, 1, 0};
+  const Scene s =
+      Act(g, TableInput::ClickAt(300, 150),
+          ShuffleScriptFor(DeckForDeal(4, {{4, {S(Eight), D(Nine), C(Jack), S(Seven)}}})));
   // Seat 4's seven of spades makes Ann take four: eight cards in her fan, the last four after
   // the seven has landed.
   ASSERT_EQ(FanCount(s.after, 1), 8);
@@ -377,11 +477,9 @@ TEST(TableMotion, NothingMovesWhereNoRoundIsOnTheTable) {
   over.RoundActive = 0;
   over.GameOver = 1;
   const Case cases[] = {
-      {"idle screen to idle screen", Act(GameState{}, [](GameTable&) {}), false},
-      {"a card Ann cannot lay",
-       Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::OnFan(1)); }), false},
-      {"the settled game's table cleared",
-       Act(over, [](GameTable& t) { OnInput(t, TableInput::ClickAt(600, 300)); }), true},
+      {"idle screen to idle screen", Act(GameState{}, TableInput::ClickAt(600, 300)), false},
+      {"a card Ann cannot lay", Human(ThreeSeatsAnnToMove(), Move::OnFan(1)), false},
+      {"the settled game's table cleared", Act(over, TableInput::ClickAt(600, 300)), true},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(c.scene.moves.empty()) << c.what;
@@ -412,7 +510,7 @@ bool Covers(const std::vector<Rect>& areas, const Rect& r) {
 }
 
 TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
-  const Scene s = Act(ThreeSeatsAnnToMove(), [](GameTable& t) { Human(t, Move::Play(2)); });
+  const Scene s = Human(ThreeSeatsAnnToMove(), Move::Play(2));
   const Movement* played = MovementOf(s, {TableThing::kPileTop});
   ASSERT_NE(played, nullptr);
   const int t0 = 40;

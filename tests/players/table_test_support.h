@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "players/core/player_table.h"
 #include "tests/support/temp_dir.h"
 
@@ -51,9 +53,12 @@ struct IoFaults {
   std::set<int> failingFlushes;
   std::set<int> failingDirectoryFlushes;
   bool failTruncate = false;
-  bool failRename = false;
+  bool failRename = false;   // the renames that never replace a file
+  bool failReplace = false;  // the rename that puts a rebuilt table in the damaged one's place
   // When nonzero, the process ends at once (as if killed) when this pwrite call comes: a crash.
   int crashAtWrite = 0;
+  // The same at this rename (of either kind), before it is made.
+  int crashAtRename = 0;
   int error = 5;                 // EIO
   std::size_t writeChunk = 0;    // when nonzero, each pwrite takes at most this many bytes
   int interruptedWrites = 0;     // this many first pwrite calls fail with EINTR
@@ -63,6 +68,7 @@ struct IoFaults {
   int writes = 0;
   int flushes = 0;
   int directoryFlushes = 0;
+  int renames = 0;
   std::vector<off_t> writeOffsets;  // the offset of every pwrite that wrote something
 
   void Reset() { *this = IoFaults{}; }
@@ -72,5 +78,25 @@ struct IoFaults {
 // and resets it before use otherwise).
 IoFaults& Faults();
 const TableIo& FaultyIo();
+
+// A table in a folder of the test's own, opened through Open() and closed at the end, with a
+// second folder for what is moved or linked out of it.
+class TableInFolder : public ::testing::Test {
+ protected:
+  void SetUp() override { Faults().Reset(); }
+  void TearDown() override { ClosePlayerTable(table); }
+
+  std::string TablePath() const { return dir.file(PlayerTableFileName); }
+  TableOpenResult Open() { return OpenPlayerTable(table, TablePath()); }
+  // A sound four-record table, opened and held.
+  void HoldFourRecords() {
+    WriteFileBytes(TablePath(), FourRecordTable());
+    ASSERT_EQ(Open().outcome, TableOpenOutcome::Accepted);
+  }
+
+  TempDir dir;
+  TempDir elsewhere;
+  TableFile table;
+};
 
 }  // namespace vistra::test

@@ -59,13 +59,14 @@ TEST_P(FailureKindWords, AreRussian) {
   EXPECT_FALSE(HasLatinLetter(text)) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FailureWords, FailureKindWords,
-    testing::Values(TableFailure::System, TableFailure::NotOpen,
-                    TableFailure::NoSuchRecord, TableFailure::DamagedRecord,
-                    TableFailure::EndedEarly, TableFailure::NothingWritten,
-                    TableFailure::OutOfMemory, TableFailure::Replaced, TableFailure::NoFreeName,
-                    TableFailure::NotAFile));
+INSTANTIATE_TEST_SUITE_P(FailureWords, FailureKindWords,
+                         testing::Values(TableFailure::System, TableFailure::NotOpen,
+                                         TableFailure::NoSuchRecord, TableFailure::DamagedRecord,
+                                         TableFailure::EndedEarly, TableFailure::NothingWritten,
+                                         TableFailure::OutOfMemory, TableFailure::Replaced,
+                                         TableFailure::NoFreeName, TableFailure::NotAFile,
+                                         TableFailure::Socket, TableFailure::Pipe,
+                                         TableFailure::Device));
 
 }  // namespace
 }  // namespace vistra

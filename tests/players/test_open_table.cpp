@@ -23,17 +23,7 @@ using test::FreshTableBytes;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
-class OpenTable : public ::testing::Test {
- protected:
-  void SetUp() override { Faults().Reset(); }
-  void TearDown() override { ClosePlayerTable(table); }
-
-  std::string TablePath() const { return dir.file(PlayerTableFileName); }
-  TableOpenResult Open() { return OpenPlayerTable(table, TablePath()); }
-
-  test::TempDir dir;
-  TableFile table;
-};
+using OpenTable = test::TableInFolder;
 
 TEST_F(OpenTable, FirstStartCreatesTheThreeComputerPlayers) {
   const TableOpenResult result = Open();
@@ -190,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyFault{"CopyDirectoryFlushFails", "flushing the copy's directory fails",
                                 [](test::IoFaults& f) { f.failingDirectoryFlushes = {1}; },
                                 TableOpenOutcome::WriteFailed, false},
-                      CopyFault{"TruncateFails", "emptying the table fails",
-                                [](test::IoFaults& f) { f.failTruncate = true; },
+                      CopyFault{"ReplaceFails",
+                                "putting the new table in the damaged one's place fails",
+                                [](test::IoFaults& f) { f.failReplace = true; },
                                 TableOpenOutcome::WriteFailed, true}),
     [](const auto& info) { return std::string(info.param.tag); });
 
@@ -296,7 +287,7 @@ TEST_P(NewTableFailure, IsReportedAndLeavesNoPartOfARecord) {
 INSTANTIATE_TEST_SUITE_P(Faults, NewTableFailure, ::testing::ValuesIn(kNewTableFaults),
                          [](const auto& info) { return std::string(info.param.tag); });
 
-TEST_F(OpenTable, ARebuildWhoseWriteFailsKeepsTheCopyAndLeavesTheTableEmpty) {
+TEST_F(OpenTable, ARebuildWhoseWriteFailsKeepsTheCopyAndLeavesTheTableAsItWas) {
   Bytes damaged = FourRecordTable();
   damaged.resize(60);
   WriteFileBytes(TablePath(), damaged);
@@ -306,9 +297,18 @@ TEST_F(OpenTable, ARebuildWhoseWriteFailsKeepsTheCopyAndLeavesTheTableEmpty) {
 
   const TableOpenResult result = Open();
   EXPECT_EQ(result.outcome, TableOpenOutcome::WriteFailed);
-  EXPECT_EQ(ReadFileBytes(TablePath()).size(), 0u);
+  EXPECT_EQ(ReadFileBytes(TablePath()), damaged);
   ASSERT_FALSE(result.damagedCopy.empty());
   EXPECT_EQ(ReadFileBytes(result.damagedCopy), damaged);
+  EXPECT_EQ(test::NamesIn(dir.path()).size(), 2u);
+
+  // The next start names the copy already kept instead of making another of the same bytes.
+  Faults().Reset();
+  const TableOpenResult next = Open();
+  EXPECT_EQ(next.outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(next.damagedCopy, result.damagedCopy);
+  EXPECT_EQ(DamagedCopiesIn(dir.path()), std::vector<std::string>{result.damagedCopy});
+  EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
 }
 
 TEST_F(OpenTable, ASecondHolderInTheSameProcessIsRefused) {
@@ -371,49 +371,67 @@ TEST_F(OpenTable, OperationsOnATableThatIsNotOpenFail) {
   EXPECT_FALSE(AppendPlayerRecord(table, "Ira", {0, 0, 0, 0}).reason.empty());
 }
 
-// Killed at each write of a rebuild in turn: the next start finds the damaged table as it was
-// (and makes its copy then), or an empty table beside a whole copy; never a table of one or two
-// records, and never a cut file under a copy's name.
-TEST_F(OpenTable, ACrashAtAnyWriteOfARebuildLosesNothing) {
+// Killed at each write and each rename of a rebuild in turn: the next start finds the damaged
+// table as it was, with or without its copy, and rebuilds it naming the one copy of its bytes;
+// never an empty table, one of one or two records, or a cut file under a copy's name.
+TEST_F(OpenTable, AKillAnywhereInARebuildLosesNothingAndTheNextStartNamesTheCopy) {
   Bytes damaged = FourRecordTable();
   damaged[50] ^= 4;
-  for (int crashAt = 1; crashAt <= 6; ++crashAt) {
-    SCOPED_TRACE("crash at write " + std::to_string(crashAt));
+  struct Kill {
+    int write = 0;
+    int rename = 0;
+    bool copyMade = false;  // the copy had its name before the kill
+  };
+  // The copy takes three writes (30, 30 and 8 bytes) and a rename; then the new table takes two
+  // writes and the rename that puts it in the damaged one's place.
+  const Kill kills[] = {{1, 0, false}, {2, 0, false}, {3, 0, false}, {0, 1, false},
+                        {4, 0, true},  {5, 0, true},  {0, 2, true}};
+  for (const Kill& kill : kills) {
+    SCOPED_TRACE("kill at write " + std::to_string(kill.write) + ", rename " +
+                 std::to_string(kill.rename));
     for (const std::string& name : test::NamesIn(dir.path()))
       std::filesystem::remove(dir.file(name));
     WriteFileBytes(TablePath(), damaged);
     const int status = test::StatusOfChild([&] {
       table.io = &test::FaultyIo();
-      Faults().writeChunk = 30;  // the copy takes three writes, the new table two
-      Faults().crashAtWrite = crashAt;
+      Faults().writeChunk = 30;
+      Faults().crashAtWrite = kill.write;
+      Faults().crashAtRename = kill.rename;
       return static_cast<int>(Open().outcome);
     });
     ASSERT_TRUE(WIFEXITED(status));
-    if (crashAt == 6) {
-      // Past the last write the child finishes its rebuild.
-      EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(TableOpenOutcome::Rebuilt));
-      EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
-      continue;
-    }
-    EXPECT_EQ(WEXITSTATUS(status), test::kCrashStatus);
+    ASSERT_EQ(WEXITSTATUS(status), test::kCrashStatus);
+    EXPECT_EQ(ReadFileBytes(TablePath()), damaged);
     const std::vector<std::string> copies = DamagedCopiesIn(dir.path());
-    const Bytes left = ReadFileBytes(TablePath());
-    if (crashAt <= 3) {
-      EXPECT_TRUE(copies.empty());
-      EXPECT_EQ(left, damaged);
-    } else {
-      ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(copies.size(), kill.copyMade ? 1u : 0u);
+    if (kill.copyMade) {
       EXPECT_EQ(ReadFileBytes(copies[0]), damaged);
-      // The fault splits the one write of the new table; the system would not.
-      EXPECT_EQ(left.size(), 30u * static_cast<std::size_t>(crashAt - 4));
     }
+
     const TableOpenResult next = Open();
-    EXPECT_TRUE(next.usable());
+    EXPECT_EQ(next.outcome, TableOpenOutcome::Rebuilt);
     EXPECT_EQ(ReadFileBytes(TablePath()), FreshTableBytes());
     ClosePlayerTable(table);
-    ASSERT_FALSE(DamagedCopiesIn(dir.path()).empty());
-    EXPECT_EQ(ReadFileBytes(DamagedCopiesIn(dir.path())[0]), damaged);
+    ASSERT_EQ(DamagedCopiesIn(dir.path()), std::vector<std::string>{next.damagedCopy});
+    EXPECT_EQ(ReadFileBytes(next.damagedCopy), damaged);
+    if (kill.copyMade) {
+      EXPECT_EQ(next.damagedCopy, copies[0]);
+    }
+    // What the kill left under a temporary name is gone.
+    EXPECT_EQ(test::NamesIn(dir.path()).size(), 2u);
   }
+}
+
+// Past the last write and rename the rebuild is whole.
+TEST_F(OpenTable, ARebuildTakesFiveWritesAndTwoRenames) {
+  Bytes damaged = FourRecordTable();
+  damaged[50] ^= 4;
+  WriteFileBytes(TablePath(), damaged);
+  table.io = &test::FaultyIo();
+  Faults().writeChunk = 30;
+  ASSERT_EQ(Open().outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(Faults().writes, 5);
+  EXPECT_EQ(Faults().renames, 2);
 }
 
 TEST_F(OpenTable, ACopyNamedWhenTheCalendarCannotShowTheTime) {

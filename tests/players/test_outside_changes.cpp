@@ -1,13 +1,15 @@
 // What other programs do to the table's folder: a link in the table's place, the table deleted
 // or replaced while the game holds it, a table cut in place, a disk too full to create one, and
 // the leftovers of an interrupted copy. Real files in a folder of the test's own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "players/core/damaged_copy.h"
+#include "players/core/leftover_copies.h"
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
 #include "tests/players/table_test_support.h"
@@ -30,18 +33,8 @@ using test::NamesIn;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
-class OutsideChanges : public ::testing::Test {
+class OutsideChanges : public test::TableInFolder {
  protected:
-  void SetUp() override { test::Faults().Reset(); }
-  void TearDown() override { ClosePlayerTable(table); }
-
-  std::string TablePath() const { return dir.file(PlayerTableFileName); }
-  TableOpenResult Open() { return OpenPlayerTable(table, TablePath()); }
-  // A sound four-record table, opened and held.
-  void HoldFourRecords() {
-    WriteFileBytes(TablePath(), FourRecordTable());
-    ASSERT_EQ(Open().outcome, TableOpenOutcome::Accepted);
-  }
   // The four-record table with delta added to each listed record, as the file should then be.
   static Bytes FourRecordsWith(const std::vector<std::pair<int, int>>& changes) {
     Bytes bytes = FourRecordTable();
@@ -53,10 +46,6 @@ class OutsideChanges : public ::testing::Test {
     }
     return bytes;
   }
-
-  test::TempDir dir;
-  test::TempDir elsewhere;  // the folder a link points into
-  TableFile table;
 };
 
 // ---- A link in the table's place -----------------------------------------------------------
@@ -286,44 +275,144 @@ TEST_P(DamagedInPlace, GivesOneWarningPerKindOfWriteAndCause) {
   GetParam().act(TablePath());
   const Bytes before = ReadFileBytes(TablePath());
   TableWriteReports reports;
-  std::vector<std::string> told;
+  std::vector<TableReport> told;
+  // Three inputs: two rounds and a settlement, each writing three seats.
   for (RatingWrite kind : {RatingWrite::Round, RatingWrite::Round, RatingWrite::Settlement}) {
     for (int record : {3, 0, 1}) {
       const TableIoResult result = AdjustPlayerScore(table, record, -4);
       EXPECT_FALSE(result.ok);
       EXPECT_EQ(result.cause, GetParam().cause);
-      for (std::string& text : reports.After(kind, result)) told.push_back(std::move(text));
+      reports.Add(kind, result);
     }
+    for (TableReport& report : reports.Settle()) told.push_back(std::move(report));
   }
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_NE(told[0].find("очки раунда"), std::string::npos) << told[0];
-  EXPECT_NE(told[1].find("расчет за игру"), std::string::npos) << told[1];
+  EXPECT_NE(told[0].text.find("очки раунда"), std::string::npos) << told[0].text;
+  EXPECT_NE(told[1].text.find("расчет за игру"), std::string::npos) << told[1].text;
   EXPECT_EQ(ReadFileBytes(TablePath()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DamagedInPlace, ::testing::ValuesIn(kInPlaceDamage),
                          [](const auto& info) { return std::string(info.param.tag); });
 
-TEST(TableWriteReports, SaysEachThingOnceARun) {
-  TableWriteReports reports;
+// The reports of inputs, one after another: what each input's writes make the player read.
+TEST(TableWriteReports, SayWhatLastsUntilItEnds) {
+  const TableIoResult ok;
   TableIoResult restored;
   restored.restored = true;
-  EXPECT_EQ(reports.After(RatingWrite::Round, restored),
-            std::vector<std::string>{TableRestoredText()});
-  EXPECT_TRUE(reports.After(RatingWrite::Settlement, restored).empty());
-  EXPECT_TRUE(reports.After(RatingWrite::Round, TableIoResult{}).empty());
-
-  TableIoResult replaced{false, "x", TableFailure::Replaced, 0, false};
-  EXPECT_EQ(reports.After(RatingWrite::Round, replaced),
-            std::vector<std::string>{TableReplacedText()});
-  EXPECT_TRUE(reports.After(RatingWrite::Settlement, replaced).empty());
-
-  // Two error numbers are two causes.
+  const TableIoResult replaced{false, "x", TableFailure::Replaced, 0, false};
   const TableIoResult full{false, "record 3: full", TableFailure::System, ENOSPC, false};
   const TableIoResult quota{false, "record 0: quota", TableFailure::System, EDQUOT, false};
-  EXPECT_EQ(reports.After(RatingWrite::Round, full).size(), 1u);
-  EXPECT_EQ(reports.After(RatingWrite::Round, quota).size(), 1u);
-  EXPECT_TRUE(reports.After(RatingWrite::Round, full).empty());
+  const TableIoResult damaged{false, "record 2", TableFailure::DamagedRecord, 0, false};
+  using Write = std::pair<RatingWrite, TableIoResult>;
+  const RatingWrite round = RatingWrite::Round;
+  const RatingWrite settlement = RatingWrite::Settlement;
+  struct Input {
+    std::vector<Write> writes;
+    std::vector<std::string> told;  // what each report must contain, in order
+  };
+  const std::string roundsBack = RatingWritesBackText(round);
+  const Input inputs[] = {
+      // Every write-back of a deleted table is told, wherever it is noticed.
+      {{{round, restored}, {round, ok}}, {"восстановила"}},
+      {{{round, ok}}, {}},
+      {{{settlement, restored}}, {"восстановила"}},
+      // A failure says the later writes of its kind are lost too, and then keeps quiet...
+      {{{round, full}, {round, full}, {round, ok}}, {"ни эти, ни следующие"}},
+      {{{round, full}}, {}},
+      // ...whatever the other kind does...
+      {{{settlement, ok}}, {}},
+      // ...until an input's writes of that kind all go through again.
+      {{{round, ok}, {round, ok}}, {roundsBack}},
+      {{{round, ok}}, {}},
+      {{{round, full}}, {"на диске нет места"}},
+      // Two causes in one input are two warnings; a new one while failing is told too.
+      {{{round, quota}, {round, damaged}}, {"дисковая квота", "повреждена"}},
+      {{{round, damaged}, {round, ok}}, {}},
+      {{{round, ok}}, {roundsBack}},
+      {{{settlement, full}}, {"ни этот, ни следующие"}},
+      // A table another file replaced stops every write for the run: told once.
+      {{{round, replaced}, {settlement, replaced}}, {"заменен другой программой"}},
+      {{{round, replaced}}, {}},
+  };
+  TableWriteReports reports;
+  int number = 0;
+  for (const Input& input : inputs) {
+    SCOPED_TRACE("input " + std::to_string(++number));
+    for (const auto& [kind, result] : input.writes) reports.Add(kind, result);
+    const std::vector<TableReport> told = reports.Settle();
+    ASSERT_EQ(told.size(), input.told.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+      EXPECT_NE(told[i].text.find(input.told[i]), std::string::npos) << told[i].text;
+      // Only "saved again" is good news; everything else is a warning.
+      EXPECT_EQ(told[i].warning, input.told[i] != roundsBack) << told[i].text;
+    }
+  }
+}
+
+// ---- Something that is no file under the table's name ---------------------------------------
+
+struct NotAFileCase {
+  const char* tag;
+  void (*make)(const std::string& path);
+  const char* told;  // how the message names it
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.tag; }
+
+const NotAFileCase kNotAFile[] = {
+    {"Socket",
+     [](const std::string& path) {
+       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+       ASSERT_GE(fd, 0);
+       sockaddr_un address{};
+       address.sun_family = AF_UNIX;
+       ASSERT_LT(path.size(), sizeof(address.sun_path));
+       std::copy(path.begin(), path.end(), address.sun_path);
+       ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+       ::close(fd);
+     },
+     "сокет"},
+    {"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+     "именованный канал"},
+    {"Folder", [](const std::string& path) { fs::create_directory(path); }, "папка"},
+};
+
+class NotAFile : public OutsideChanges, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFile, IsNamedAsWhatItIsAndLeftAlone) {
+  GetParam().make(TablePath());
+  const TableOpenResult result = Open();
+  EXPECT_EQ(result.outcome, TableOpenOutcome::CannotOpen);
+  EXPECT_EQ(table.fd, -1);
+  const TableOpenMessage told = TableOpenText(result);
+  EXPECT_EQ(told.kind, TableOpenMessage::Kind::Fatal);
+  EXPECT_NE(told.text.find(std::string("находится ") + GetParam().told), std::string::npos)
+      << told.text;
+  EXPECT_EQ(told.text.find("системная ошибка"), std::string::npos) << told.text;
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{PlayerTableFileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::ValuesIn(kNotAFile),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+// What the player is told to do about a table that could not be made depends on why.
+TEST(TableCreationAdvice, FitsTheCause) {
+  struct Case {
+    int error;
+    const char* advice;
+  };
+  for (const Case& c :
+       {Case{ENOSPC, "Освободите место на диске"}, Case{EDQUOT, "дисковой квоты"},
+        Case{EFBIG, "ограничение на размер файлов"}, Case{EIO, "Запустите игру из другой папки"}}) {
+    TableOpenResult result;
+    result.outcome = TableOpenOutcome::CreateFailed;
+    result.cause = TableFailure::System;
+    result.error = c.error;
+    const std::string text = TableOpenText(result).text;
+    EXPECT_NE(text.find(c.advice), std::string::npos) << text;
+    EXPECT_EQ(text.find("место на диске") != std::string::npos, c.error == ENOSPC) << text;
+  }
 }
 
 // ---- A table that cannot be created -------------------------------------------------------

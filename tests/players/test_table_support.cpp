@@ -135,16 +135,28 @@ int FaultyFsyncDirectory(int fd) {
   return SystemTableIo().fsyncDirectory(fd);
 }
 
+// Either kind of rename, counted together.
+void CountRename() {
+  if (++Faults().renames == Faults().crashAtRename) ::_exit(kCrashStatus);
+}
+
 int FaultyRenameNoReplace(const char* from, const char* to) {
+  CountRename();
   if (Faults().failRename) return Fail();
   return SystemTableIo().renameNoReplace(from, to);
 }
 
+int FaultyRenameReplace(const char* from, const char* to) {
+  CountRename();
+  if (Faults().failReplace) return Fail();
+  return SystemTableIo().renameReplace(from, to);
+}
+
 std::time_t FaultyNow() { return Faults().now; }
 
-const TableIo kFaultyIo{FaultyPread,     FaultyPwrite,         FaultyFdatasync,
-                        FaultyFtruncate, FaultyFsyncDirectory, FaultyRenameNoReplace,
-                        FaultyNow};
+const TableIo kFaultyIo{
+    FaultyPread,          FaultyPwrite,          FaultyFdatasync,     FaultyFtruncate,
+    FaultyFsyncDirectory, FaultyRenameNoReplace, FaultyRenameReplace, FaultyNow};
 
 }  // namespace
 

@@ -299,8 +299,9 @@ TEST_F(TableWrites, ARebuildPastTheFileSizeLimitIsReportedAndKeepsTheCopy) {
   ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FileBytes().size(), 0u);
-  EXPECT_EQ(OpenPlayerTable(table, TablePath()).outcome, TableOpenOutcome::Created);
+  EXPECT_EQ(FileBytes(), damaged);
+  EXPECT_EQ(OpenPlayerTable(table, TablePath()).outcome, TableOpenOutcome::Rebuilt);
+  EXPECT_EQ(test::DamagedCopiesIn(dir.path()).size(), 1u);
 }
 
 }  // namespace

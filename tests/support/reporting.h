@@ -1,5 +1,5 @@
-// A game whose rounds are scored from hands laid out by the test, for the tests of the report
-// and of its words: Ann, Egor, Vadim and Nina in seats 1 to 4.
+// A game whose rounds are scored from hands laid out by the test and the play that ends them, for
+// the tests of the report and of its words: Ann, Egor, Vadim and Nina in seats 1 to 4.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/rules/game_table.h"
-#include "engine/rules/scoring.h"
+#include "engine/table/table_input.h"
 #include "tests/support/recording_seam.h"
 #include "tests/support/table_setup.h"
 
@@ -20,14 +20,22 @@ class Reporting : public ::testing::Test {
   GameTable t{seam};
   GameState& g = t.state;
 
-  // Ann, Egor, Vadim and Nina in seats 1 to 4.
+  // A new game by the "Game" command, Ann, Egor, Vadim and Nina in seats 1 to 4 (a game under
+  // way is given up for it).
   void StartGame(int players) {
-    g.PlayerCount = players;
-    g.SeatRecord = {0, 3, 0, 1, 2};
-    InitScoreSheet(t);
+    seam.selection = [players](PlayerChoice& c) {
+      c.PlayerCount = players;
+      c.SeatRecord = {0, 3, 0, 1, 2};
+      c.SelectedRow = 4;
+      c.RoundActive = 1;
+    };
+    t.newGameAllowed = true;
+    OnInput(t, TableInput::NewGame());
+    ASSERT_EQ(t.sheet.Columns(), players);
   }
 
-  // Scores a round in which each seat holds the given cards (the one that went out none).
+  // Scores a round by a play: each seat holds the given cards, and the one that goes out, on
+  // turn, lays `last` (no six, seven or ace, whose effects would go on) on a pile it matches.
   void ScoreRound(const std::vector<std::vector<CardCode>>& hands, CardCode last) {
     int out = 0;
     for (int s = 1; s <= g.PlayerCount; ++s) {
@@ -37,9 +45,18 @@ class Reporting : public ::testing::Test {
       }
       if (g.HandCount[s] == 0) out = s;
     }
-    SetCards(g.Discard, g.DiscardCount, {last});
+    ASSERT_NE(out, 0);
+    SetHand(g, out, {last});
+    const DecodedCard d = DecodeCard(last);
+    SetCards(g.Discard, g.DiscardCount, {MakeCard(d.suit, d.rank == kRankNine ? Ten : Nine)});
+    g.OrderedSuit = 0;
     g.RoundActive = 1;
-    ASSERT_TRUE(CheckRoundEnd(t, out));
+    g.TurnMarker = {};
+    g.TurnMarker[out] = 1;
+    g.HasPlayed = {};
+    OnInput(t, out == 1 ? TableInput::Make(Move::Play(1)) : TableInput::TimerTick());
+    ASSERT_EQ(g.RoundActive, 0) << "the round was scored";
+    ASSERT_EQ(TopCard(g), last);
   }
 
   // A hand of plain cards worth exactly `points` (aces, then one card for the rest).

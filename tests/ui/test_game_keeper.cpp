@@ -5,6 +5,7 @@
 // rating once.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -114,9 +115,9 @@ struct ProgramRun {
     OpenPlayerTable(table, f.path);
     form = std::make_unique<TForm1>(table, clock, turnPacing, book);
     selection.players = 3;  // Ann, Egor and Vadim
+    WireParts(*form, turnPacing, book, selection, config);
     // A still table: what the window shows is the game as it stands.
     Item("Animation")->setChecked(false);
-    WireParts(*form, turnPacing, book, selection, config);
     config.SetPacing(pacing);
     form->AttachDialogs(&config, nullptr);
     keeper =
@@ -128,6 +129,7 @@ struct ProgramRun {
       f.store.events.push_back("write");
     };
     KeepGame(*keeper, *form, nullptr);
+    keeper->Open();
   }
   ~ProgramRun() {
     keeper.reset();
@@ -137,6 +139,10 @@ struct ProgramRun {
   const GameTable& Game() const { return form->Game(); }
   QAction* Item(const char* name) { return form->findChild<QAction*>(name); }
   TableView* Table() { return form->findChild<TableView*>(); }
+  // What a screen reader is told about the table.
+  QString Described() {
+    return QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Description);
+  }
   void Click(QPoint at) { QTest::mouseClick(Table(), Qt::LeftButton, {}, at); }
   // One input of a sensible player: a new game on the idle table, its move in its turn, the
   // timer's tick when only the timer moves the computer, else a click on the bare felt (a step,
@@ -282,12 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"DuringAQueensOrder", {true, 900, true}, QueensOrder}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(KeptGame, ContinueComesAfterExitBelowASeparatorAndTheIdleTableSaysAGameWaits) {
+TEST(KeptGame, ContinueComesAfterExitBelowASeparatorBeforeStatisticsAndTheIdleTableSaysAGameWaits) {
   Folder f;
   {
     ProgramRun first(f, kFirstSecond);
     EXPECT_FALSE(first.Item("Continue1")->isEnabled());
-    const QString idle = first.Table()->Description();
+    const QString idle = first.Described();
     first.form->Game1Click();
     first.Input();
     EXPECT_FALSE(idle.contains("Continue"));
@@ -297,13 +303,13 @@ TEST(KeptGame, ContinueComesAfterExitBelowASeparatorAndTheIdleTableSaysAGameWait
   for (const QAction* a : next.form->findChild<QMenu*>("Menu1")->actions()) {
     menu << (a->isSeparator() ? "-" : PlainCaption(a->text()));
   }
-  EXPECT_EQ(menu, QStringList({"Game", "-", "Exit", "-", "Continue"}));
+  EXPECT_EQ(menu, QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_TRUE(next.Item("Continue1")->isEnabled());
-  EXPECT_TRUE(next.Table()->Description().endsWith(
+  EXPECT_TRUE(next.Described().endsWith(
       QString::fromUtf8("Неоконченная игра ждет: меню Menu, пункт Continue.")))
-      << next.Table()->Description().toStdString();
+      << next.Described().toStdString();
   next.Continue();
-  EXPECT_FALSE(next.Table()->Description().contains("Continue"));
+  EXPECT_FALSE(next.Described().contains("Continue"));
 }
 
 TEST(KeptGame, AWrongPasswordLeavesTheGameWaitingAndRetryLetsTheRightOneIn) {

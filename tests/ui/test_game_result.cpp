@@ -1,26 +1,30 @@
 // What the window says about a game's scoring: the result panels from the settlement to the click
 // that clears the table, the sheet rows' tooltips with each round's points and why, and the
-// tooltip of the caption that asks for a deal. Games are settled by rounds scored in the test.
+// tooltip of the caption that asks for a deal; and the players' names in all of them, as text.
+// Each round ends with the play of a hand the test lays out, or is scored in the test.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/rules/round.h"
+#include "engine/rules/human_moves.h"
 #include "engine/rules/round_report.h"
-#include "engine/rules/scoring.h"
 #include "engine/table/table_geometry.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
+#include "ui/table_view.h"
 
 namespace vistra {
 namespace {
@@ -56,8 +60,8 @@ class GameResult : public ::testing::Test {
     if (!names.empty()) Game().sheet.Names = names;
   }
 
-  // Ends the round as the engine does after a play: each seat holds the given cards, the one
-  // that went out none, and `last` lies on the pile.
+  // Ends the round by a play: each seat holds the given cards, and the one that goes out, on
+  // turn, lays `last`, its one card, on a pile it matches.
   void EndRound(const Hands& hands, CardCode last) {
     GameState& g = Game().state;
     int out = 0;
@@ -67,10 +71,18 @@ class GameResult : public ::testing::Test {
         g.Hands[s][++g.HandCount[s]] = card;
       if (g.HandCount[s] == 0) out = s;
     }
-    g.Discard[1] = last;
+    ASSERT_NE(out, 0);
+    g.Hands[out][g.HandCount[out] = 1] = last;
+    const DecodedCard d = DecodeCard(last);
+    g.Discard[1] = MakeCard(d.suit, d.rank == kRankSix ? Seven : Six);
     g.DiscardCount = 1;
-    ASSERT_TRUE(CheckRoundEnd(Game(), out));
-    form->ShowTurnCaption(-1);
+    g.OrderedSuit = 0;
+    g.RoundActive = 1;
+    g.TurnMarker = {};
+    g.TurnMarker[out] = 1;
+    g.HasPlayed = {};
+    form->Input(out == 1 ? TableInput::Make(Move::Play(1)) : TableInput::TimerTick());
+    ASSERT_FALSE(g.RoundActive) << "the round ended";
     QTest::qWait(10);
   }
 
@@ -230,6 +242,73 @@ TEST_F(GameResult, ARowOnExactlyOneHundredSaysItWentBackToZero) {
   EXPECT_EQ(RowTip(4), QString::fromUtf8("Раунд 3:\nAnn: 0 очков — карт на руке не осталось\n"
                                          "Egor: 10 очков — 1 карта на руке; ровно 100 в "
                                          "сумме, счет снова 0"));
+}
+
+// A player's name is text wherever it shows: a name made of markup shows its characters, in the
+// caption, the log, the sheet and its tooltips, the result and everything read aloud.
+TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
+  const QString human = "<b>b</b>";
+  const QString other = "<i>E</i>&lt;";
+  StartGame(2, {human.toStdString(), other.toStdString()});
+  form->ScoreSheetChanged(Game().sheet);
+  // What a reader of the text sees, in the format it is shown in.
+  auto shown = [](const QString& text, Qt::TextFormat format) {
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) {
+      return text;
+    }
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+  };
+  auto label = [&](const char* name) {
+    QLabel* l = Label(name);
+    return shown(l->text(), l->textFormat());
+  };
+  auto accessible = [](QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(kind) : QString();
+  };
+  auto* grid = form->findChild<ScoreGrid*>("StringGrid1");
+  struct Place {
+    const char* where;
+    QString text;
+    const QString& name;
+  };
+  std::vector<Place> places;
+
+  form->ShowTurnCaption(1);
+  form->LogMove(1, 3, 1);
+  form->LogMove(2, -1, 2);
+  places.push_back({"caption", label("StringTurn"), human});
+  places.push_back(
+      {"caption read aloud", accessible(Label("StringTurn"), QAccessible::Name), human});
+  const QString log = form->findChild<QPlainTextEdit*>("Info")->toPlainText();
+  places.push_back({"log, a play", log.section('\n', -2, -2), human});
+  places.push_back({"log, a take", log.section('\n', -1, -1), other});
+  places.push_back({"sheet header", grid->ShownCell(0, 0), human});
+  places.push_back({"sheet header 2", grid->ShownCell(0, 1), other});
+  places.push_back({"sheet read aloud", grid->accessibleDescription(), other});
+  // It names the seat to move.
+  places.push_back({"table read aloud",
+                    accessible(form->findChild<TableView*>(), QAccessible::Description),
+                    HumanHoldsTurn(Game().state) ? human : other});
+
+  EndRound({{}, {S(Ten)}}, H(Nine));
+  places.push_back(
+      {"deal caption tooltip", shown(Control("StringTurn")->toolTip(), Qt::AutoText), human});
+  places.push_back({"sheet row tooltip", shown(RowTip(2), Qt::AutoText), other});
+
+  EndRound({{}, Aces(10)}, H(Nine));
+  ASSERT_TRUE(Game().state.GameOver);
+  places.push_back({"winner", label("GameWinner"), human});
+  places.push_back({"winner read aloud", Label("GameWinner")->accessibleDescription(), human});
+  places.push_back({"totals", label("GameTotals"), other});
+  places.push_back(
+      {"totals read aloud", accessible(Label("GameTotals"), QAccessible::Description), other});
+
+  for (const Place& place : places) {
+    EXPECT_TRUE(place.text.contains(place.name)) << place.where << ": " << place.text.toStdString();
+  }
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ class KeptWindow : public KeptSettingsTest {
     // The window and the dialog as a first start shows them.
     void ExpectFirstStart() {
       EXPECT_FALSE(Item("Hints")->isChecked());
-      EXPECT_FALSE(wired.form->Keyboard().On());
+      EXPECT_FALSE(wired.form->findChild<KeyboardPlay*>()->On());
       EXPECT_TRUE(Item("Animation")->isChecked());
       EXPECT_EQ(config.Pacing(), (PacingSettings{false, 2000, true}));
       EXPECT_EQ(Delay()->text(), "2000");
@@ -260,7 +260,7 @@ TEST_F(KeptWindow, StartsAsThePlayerLeftItAndDefaultsStartsAsTheFirstTime) {
   {
     Run second(Path(), false);
     EXPECT_TRUE(second.Item("Hints")->isChecked());
-    EXPECT_TRUE(second.wired.form->Keyboard().On());
+    EXPECT_TRUE(second.wired.form->findChild<KeyboardPlay*>()->On());
     EXPECT_FALSE(second.Item("Animation")->isChecked());
     EXPECT_EQ(second.config.Pacing(), (PacingSettings{true, 800, false}));
     EXPECT_EQ(second.Delay()->text(), "800");
@@ -288,7 +288,7 @@ TEST_F(KeptWindow, TheChosenLanguageIsKept) {
 TEST_F(KeptWindow, OnlyThePlayersOwnChangesAreWritten) {
   {
     Run run(Path(), false);
-    run.wired.form->Keyboard().SetOn(true);
+    run.wired.form->findChild<KeyboardPlay*>()->SetOn(true);
   }
   EXPECT_FALSE(KeptSettings(Path(), false).AtStart().keyboard);
 }

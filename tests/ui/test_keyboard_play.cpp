@@ -28,6 +28,7 @@
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/qt_geometry.h"
+#include "ui/table_description.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -49,7 +50,7 @@ struct PlayedWindow {
   QWidget* Control(const char* name) const { return form->findChild<QWidget*>(name); }
   QAction* Item(const char* name) const { return form->findChild<QAction*>(name); }
   const GameState& State() const { return form->Game().state; }
-  KeyboardPlay& Keyboard() const { return form->Keyboard(); }
+  KeyboardPlay& Keyboard() const { return *form->findChild<KeyboardPlay*>(); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Table(), key, mods); }
 
   // Everything a player sees change: the state, the sheet, the three controls and their words,
@@ -64,8 +65,8 @@ struct PlayedWindow {
   friend void PrintTo(const Seen& s, std::ostream* os) {
     *os << "round " << int{s.state.RoundActive} << " over " << int{s.state.GameOver} << " seat "
         << CurrentSeat(s.state.TurnMarker) << " hand " << s.state.HandCount[1] << " controls "
-        << s.grid << s.turn << s.log << s.game1 << " caption " << s.caption.toStdString()
-        << " log " << s.logText.toStdString();
+        << s.grid << s.turn << s.log << s.game1 << " caption " << s.caption.toStdString() << " log "
+        << s.logText.toStdString();
   }
   Seen Look() const {
     return Seen{State(),
@@ -151,7 +152,8 @@ TEST(KeyboardWindow, EachKeyLeavesWhatAClickOnItsPlaceLeaves) {
                            : -1;
     if (index >= 0 && index < 10 && random() % 2 == 0) {
       // A digit: the first ten reachable cards are 1 to 9 and 0.
-      keys.Key(static_cast<Qt::Key>(index == 9 ? int{Qt::Key_0} : Qt::Key_1 + static_cast<int>(index)));
+      keys.Key(
+          static_cast<Qt::Key>(index == 9 ? int{Qt::Key_0} : Qt::Key_1 + static_cast<int>(index)));
     } else {
       if (target) {
         for (Qt::Key k : KeysTo(g, *target)) keys.Key(k);
@@ -162,9 +164,9 @@ TEST(KeyboardWindow, EachKeyLeavesWhatAClickOnItsPlaceLeaves) {
     }
     QTest::mouseClick(clicks.Table(), Qt::LeftButton, {},
                       QPoint((r.Left + r.Right - 1) / 2, (r.Top + r.Bottom - 1) / 2));
-    ASSERT_EQ(keys.Look(), clicks.Look()) << "input " << input << " target "
-                                          << (target ? ::testing::PrintToString(*target) : "felt")
-                                          << " before " << ::testing::PrintToString(before);
+    ASSERT_EQ(keys.Look(), clicks.Look())
+        << "input " << input << " target " << (target ? ::testing::PrintToString(*target) : "felt")
+        << " before " << ::testing::PrintToString(before);
     (keys.Look() == before ? ignored : made) += 1;
   }
   EXPECT_TRUE(keys.State().GameOver || !keys.form->Game().sheet.Visible) << "the game never ended";
@@ -190,12 +192,23 @@ TEST_F(KeyboardOff, EveryKeyButEscapeAndF1ChangesNothing) {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
   };
-  std::vector<Press> presses = {
-      {Qt::Key_Left, {}},  {Qt::Key_Right, {}},  {Qt::Key_Up, {}},          {Qt::Key_Down, {}},
-      {Qt::Key_Home, {}},  {Qt::Key_End, {}},    {Qt::Key_Space, {}},       {Qt::Key_Return, {}},
-      {Qt::Key_Enter, {}}, {Qt::Key_F2, {}},     {Qt::Key_F10, {}},         {Qt::Key_Q, Qt::ControlModifier},
-      {Qt::Key_M, Qt::AltModifier}, {Qt::Key_O, Qt::AltModifier}, {Qt::Key_H, Qt::AltModifier},
-      {Qt::Key_G, {}},     {Qt::Key_A, {}}};
+  std::vector<Press> presses = {{Qt::Key_Left, {}},
+                                {Qt::Key_Right, {}},
+                                {Qt::Key_Up, {}},
+                                {Qt::Key_Down, {}},
+                                {Qt::Key_Home, {}},
+                                {Qt::Key_End, {}},
+                                {Qt::Key_Space, {}},
+                                {Qt::Key_Return, {}},
+                                {Qt::Key_Enter, {}},
+                                {Qt::Key_F2, {}},
+                                {Qt::Key_F10, {}},
+                                {Qt::Key_Q, Qt::ControlModifier},
+                                {Qt::Key_M, Qt::AltModifier},
+                                {Qt::Key_O, Qt::AltModifier},
+                                {Qt::Key_H, Qt::AltModifier},
+                                {Qt::Key_G, {}},
+                                {Qt::Key_A, {}}};
   for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) presses.push_back({static_cast<Qt::Key>(d), {}});
   for (int turn = 0; turn < 6; ++turn) {
     for (QWidget* target : {static_cast<QWidget*>(w.Table()), w.Control("Info")}) {
@@ -225,7 +238,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit|-|Continue;Option:Configure Game|Hints|Keyboard|Animation|Language;"
+            "Menu:Game|-|Exit|-|Continue|Statistics;Option:Configure Game|Hints|Keyboard|Animation|"
+            "Language;"
             "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
@@ -304,7 +318,8 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
   const Case cases[] = {
       {"Alt+O, C: Configure Game", {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_C, {}}}, &config},
       {"F10, Right, C: Configure Game",
-       {{Qt::Key_F10, {}}, {Qt::Key_Right, {}}, {Qt::Key_C, {}}}, &config},
+       {{Qt::Key_F10, {}}, {Qt::Key_Right, {}}, {Qt::Key_C, {}}},
+       &config},
       {"Alt+H, A: About", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_A, {}}}, &about},
   };
   for (const Case& c : cases) {
@@ -318,7 +333,7 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
     });
     for (const auto& [key, mods] : c.keys) {
       QWidget* to = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
-                                                                  : w.Table();
+                                                                 : w.Table();
       QTest::keyClick(to, key, mods);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 3000)) << c.what;
@@ -425,7 +440,8 @@ TEST_F(KeyboardOn, MarkShowsAfterTheFirstKeyAroundItsPlaceAndFollowsAClick) {
   EXPECT_EQ(yellow + black, above.width() * above.height() * ratio * ratio);
   // Inside the place and a pixel further out the table is as it was.
   const QImage table = marked.convertToFormat(plain.format());
-  for (const QRect& same : {place, QRect(place.left() - 3, place.top() - 3, 1, place.height() + 6)}) {
+  for (const QRect& same :
+       {place, QRect(place.left() - 3, place.top() - 3, 1, place.height() + 6)}) {
     EXPECT_EQ(table.copy(QRect(same.topLeft() * ratio, same.size() * ratio)),
               plain.copy(QRect(same.topLeft() * ratio, same.size() * ratio)));
   }
@@ -452,7 +468,7 @@ QString AccessibleName(QWidget* w) {
 
 TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   bool listening = true;
-  w.Table()->assistiveTechnologyActive = [&listening] { return listening; };
+  const ListeningWhile pretend(listening);
   w.Key(Qt::Key_F2);
   ASSERT_TRUE(w.State().RoundActive);
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол"));
@@ -464,8 +480,8 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
     Qt::Key key;
     const char* place;  // the start of what the table's name then ends with
   };
-  const Step steps[] = {{Qt::Key_Up, "ваша метка"}, {Qt::Key_Up, "колода"},
-                        {Qt::Key_Down, "ваша метка"}};
+  const Step steps[] = {
+      {Qt::Key_Up, "ваша метка"}, {Qt::Key_Up, "колода"}, {Qt::Key_Down, "ваша метка"}};
   for (const Step& s : steps) {
     const int focus = w.Keyboard().Announced(QAccessible::Focus);
     const int names = w.Keyboard().Announced(QAccessible::NameChanged);
@@ -479,20 +495,21 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   // A card: its name, and whether a click on it acts.
   w.Key(Qt::Key_Home);
   const GameState& g = w.State();
-  const QString card = QString::fromStdString(FocusPlaceName(SituationOf(w.form->Game()),
-                                                             TableFocus::Fan(g, 1)));
+  const QString card =
+      QString::fromStdString(FocusPlaceName(SituationOf(w.form->Game()), TableFocus::Fan(g, 1)));
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол: ") + card);
   EXPECT_TRUE(card.endsWith(QString::fromUtf8(", доступно")) ||
               card.endsWith(QString::fromUtf8(", недоступно")));
   // A move made by key is announced, on top of the description's change.
   const int names = w.Keyboard().Announced(QAccessible::NameChanged);
-  const int descriptions = w.Table()->DescriptionChanges();
+  const TableDescriber& describer = *w.Table()->findChild<TableDescriber*>();
+  const int descriptions = describer.DescriptionChanges();
   const GameState before = g;
   for (Qt::Key k : KeysTo(g, TableFocus::At(FocusSpot::Stock))) w.Key(k);
   w.Key(Qt::Key_Return);  // a draw: the turn's first, always allowed
   ASSERT_FALSE(w.State() == before);
   EXPECT_GT(w.Keyboard().Announced(QAccessible::NameChanged), names);
-  EXPECT_GT(w.Table()->DescriptionChanges(), descriptions);
+  EXPECT_GT(describer.DescriptionChanges(), descriptions);
 
   // Nothing is sent while nobody listens.
   listening = false;

@@ -45,8 +45,15 @@ class LogScrolling : public ::testing::Test {
 
   QScrollBar* Bar() const { return log->verticalScrollBar(); }
 
+  // One entry as an input adds it, shown at the input's end.
+  void Add(const char* entry) {
+    log->AddLine(QString::fromUtf8(entry));
+    log->ShowAdded();
+  }
+  // All of them, as one input.
   void AddAll() {
     for (const char* entry : kEntries) log->AddLine(QString::fromUtf8(entry));
+    log->ShowAdded();
   }
 
   // What the view shows in its top row: the line of the entry found there, 0 for an entry's
@@ -84,7 +91,7 @@ TEST_F(LogScrolling, TheEntriesWrapAndOutgrowTheView) {
 
 TEST_F(LogScrolling, FollowsEachNewEntryWhileAtTheEndWithAWholeEntryAtTheTop) {
   for (const char* entry : kEntries) {
-    log->AddLine(QString::fromUtf8(entry));
+    Add(entry);
     QApplication::processEvents();
     EXPECT_EQ(Bar()->value(), Bar()->maximum()) << entry;
     EXPECT_EQ(LineOfEntryAtTop(), 0) << entry;
@@ -99,13 +106,13 @@ TEST_F(LogScrolling, StaysWhereThePlayerScrolledAndFollowsAgainBackAtTheEnd) {
   ASSERT_LT(kept, Bar()->maximum());
   const QString topText = log->cursorForPosition(QPoint(4, 1)).block().text();
   for (const char* entry : {"Egor пропускает ход", "WWWWWWWW берет 4 карты и пропускает ход"}) {
-    log->AddLine(QString::fromUtf8(entry));
+    Add(entry);
     QApplication::processEvents();
     EXPECT_EQ(Bar()->value(), kept) << entry;
     EXPECT_EQ(log->cursorForPosition(QPoint(4, 1)).block().text(), topText) << entry;
   }
   Bar()->triggerAction(QAbstractSlider::SliderToMaximum);
-  log->AddLine(QString::fromUtf8("Nina бросает туза бубн"));
+  Add("Nina бросает туза бубн");
   QApplication::processEvents();
   EXPECT_EQ(Bar()->value(), Bar()->maximum());
   EXPECT_TRUE(LastEntryWhole());

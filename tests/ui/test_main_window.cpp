@@ -27,8 +27,9 @@
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/side_controls.h"
-#include "ui/table_motion.h"
+#include "ui/table_description.h"
 #include "ui/table_hints.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -56,6 +57,7 @@ class Window : public ::testing::Test, public WiredWindow {
   QWidget* Control(const char* name) { return form->findChild<QWidget*>(name); }
   QTimer* TurnTimer() { return &turnPacing.Timer(); }
   TableView* Table() { return form->findChild<TableView*>(); }
+  TableHints& Hints() { return *Table()->findChild<TableHints*>(); }
   void Click(QPoint at) { QTest::mouseClick(Table(), Qt::LeftButton, {}, at); }
 };
 
@@ -116,15 +118,16 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QStringList top;
   for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
+  // "Continue" and "Statistics" come after the entries the game has always had.
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
-            QStringList({"Game", "-", "Exit", "-", "Continue"}));
+            QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
             QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Config", "Hints",
-                           "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
+  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Statistics1", "Config",
+                           "Hints", "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
                            "LanguageEnglish", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
@@ -137,22 +140,22 @@ TEST_F(Window, HintsItemIsCheckableOffAtStartAndSwitchesTheTablesOutlines) {
   ASSERT_NE(hints, nullptr);
   EXPECT_TRUE(hints->isCheckable());
   EXPECT_FALSE(hints->isChecked());
-  EXPECT_FALSE(Table()->Hints().On());
+  EXPECT_FALSE(Hints().On());
   StartGame();
   hints->trigger();
-  EXPECT_TRUE(Table()->Hints().On());
+  EXPECT_TRUE(Hints().On());
   const GameTable& game = form->Game();
   for (int input = 0; input < 12; ++input) {
     const GameState& g = game.state;
     const QPoint at = HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300);
     Click(at);
-    EXPECT_EQ(Table()->Hints().Shown(), HintOutlines(SituationOf(game))) << input;
+    EXPECT_EQ(Hints().Shown(), HintOutlines(SituationOf(game))) << input;
     EXPECT_EQ(Table()->cursor().shape(), CursorShape(CursorAt(SituationOf(game), at.x(), at.y())))
         << input;
   }
   hints->trigger();
-  EXPECT_FALSE(Table()->Hints().On());
-  EXPECT_TRUE(Table()->Hints().Shown().empty());
+  EXPECT_FALSE(Hints().On());
+  EXPECT_TRUE(Hints().Shown().empty());
 }
 
 TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
@@ -526,7 +529,8 @@ TEST_F(Window, TableTellsAssistiveTechnologyWhatItShows) {
 // only while assistive technology listens, once per change.
 TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
   bool listening = false;
-  Table()->assistiveTechnologyActive = [&listening] { return listening; };
+  const ListeningWhile pretend(listening);
+  TableDescriber& describer = *Table()->findChild<TableDescriber*>();
   StartGame();
   const GameTable& game = form->Game();
   auto step = [&] {
@@ -538,21 +542,21 @@ TEST_F(Window, TableDescriptionIsBuiltOnRequestAndAnnouncedOnlyToListeners) {
     EXPECT_EQ(AccessibleDescription(Table()),
               TableDescription(game.state, game.sheet, SituationOf(game).manualPacing));
   }
-  EXPECT_EQ(Table()->DescriptionChanges(), 0);
+  EXPECT_EQ(describer.DescriptionChanges(), 0);
 
   listening = true;
-  Table()->RefreshAccessibleText();
-  EXPECT_EQ(Table()->DescriptionChanges(), 1);
-  Table()->RefreshAccessibleText();
-  EXPECT_EQ(Table()->DescriptionChanges(), 1);  // nothing changed since
+  describer.Refresh();
+  EXPECT_EQ(describer.DescriptionChanges(), 1);
+  describer.Refresh();
+  EXPECT_EQ(describer.DescriptionChanges(), 1);  // nothing changed since
   int changed = 0;
   for (int input = 0; input < 12; ++input) {
     const QString before = AccessibleDescription(Table());
-    const int told = Table()->DescriptionChanges();
+    const int told = describer.DescriptionChanges();
     step();
     const bool differs = AccessibleDescription(Table()) != before;
     changed += differs ? 1 : 0;
-    EXPECT_EQ(Table()->DescriptionChanges(), told + (differs ? 1 : 0)) << input;
+    EXPECT_EQ(describer.DescriptionChanges(), told + (differs ? 1 : 0)) << input;
   }
   EXPECT_GT(changed, 0);
 }

@@ -52,6 +52,7 @@ class ShownLog : public ::testing::Test {
   QRegion Add(const QString& line) {
     PaintRecorder recorder(View());
     log->AddLine(line);
+    log->ShowAdded();
     lines << line;
     (void)QTest::qWaitFor([&] { return recorder.paints > 0; }, 500);
     QTest::qWait(20);
@@ -123,6 +124,32 @@ TEST_F(ShownLog, AddingALinePaintsNothingAboveItAndTheScreenMatchesAFullRepaint)
   }
   // The log is four lines high: most of the lines above came in by scrolling.
   EXPECT_GE(scrolled, 6);
+  EXPECT_EQ(log->toPlainText(), lines.join('\n'));
+}
+
+// A computer's seven: its play and the next seat's draw, added in one input and shown together
+// once the input is over.
+TEST_F(ShownLog, TheLinesOfOneInputShowTogetherPaintedFromTheFirstOfThemDown) {
+  for (int i = 0; i < 5; ++i) Add(QString::fromUtf8(kLines[i]));
+  const QStringList input = {QString::fromUtf8("Nina бросает семерку пик"),
+                             QString::fromUtf8("Ann берет 4 карты и пропускает ход")};
+  PaintRecorder recorder(View());
+  for (const QString& line : input) {
+    log->AddLine(line);
+    lines << line;
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(recorder.paints, 0) << "nothing shows while the input is under way";
+  log->ShowAdded();
+  (void)QTest::qWaitFor([&] { return recorder.paints > 0; }, 500);
+  QTest::qWait(20);
+  const QTextBlock first = log->document()->findBlockByNumber(log->document()->blockCount() - 2);
+  const int top = log->cursorRect(QTextCursor(first)).top();
+  const QRect fromFirstDown(0, top, View()->width(), View()->height() - top);
+  EXPECT_TRUE((QRegion(fromFirstDown & View()->rect()) - recorder.painted).isEmpty());
+  EXPECT_TRUE((recorder.painted - fromFirstDown).isEmpty());
+  EXPECT_EQ(OnScreen(), Repainted());
+  EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
   EXPECT_EQ(log->toPlainText(), lines.join('\n'));
 }
 

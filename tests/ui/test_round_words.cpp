@@ -28,28 +28,36 @@ void PrintTo(const SeatTextCase& c, std::ostream* os) { *os << c.english; }
 class SeatText : public ::testing::TestWithParam<SeatTextCase> {};
 
 TEST_P(SeatText, SaysThePointsAndWhyInEitherLanguage) {
-  EXPECT_EQ(RoundWords::SeatRoundText("Ann", GetParam().score), QString::fromUtf8(GetParam().russian));
+  EXPECT_EQ(RoundWords::SeatRoundText("Ann", GetParam().score),
+            QString::fromUtf8(GetParam().russian));
   const LanguageScope english(Language::English);
-  EXPECT_EQ(RoundWords::SeatRoundText("Ann", GetParam().score), QString::fromUtf8(GetParam().english));
+  EXPECT_EQ(RoundWords::SeatRoundText("Ann", GetParam().score),
+            QString::fromUtf8(GetParam().english));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, SeatText,
     ::testing::Values(
-        SeatTextCase{{{14, R::CardsInHand, 3}, false, 0, 0}, "Ann: 14 очков — 3 карты на руке",
+        SeatTextCase{{{14, R::CardsInHand, 3}, false, 0, 0},
+                     "Ann: 14 очков — 3 карты на руке",
                      "Ann: 14 points — 3 cards in hand"},
-        SeatTextCase{{{11, R::CardsInHand, 1}, false, 0, 0}, "Ann: 11 очков — 1 карта на руке",
+        SeatTextCase{{{11, R::CardsInHand, 1}, false, 0, 0},
+                     "Ann: 11 очков — 1 карта на руке",
                      "Ann: 11 points — 1 card in hand"},
-        SeatTextCase{{{21, R::CardsInHand, 5}, false, 0, 0}, "Ann: 21 очко — 5 карт на руке",
+        SeatTextCase{{{21, R::CardsInHand, 5}, false, 0, 0},
+                     "Ann: 21 очко — 5 карт на руке",
                      "Ann: 21 points — 5 cards in hand"},
-        SeatTextCase{{{2, R::CardsInHand, 1}, false, 0, 0}, "Ann: 2 очка — 1 карта на руке",
+        SeatTextCase{{{2, R::CardsInHand, 1}, false, 0, 0},
+                     "Ann: 2 очка — 1 карта на руке",
                      "Ann: 2 points — 1 card in hand"},
-        SeatTextCase{{{20, R::LoneQueen, 1}, false, 0, 0}, "Ann: 20 очков — одна дама на руке",
+        SeatTextCase{{{20, R::LoneQueen, 1}, false, 0, 0},
+                     "Ann: 20 очков — одна дама на руке",
                      "Ann: 20 points — a lone queen in hand"},
         SeatTextCase{{{40, R::LoneQueenOfSpades, 1}, false, 0, 0},
                      "Ann: 40 очков — одна дама пик на руке",
                      "Ann: 40 points — the queen of spades alone in hand"},
-        SeatTextCase{{{0, R::WentOut, 0}, false, 0, 0}, "Ann: 0 очков — карт на руке не осталось",
+        SeatTextCase{{{0, R::WentOut, 0}, false, 0, 0},
+                     "Ann: 0 очков — карт на руке не осталось",
                      "Ann: 0 points — no cards left"},
         SeatTextCase{{{-20, R::OutOnQueen, 0}, false, 0, 0},
                      "Ann: -20 очков — последней картой сыграна дама",
@@ -116,9 +124,9 @@ TEST_F(Reporting, TheResultNamesTheWinnerAndEachSeatsTotalAndRatingChange) {
   ScoreRound({{H(Ace)}, {}, {C(Nine)}}, D(Ten));
   ASSERT_TRUE(t.report.settled);
   // Totals 101, 40, 40: seat 2 wins the tie with seat 3.
-  EXPECT_EQ(RoundWords::WinnerLines(t.report, t.sheet),
-            QStringList({QString::fromUtf8("Победитель: Egor"),
-                         QString::fromUtf8("при равном счете")}));
+  EXPECT_EQ(
+      RoundWords::WinnerLines(t.report, t.sheet),
+      QStringList({QString::fromUtf8("Победитель: Egor"), QString::fromUtf8("при равном счете")}));
   EXPECT_EQ(RoundWords::WinnerSentence(t.report, t.sheet),
             QString::fromUtf8("Победитель: Egor, 40 очков. Столько же у Vadim: при равном счете "
                               "побеждает тот, кто раньше по порядку мест."));

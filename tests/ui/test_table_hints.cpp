@@ -33,6 +33,7 @@ class HintedTable : public TurnSituations {
   }
 
   TableView view{t};
+  TableHints hints{view, t};
 };
 
 // The device pixels of a logical region.
@@ -55,7 +56,7 @@ TEST_P(HintsPainted, OnlyTheRingsOfThePlacesAClickActsOnChange) {
   // Hints off, the frame is the table as it has always been painted.
   EXPECT_TRUE(off == RenderTable(g, t.sheet.Visible, ratio));
 
-  view.Hints().SetOn(true);
+  hints.SetOn(true);
   const QImage on = Grab();
   const std::vector<HintOutline> outlines = HintOutlines(SituationOf(t));
   const QRegion rings = InDevicePixels(HintOutlineRegion(outlines), ratio);
@@ -82,7 +83,7 @@ TEST_P(HintsPainted, OnlyTheRingsOfThePlacesAClickActsOnChange) {
     EXPECT_EQ(on.pixel(middle), off.pixel(middle));
   }
 
-  view.Hints().SetOn(false);
+  hints.SetOn(false);
   EXPECT_TRUE(Grab() == off);
 }
 
@@ -101,7 +102,7 @@ TEST(HintsPaintedAt2x, EveryDevicePixelOfTheRingsAndNoOther) {
 // The last card's ring goes round its whole face, the others' round their 14-pixel strips.
 TEST_F(HintedTable, RingsFollowTheVisiblePartOfEachCard) {
   HumanTurn({H(Seven), C(King), H(Eight)}, {H(Ten)});
-  view.Hints().SetOn(true);
+  hints.SetOn(true);
   const QImage on = Grab();
   const qreal r = on.devicePixelRatio();
   auto at = [&](int x, int y) { return on.pixel(QPoint(x, y) * r); };
@@ -148,13 +149,13 @@ TEST_P(Hovered, CursorAndTooltipFollowTheTable) {
   const HoverCase& c = GetParam();
   Reach(c.situation);
   view.show();
-  view.Hints().MouseAt(ToQPoint(c.at));
+  hints.MouseAt(ToQPoint(c.at));
   EXPECT_EQ(view.cursor().shape(), c.cursor);
-  for (const bool hints : {true, false}) {
-    view.Hints().SetOn(hints);
+  for (const bool on : {true, false}) {
+    hints.SetOn(on);
     const QString tip = TooltipAfterHelpEvent(c.at);
-    EXPECT_EQ(tip, QString::fromStdString(TableTooltipAt(SituationOf(t), hints, c.at.x, c.at.y)));
-    EXPECT_EQ(!tip.isEmpty(), hints ? c.tipWithHints : c.tipWithoutHints) << "hints " << hints;
+    EXPECT_EQ(tip, QString::fromStdString(TableTooltipAt(SituationOf(t), on, c.at.x, c.at.y)));
+    EXPECT_EQ(!tip.isEmpty(), on ? c.tipWithHints : c.tipWithoutHints) << "hints " << on;
   }
   QToolTip::hideText();
 }
@@ -164,10 +165,14 @@ constexpr Point kFelt{420, 150};
 INSTANTIATE_TEST_SUITE_P(
     Places, Hovered,
     ::testing::Values(
-        HoverCase{"PlayableCard", Situation::TurnBegun, {kCard2, kHandY}, Qt::PointingHandCursor,
-                  false, false},
-        HoverCase{"UnplayableCard", Situation::TurnBegun, {kCard1, kHandY}, Qt::ArrowCursor, true,
+        HoverCase{"PlayableCard",
+                  Situation::TurnBegun,
+                  {kCard2, kHandY},
+                  Qt::PointingHandCursor,
+                  false,
                   false},
+        HoverCase{
+            "UnplayableCard", Situation::TurnBegun, {kCard1, kHandY}, Qt::ArrowCursor, true, false},
         HoverCase{"StockToDraw", Situation::TurnBegun, kStock, Qt::PointingHandCursor, false,
                   false},
         HoverCase{"StockDrawnAlready", Situation::HasDrawn, kStock, Qt::ArrowCursor, true, false},
@@ -212,7 +217,7 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   ASSERT_FALSE(rings.isEmpty());
   for (const bool on : {true, false}) {
     regions.painted = QRegion();
-    view.Hints().SetOn(on);
+    hints.SetOn(on);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
     EXPECT_EQ(regions.painted, rings) << "hints " << on;
   }
@@ -224,20 +229,20 @@ TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   Reach(Situation::TurnBegun);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  view.Hints().SetOn(true);
+  hints.SetOn(true);
   QTest::qWait(20);
   const QRegion before = HintOutlineRegion(HintOutlines(SituationOf(t)));
-  view.Hints().MouseAt(ToQPoint(kStock));
+  hints.MouseAt(ToQPoint(kStock));
   EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
   PaintRegions regions(&view);
   Click(kStock);  // draws; the stock then refuses, the marker passes
-  view.Hints().Refresh();
+  hints.Refresh();
   const QRegion after = HintOutlineRegion(HintOutlines(SituationOf(t)));
   ASSERT_NE(before, after);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }, 1000));
   EXPECT_TRUE(before.xored(after).subtracted(regions.painted).isEmpty());
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(view.Hints().Shown(), HintOutlines(SituationOf(t)));
+  EXPECT_EQ(hints.Shown(), HintOutlines(SituationOf(t)));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct MotionWindow : WiredWindow {
     selection.players = 3;
     pacing.settings = {false, 500, true};
     Motion()->clock = [this] { return now; };
+    // A follower of the table like the views: it keeps what the last input did.
+    form->Changes().Attach([this](const InputRecord& record) { lastRecord = record; });
   }
 
   TableView* Table() const { return form->findChild<TableView*>(); }
@@ -54,6 +56,7 @@ struct MotionWindow : WiredWindow {
   }
 
   qint64 now = 0;
+  InputRecord lastRecord;
 };
 
 constexpr std::int64_t kFirstSecond = 1798105250;
@@ -309,7 +312,8 @@ TEST(MotionAndInput, AnInputDuringAMovementEndsItFirstAndTheGameGoesAsWithoutMot
     if (wasMoving) {
       ++caught;
       // The new movements start from where the old ones ended.
-      EXPECT_EQ(moving.Motion()->Movements(), TableMovements(end, moving.Laid())) << input;
+      EXPECT_EQ(moving.Motion()->Movements(), TableMovements(moving.lastRecord, end, moving.Laid()))
+          << input;
     }
   }
   EXPECT_EQ(moving.State(), still.State());
@@ -340,7 +344,7 @@ TEST(MotionAndInput, AKeyATickOrAPressEndsWhatMovesAtOnce) {
       EXPECT_FALSE(w.Motion()->Moving()) << c.what;
       EXPECT_FALSE(w.Motion()->Timer().isActive()) << c.what;
     } else {
-      EXPECT_EQ(w.Motion()->Movements(), TableMovements(end, w.Laid())) << c.what;
+      EXPECT_EQ(w.Motion()->Movements(), TableMovements(w.lastRecord, end, w.Laid())) << c.what;
     }
   }
 }
@@ -379,7 +383,7 @@ TEST(AnimationItem, IsCheckedAtStartAndOffTheTablePaintsAsItStands) {
   for (int input = 0; input < 60 && w.State().RoundActive; ++input) {
     EXPECT_FALSE(w.Motion()->Moving()) << input;
     EXPECT_FALSE(w.Motion()->Timer().isActive()) << input;
-    EXPECT_EQ(w.Table()->movingTable(), nullptr);
+    EXPECT_EQ(w.Table()->Moving(), nullptr);
     if (readable) {
       Settle();
       ASSERT_EQ(ScreenTable(w), StillTable(w)) << "after input " << input;

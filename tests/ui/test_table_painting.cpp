@@ -14,6 +14,7 @@
 #include "tests/support/painted_tables.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/pictures.h"
+#include "ui/table_description.h"
 #include "ui/table_view.h"
 
 namespace vistra {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/rules/endless_game.h"
+#include "tests/support/endless_corner.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
@@ -41,7 +41,7 @@ ssize_t WriteOnReadOnlyDisk(int, const void*, size_t, off_t) {
   return -1;
 }
 
-int TruncateFails(int, off_t) {
+int RenameFails(const char*, const char*) {
   errno = EIO;
   return -1;
 }
@@ -54,7 +54,8 @@ TEST(TableAtStartUp, ASecondCopyInTheSameFolderIsRefusedAndTheFileUntouched) {
   const TableNotice notice = TableOpenNotice(OpenPlayerTable(second, first.path));
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("другой запущенной копией"))) << notice.text.toStdString();
+  EXPECT_TRUE(notice.text.contains(QString::fromUtf8("другой запущенной копией")))
+      << notice.text.toStdString();
   EXPECT_EQ(second.fd, -1);
   EXPECT_EQ(FileBytes(first.path), before);
 }
@@ -94,7 +95,7 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const QByteArray damaged(40, '\x5a');
   WriteBytes(path, damaged);
   TableIo io = SystemTableIo();
-  io.ftruncate = TruncateFails;
+  io.renameReplace = RenameFails;
   TableFile table;
   table.io = &io;
   const TableOpenResult result = OpenPlayerTable(table, path);
@@ -150,6 +151,27 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   EXPECT_EQ(FileBytes(file.path), before);
 }
 
+TEST_F(RatingWrites, AFailingKindIsToldAgainOnceItsWritesGoThroughAndFailAgain) {
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
+  io = SystemTableIo();  // the disk is writable again
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
+  io.pwrite = WriteOnReadOnlyDisk;
+  book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
+  QTest::qWait(100);
+  ASSERT_EQ(closer.boxes.size(), 3u);
+  EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
+  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("ни эти, ни следующие")))
+      << closer.boxes[0].text.toStdString();
+  EXPECT_EQ(closer.boxes[1].title, "Vistra");
+  EXPECT_EQ(closer.boxes[1].text, QString::fromStdString(RatingWritesBackText(RatingWrite::Round)));
+  EXPECT_EQ(closer.boxes[2].title, QString::fromUtf8("Предупреждение"));
+  std::vector<PlayerListing> players;
+  ASSERT_TRUE(ReadPlayerListing(file.table, players).ok);
+  EXPECT_EQ(players.at(3).score, -7);
+}
+
 TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {
   // A whole game to its settlement: every rating write of every round fails.
   pacing.settings = {false, 500, true};
@@ -189,7 +211,10 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   form->show();
   form->Game1Click();
   ASSERT_TRUE(form->Game().state.RoundActive);
-  EndEndlessGame(form->Game());
+  // The computer's loop: the fifth step brings back the state after the first.
+  SetUpEndlessCorner(form->Game().state, form->Game().state.SeatRecord[1]);
+  for (int tick = 0; tick < 5; ++tick) form->TurnTimerTick();
+  ASSERT_FALSE(form->Game().state.RoundActive);
   QTest::qWait(100);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
@@ -243,15 +268,15 @@ TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, TableChangedOutside,
-    ::testing::Values(
-        OutsideAction{"Deleted", [](const std::string& path) { std::filesystem::remove(path); },
-                      "восстановила", true},
-        OutsideAction{"Replaced",
-                      [](const std::string& path) {
-                        std::filesystem::copy_file(path, path + ".new");
-                        std::filesystem::rename(path + ".new", path);
-                      },
-                      "заменен другой программой", false}),
+    ::testing::Values(OutsideAction{"Deleted",
+                                    [](const std::string& path) { std::filesystem::remove(path); },
+                                    "восстановила", true},
+                      OutsideAction{"Replaced",
+                                    [](const std::string& path) {
+                                      std::filesystem::copy_file(path, path + ".new");
+                                      std::filesystem::rename(path + ".new", path);
+                                    },
+                                    "заменен другой программой", false}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(EventLoopErrors, AnExceptionFromAHandlerIsReportedAndTheEventCountsUnhandled) {
@@ -298,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "the deck fell", std::error_code(EACCES, std::generic_category()))),
                      RussianSystemError(EACCES)},
         EscapedError{"UnknownNumber",
-                     std::make_exception_ptr(
-                         std::system_error(4242, std::system_category(), "the deck fell")),
+                     std::make_exception_ptr(std::system_error(4242, std::system_category(),
+                                                               "the deck fell")),
                      RussianSystemError(4242)},
         EscapedError{"Logic", std::make_exception_ptr(std::out_of_range("the deck fell")),
                      QString::fromUtf8("Внутренняя ошибка программы.")},

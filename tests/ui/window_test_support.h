@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "engine/rules/cards.h"
-#include "engine/table/human_move_at.h"
 #include "engine/rules/human_moves.h"
+#include "engine/table/human_move_at.h"
 #include "engine/table/table_geometry.h"
 #include "players/core/player_table.h"
-#include "tests/support/chosen_clock.h"
 #include "players/player_selection.h"
+#include "tests/support/chosen_clock.h"
+#include "ui/assistive_technology.h"
 #include "ui/pacing_source.h"
 #include "ui/pictures.h"
 #include "ui/system_clock.h"
@@ -78,6 +79,18 @@ class FixedPacing : public PacingSource {
 
 // Runs the tests `filter` names again in a child process of this program at twice the pixel
 // ratio (they read VISTRA_TEST_RATIO for the ratio they should see); all `count` must pass.
+// While it lives, assistive technology listens as far as the table can tell whenever `listening`
+// is true.
+class ListeningWhile {
+ public:
+  explicit ListeningWhile(const bool& listening) {
+    AnswerAssistiveTechnologyListens([&listening] { return listening; });
+  }
+  ~ListeningWhile() { AnswerAssistiveTechnologyListens({}); }
+  ListeningWhile(const ListeningWhile&) = delete;
+  ListeningWhile& operator=(const ListeningWhile&) = delete;
+};
+
 inline void ExpectPassedAt2x(const QString& filter, int count) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

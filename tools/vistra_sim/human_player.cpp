@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/rules/computer.h"
+#include "engine/rules/computer_choice.h"
 #include "engine/rules/human_moves.h"
 
 namespace vistra::sim {
@@ -78,8 +78,8 @@ Point EdgePoint(const GameState& g, ToolRandom& random) {
   switch (random.Between(0, 4)) {
     case 0: return ClampToClient(OnEdge(HandHitArea(g), random));
     case 1:
-      return ClampToClient(OnEdge(
-          n == 0 ? HandHitArea(g) : FanCardHitArea(g, random.Between(1, n)), random));
+      return ClampToClient(
+          OnEdge(n == 0 ? HandHitArea(g) : FanCardHitArea(g, random.Between(1, n)), random));
     case 2: return ClampToClient(OnEdge(StockHitArea(), random));
     case 3: return ClampToClient(OnEdge(MarkerHitArea(), random));
     default: return ClampToClient(OnEdge(SuitIconHitArea(g), random));
@@ -93,7 +93,8 @@ Point HumanTurnClick(const GameState& g, HumanMode mode, ToolRandom& random) {
 }
 
 Point OtherClick(const TableSituation& s, HumanMode mode, ToolRandom& random) {
-  if (mode == HumanMode::Random) return random.OneIn(2) ? EdgePoint(s.state, random) : AnyPoint(random);
+  if (mode == HumanMode::Random)
+    return random.OneIn(2) ? EdgePoint(s.state, random) : AnyPoint(random);
   const std::optional<Move> felt = FeltMove(s);
   if (felt) return ClickPointFor(s.state, *felt).value_or(Point{});
   return AnyPoint(random);

@@ -4,13 +4,21 @@
 // command line. What it says about the table is the window's wording, one line per message.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "players/core/player_table.h"
 #include "players/core/table_messages.h"
 #include "tools/vistra_sim/self_play.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/transcript.h"
+
+#ifdef VISTRA_SIM_HISTORY
+#include <QCoreApplication>
+
+#include <optional>
+
+#include "history/history_messages.h"
+#include "history/history_store.h"
+#endif
 
 namespace {
 
@@ -29,9 +37,9 @@ int NoTable(const std::string& why) {
 // The record the human plays: the first human one, or a "Bot" of our own with an empty password
 // when the table holds only the computer players. -1 when the table cannot be read or written.
 int HumanRecord(TableFile& table, std::string& why) {
-  std::vector<PlayerListing> players;
-  TableIoResult listed = ReadPlayerListing(table, players);
-  if (listed.ok && static_cast<int>(players.size()) <= kComputerPlayerCount) {
+  int records = 0;
+  TableIoResult listed = CountPlayerRecords(table, records);
+  if (listed.ok && records <= kComputerPlayerCount) {
     listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
   }
   if (!listed.ok) {
@@ -40,6 +48,17 @@ int HumanRecord(TableFile& table, std::string& why) {
   }
   return kComputerPlayerCount;
 }
+
+#ifdef VISTRA_SIM_HISTORY
+// What the history has to tell, once, in the window's words; the run goes on as without it.
+void TellHistory(vistra::HistoryStore& store) {
+  if (const std::optional<HistoryProblem> notice = store.TakeNotice()) {
+    const bool kept = store.IsOpen();
+    std::fprintf(stderr, "vistra-sim: %s\n",
+                 OnOneLine(HistoryMessages::Text(*notice, kept).toStdString()).c_str());
+  }
+}
+#endif
 
 }  // namespace
 
@@ -50,6 +69,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vistra-sim: %s\n%s", error.c_str(), sim::kUsage);
     return kExitUsage;
   }
+
+#ifdef VISTRA_SIM_HISTORY
+  // Qt SQL finds its SQLite driver through the application.
+  std::optional<QCoreApplication> qt;
+  std::optional<HistoryStore> history;
+  if (!options.history.empty()) qt.emplace(argc, argv);
+#else
+  if (!options.history.empty()) {
+    std::fprintf(stderr, "vistra-sim: --history needs the build with Qt (VISTRA_WITH_QT=ON)\n");
+    return kExitUsage;
+  }
+#endif
 
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
@@ -78,7 +109,18 @@ int main(int argc, char** argv) {
   }
 
   sim::SelfPlay play(options, table, human, transcript);
+#ifdef VISTRA_SIM_HISTORY
+  if (!options.history.empty()) {
+    history.emplace(options.history);
+    history->Open();
+    TellHistory(*history);
+    play.RecordHistory(*history);
+  }
+#endif
   sim::SimReport report = play.Run();
+#ifdef VISTRA_SIM_HISTORY
+  if (history) TellHistory(*history);
+#endif
   ClosePlayerTable(table);
   if (!transcript.Close()) {
     std::fprintf(stderr, "vistra-sim: writing %s failed\n", options.transcript.c_str());

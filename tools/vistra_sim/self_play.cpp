@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/rules/opponents.h"
 #include "engine/rules/human_moves.h"
+#include "engine/rules/opponents.h"
 #include "engine/table/table_input.h"
 #include "players/core/cp1251.h"
 #include "tools/vistra_sim/invariants.h"
@@ -43,6 +43,20 @@ SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
   seam_.Watch(table_.state);
 }
 
+void SelfPlay::RecordHistory(HistorySink& sink) {
+  history_ = std::make_unique<HistoryRecorder>(
+      sink,
+      [this](int record) -> std::optional<int> {
+        PlayerRecord bytes{};
+        if (!ReadPlayerRecord(tableFile_, record, bytes).ok) return std::nullopt;
+        return RecordScore(bytes);
+      },
+      [this] { return kHistoryEpoch + report_.inputs; });
+  seam_.onRatingWritten = [this](int record, int delta, RatingChange change, bool written) {
+    history_->RatingWritten(record, delta, change, written);
+  };
+}
+
 void SelfPlay::Resume(const GameState& state, const ScoreSheet& sheet) {
   table_.state = state;
   table_.sheet = sheet;
@@ -61,7 +75,9 @@ SimReport SelfPlay::Run() {
     const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled()};
     // The sheet is compared only for the transcript, which shows it after every change.
     const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
-    Apply(input);
+    const InputRecord record = Apply(input);
+    seam_.TellTableReports();
+    if (history_) history_->Follow(table_, record);
     if (!AfterInput(before, sheetBefore)) break;
   }
   report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -149,7 +165,7 @@ void SelfPlay::ApplyPacing(const PacingSettings& pacing, bool announce) {
   }
 }
 
-void SelfPlay::Apply(const Input& input) {
+InputRecord SelfPlay::Apply(const Input& input) {
   switch (input.kind) {
     case InputKind::NewGame: {
       const SelectionScript& s = input.selection;
@@ -163,8 +179,7 @@ void SelfPlay::Apply(const Input& input) {
         out_.Write(line.Line());
       }
       seam_.Script(s);
-      OnInput(table_, TableInput::NewGame());
-      break;
+      return OnInput(table_, TableInput::NewGame());
     }
     case InputKind::Click:
       if (out_.on())
@@ -174,13 +189,12 @@ void SelfPlay::Apply(const Input& input) {
                        .Int("x", input.at.x)
                        .Int("y", input.at.y)
                        .Line());
-      OnInput(table_, TableInput::ClickAt(input.at.x, input.at.y));
-      break;
+      return OnInput(table_, TableInput::ClickAt(input.at.x, input.at.y));
     case InputKind::Tick:
       if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "tick").Line());
-      OnInput(table_, TableInput::TimerTick());
-      break;
+      return OnInput(table_, TableInput::TimerTick());
   }
+  return {};
 }
 
 bool SelfPlay::AfterInput(const Before& before, const ScoreSheet& sheetBefore) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/rules/game_table.h"
+#include "history/core/history_recorder.h"
 #include "players/core/player_table.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/sim_seam.h"
@@ -20,6 +22,9 @@ struct EndlessNote {
   long long input = 0;  // the input after which the state repeated
   long long game = 0;   // the game it ended (1-based)
 };
+
+// 2026-01-01 00:00:00 UTC: where the history's clock of a run starts.
+inline constexpr std::int64_t kHistoryEpoch = 1767225600;
 
 struct SimReport {
   long long gamesStarted = 0;
@@ -44,6 +49,9 @@ struct SimReport {
 class SelfPlay {
  public:
   SelfPlay(const SimOptions& options, TableFile& table, int humanRecord, Transcript& transcript);
+  // Every game from here on is recorded into sink, with wall-clock times of the tool's own
+  // (from kHistoryEpoch, one second per input), so that a run's history is reproducible.
+  void RecordHistory(HistorySink& sink);
   // Takes up a game already under way, as if it had been played to this point; it counts as the
   // first game of the run.
   void Resume(const GameState& state, const ScoreSheet& sheet);
@@ -68,7 +76,8 @@ class SelfPlay {
   void ChoosePacing();
   // Writes the pacing event when the settings change, or always when announce is set.
   void ApplyPacing(const PacingSettings& pacing, bool announce);
-  void Apply(const Input& input);
+  // The input made, and what it did.
+  InputRecord Apply(const Input& input);
   // Counts and checks after an input; false stops the run.
   bool AfterInput(const Before& before, const ScoreSheet& sheetBefore);
   void Fail(const std::string& what);
@@ -85,6 +94,7 @@ class SelfPlay {
   SimReport report_{};
   long long gamesEnded_ = 0;
   long long phaseInputs_ = 0;  // inputs since the round (or the pause between rounds) began
+  std::unique_ptr<HistoryRecorder> history_;
 };
 
 void PrintSummary(const SimReport& report, std::FILE* to);

@@ -7,7 +7,8 @@ namespace vistra::sim {
 
 const char* const kUsage =
     "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S] [--human bot|random]\n"
-    "                  [--pacing click|auto|both] [--transcript FILE] [--check] [--max-inputs K]\n";
+    "                  [--pacing click|auto|both] [--transcript FILE] [--check] [--max-inputs K]\n"
+    "                  [--history FILE]\n";
 
 namespace {
 
@@ -26,6 +27,10 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
   if (option == "--seed") return ParseNumber<std::int64_t>(value, 0, o.seed);
   if (option == "--transcript") {
     o.transcript = value;
+    return !value.empty();
+  }
+  if (option == "--history") {
+    o.history = value;
     return !value.empty();
   }
   if (option == "--players") {
@@ -67,6 +72,7 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
 bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
+         option == "--history" ||
          option == "--max-inputs";
 }
 

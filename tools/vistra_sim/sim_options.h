@@ -18,6 +18,7 @@ struct SimOptions {
   HumanMode human = HumanMode::Bot;
   PacingMode pacing = PacingMode::Click;  // the game's own default: click pacing only
   std::string transcript;                 // empty: none
+  std::string history;                    // the game history to write; empty: none
   bool check = false;
   int maxInputs = 20000;
 };

@@ -115,23 +115,27 @@ void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
   if (out_.on())
     out_.Write(JsonObject().Str("ev", "adjust").Int("record", record).Int("delta", delta).Line());
   const TableIoResult written = vistra::AdjustPlayerScore(table_, record, delta);
-  // As the window does: each message once a run, in its words; every failed write counts.
-  const RatingWrite kind =
-      change == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round;
-  for (const std::string& text : reports_.After(kind, written)) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(text).c_str());
-  }
+  // As the window does: told in its words once the input is over; every failed write counts.
+  reports_.Add(change == RatingChange::Settlement ? RatingWrite::Settlement : RatingWrite::Round,
+               written);
   if (!written.ok) ++tableFailures_;
+  if (onRatingWritten) onRatingWritten(record, delta, change, written.ok);
+}
+
+void SimSeam::TellTableReports() {
+  for (const TableReport& report : reports_.Settle()) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(report.text).c_str());
+  }
 }
 
 int SimSeam::PlayerRecordCount() {
-  std::vector<PlayerListing> records;
-  const TableIoResult listed = ReadPlayerListing(table_, records);
-  if (!listed.ok) {
-    ReportTableFailure("counting the records", listed.reason);
+  int count = 0;
+  const TableIoResult counted = CountPlayerRecords(table_, count);
+  if (!counted.ok) {
+    ReportTableFailure("counting the records", counted.reason);
     return -1;
   }
-  return static_cast<int>(records.size());
+  return count;
 }
 
 // As the dialog does on a confirmed "Далее>>": the boxes packed into seats, then the checked row.

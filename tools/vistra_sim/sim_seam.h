@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -35,6 +36,9 @@ class SimSeam : public EngineSeam {
   bool GameMenuEnabled() const { return gameMenuEnabled_; }
   // Writes and reads of the table that failed, reported on stderr as they happened.
   int TableFailures() const { return tableFailures_; }
+  // Every rating write, as the history hears it: the record, the delta, its kind, whether it was
+  // taken.
+  std::function<void(int record, int delta, RatingChange change, bool written)> onRatingWritten;
   // Games the engine has ended as endless so far.
   long long EndlessGames() const { return endlessGames_; }
 
@@ -62,6 +66,9 @@ class SimSeam : public EngineSeam {
 
   PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
   void ReportEndlessGame() override;
+
+  // Prints what the rating writes of the input just over have to tell, as the window shows it.
+  void TellTableReports();
 
  private:
   // The name in the grid's names row for a seat, as the window takes it for log and caption.

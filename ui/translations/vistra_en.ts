@@ -413,7 +413,7 @@ It is kept apart and will not be offered again.</translation>
     </message>
     <message>
         <source>Настройки сохраняются сразу, как только окно закрыто, и следующий запуск начинается с них. Первый запуск, как и запуск с ключом --defaults, начинается с «Manual (Click)» и паузы 2000 мс.</source>
-        <translation>The settings are kept as soon as the window is closed, and the next start begins with them. The first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
+        <translation>The settings are kept as soon as the window closes, and the next start begins with them. A first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
     </message>
     <message>
         <source>Если закрыть окно посреди игры, игра сохраняется после каждого хода. При следующем запуске пункт «Menu» &gt; «Continue» после вашего пароля продолжит её с того же места; пункт «Menu» &gt; «Game» спросит, начать ли вместо неё новую.</source>
@@ -455,18 +455,63 @@ It is kept apart and will not be offered again.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>Файл %1 оказался не историей партий Vistra: он сохранен как %2, и история партий начата заново.</source>
+        <translation>The file %1 turned out not to be a Vistra game history: it was kept as %2, and a new game history has begun.</translation>
+    </message>
+    <message>
+        <source>Файл истории партий %1 был поврежден: он сохранен как %2, и история партий начата заново.</source>
+        <translation>The game history file %1 was damaged: it was kept as %2, and a new game history has begun.</translation>
+    </message>
+    <message>
+        <source>нет права писать в папку %1</source>
+        <translation>there is no right to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>на диске нет места для истории партий</source>
+        <translation>the disk has no room for the game history</translation>
+    </message>
+    <message>
+        <source>файл истории партий поврежден, и отложить его не удалось</source>
+        <translation>the game history file is damaged, and it could not be put aside</translation>
+    </message>
+    <message>
+        <source>под именем истории партий лежит файл другой программы, и отложить его не удалось</source>
+        <translation>a file of another program has the game history&apos;s name, and it could not be put aside</translation>
+    </message>
+    <message>
+        <source>файл %1 записан более новой версией Vistra и оставлен как есть</source>
+        <translation>the file %1 was written by a newer version of Vistra and is left as it is</translation>
+    </message>
+    <message>
+        <source>файл истории партий занят другой программой</source>
+        <translation>another program holds the game history file</translation>
+    </message>
+    <message>
+        <source>файл истории партий не удалось записать</source>
+        <translation>the game history file could not be written</translation>
+    </message>
+    <message>
+        <source>История партий в этот раз не ведется: %1.
+Игра идет как обычно, и рейтинги записываются в Table.Vistra.</source>
+        <translation>No game history is kept this time: %1.
+The game goes on as usual, and the ratings are written to Table.Vistra.</translation>
+    </message>
+</context>
+<context>
     <name>KeptSettings</name>
+    <message>
+        <source>Файл настроек %1 поврежден или не читается: игра начинается с настроек по умолчанию. Прежний файл сохранен как %2.</source>
+        <translation>The settings file %1 is damaged or cannot be read: the game starts with the default settings. The old file was kept as %2.</translation>
+    </message>
     <message>
         <source>Файл настроек %1 поврежден или не читается: игра начинается с настроек по умолчанию.</source>
         <translation>The settings file %1 is damaged or cannot be read: the game starts with the default settings.</translation>
     </message>
     <message>
-        <source>Файл настроек %1 поврежден или не читается: игра начинается с настроек по умолчанию. Прежний файл сохранен как %2.</source>
-        <translation>The settings file %1 is damaged or cannot be read: the game starts with the default settings. The old file is kept as %2.</translation>
-    </message>
-    <message>
         <source>Настройки не удалось записать в файл %1: изменения будут действовать только до выхода из игры.</source>
-        <translation>The settings could not be written to the file %1: changes will last only until the game is closed.</translation>
+        <translation>The settings could not be written to the file %1: the changes last only until the game is closed.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,101 @@ It is kept apart and will not be offered again.</translation>
     </message>
 </context>
 <context>
+    <name>vistra::GameRoundsDialog</name>
+    <message>
+        <source>карт на руке: %1</source>
+        <translation>cards in hand: %1</translation>
+    </message>
+    <message>
+        <source>одна дама на руке</source>
+        <translation>a lone queen in hand</translation>
+    </message>
+    <message>
+        <source>одна дама пик на руке</source>
+        <translation>a lone queen of spades in hand</translation>
+    </message>
+    <message>
+        <source>вышел</source>
+        <translation>went out</translation>
+    </message>
+    <message>
+        <source>вышел на даме</source>
+        <translation>went out on a queen</translation>
+    </message>
+    <message>
+        <source>вышел на даме пик</source>
+        <translation>went out on the queen of spades</translation>
+    </message>
+    <message>
+        <source>; ровно 100, счет снова 0</source>
+        <translation>; exactly 100, the total back to 0</translation>
+    </message>
+    <message>
+        <source>; в рейтинг не записано</source>
+        <translation>; not written to the rating</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Game of %1</translation>
+    </message>
+    <message>
+        <source>Раунд</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Начинал</source>
+        <translation>Led</translation>
+    </message>
+    <message>
+        <source>Вышел</source>
+        <translation>Went out</translation>
+    </message>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>Начинал: %1</source>
+        <translation>Led: %1</translation>
+    </message>
+    <message>
+        <source>Вышел: %1</source>
+        <translation>Went out: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 очков, %3, всего %4</source>
+        <translation>%1: %2 points, %3, total %4</translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Рейтинг до и после партии</source>
+        <translation>Rating before and after the game</translation>
+    </message>
+    <message>
+        <source>%1, расчет: %2</source>
+        <translation>%1, settlement: %2</translation>
+    </message>
+    <message>
+        <source>%1, рейтинг до партии %2, после %3</source>
+        <translation>%1, rating before the game %2, after %3</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>vistra::NameScoreGrid</name>
     <message>
         <source>Имя Игрока</source>
@@ -847,6 +987,165 @@ It is kept apart and will not be offered again.</translation>
         <source>Эту строку нельзя выбрать: для игры выбирают одну из первых %1 строк списка.</source>
         <extracomment>The tooltip of a player list&apos;s row past the last that can be chosen: %1 that row&apos;s number.</extracomment>
         <translation>This row cannot be chosen: a game takes one of the first %1 rows of the list.</translation>
+    </message>
+</context>
+<context>
+    <name>vistra::StatisticsWindow</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Соперники</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Место</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>остановлена без конца</source>
+        <translation>stopped as endless</translation>
+    </message>
+    <message>
+        <source>победа</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>сыграна</source>
+        <translation>played</translation>
+    </message>
+    <message>
+        <source>не окончена</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Игроки</source>
+        <translation>&amp;Players</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Побед</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Доля
+побед</source>
+        <translation>Share
+won</translation>
+    </message>
+    <message>
+        <source>Среднее
+место</source>
+        <translation>Average
+place</translation>
+    </message>
+    <message>
+        <source>Очков
+за раунд</source>
+        <translation>Points
+a round</translation>
+    </message>
+    <message>
+        <source>Лучший
+итог</source>
+        <translation>Best
+total</translation>
+    </message>
+    <message>
+        <source>Худший
+итог</source>
+        <translation>Worst
+total</translation>
+    </message>
+    <message>
+        <source>Побед
+подряд</source>
+        <translation>Wins
+in a row</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в CSV…</source>
+        <translation>&amp;Save as CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1, против %2: итог %3, рейтинг %4</source>
+        <translation>%1, against %2: total %3, rating %4</translation>
+    </message>
+    <message>
+        <source>&amp;Рейтинг игрока %1 после каждой партии</source>
+        <translation>&amp;Rating of %1 after each game</translation>
+    </message>
+    <message>
+        <source>П&amp;артии игрока %1, последние сверху</source>
+        <translation>&amp;Games of %1, newest first</translation>
+    </message>
+    <message>
+        <source>Партий на графике: %1</source>
+        <translation>Games on the chart: %1</translation>
+    </message>
+    <message>
+        <source>, рейтинг от %1 до %2, после последней %3</source>
+        <translation>, rating from %1 to %2, after the last %3</translation>
+    </message>
+    <message>
+        <source>Сохранить историю партий</source>
+        <translation>Save the game history</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>История партий не сохранена в %1: %2</source>
+        <translation>The game history was not saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>История партий сохранена в %1</source>
+        <translation>The game history was saved to %1</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1238,10 @@ It is kept apart and will not be offered again.</translation>
 Новая игра: меню Menu, пункт Game.</source>
         <translation>The game was stopped: the computer players kept repeating the same moves, and it would never have ended.
 For a new game choose Menu &gt; Game.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Continue</source>

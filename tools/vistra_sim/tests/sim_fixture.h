@@ -6,7 +6,7 @@
 
 #include "engine/rules/game_table.h"
 #include "engine/rules/opponents.h"
-#include "engine/rules/round.h"
+#include "engine/table/table_input.h"
 #include "players/core/player_table.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/table_setup.h"
@@ -28,11 +28,19 @@ struct SimTable {
   SimTable(const SimTable&) = delete;
   SimTable& operator=(const SimTable&) = delete;
 
-  // A fresh two-to-four seat round, dealt by the engine itself.
+  // A fresh two-to-four seat round, dealt by the engine itself: the click on the felt between
+  // rounds, led by a seat drawn at random (no seat went out before it), under pacing by the
+  // timer, so that the deal's first play is the only one.
   GameState& Deal(int players) {
-    table.state.PlayerCount = players;
-    DealRound(table, 0);
-    return table.state;
+    GameState& g = table.state;
+    g.PlayerCount = players;
+    g.RoundActive = 0;
+    g.GameOver = 0;
+    g.HandCount = {0, 1, 1, 1, 1};
+    table.sheet.Visible = true;
+    seam.SetPacing({true, 500, false});
+    OnInput(table, TableInput::Make(Move::Of(MoveKind::Deal)));
+    return g;
   }
 
   TempDir dir;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/rules/computer.h"
-#include "engine/rules/table_clicks.h"
 #include "engine/table/table_input.h"
 #include "tests/support/engine_printers.h"
 #include "tests/support/table_setup.h"
@@ -27,7 +25,7 @@ TEST(BotClick, AlwaysMovesTheHumansTurnOn) {
     GameState& g = t.Deal(2 + round % 3);
     for (int step = 0; step < 3000 && g.RoundActive; ++step) {
       if (!g.TurnMarker[1]) {
-        ComputerTurn(t.table);
+        OnInput(t.table, TableInput::TimerTick());
         continue;
       }
       const GameState before = g;
@@ -36,7 +34,7 @@ TEST(BotClick, AlwaysMovesTheHumansTurnOn) {
       ASSERT_TRUE(p.has_value()) << "the bot picked a card no click can reach";
       // The bot speaks in moves: the engine's answer for its point is the move it chose.
       ASSERT_EQ(HumanMoveAt(SituationOf(t.table), p->x, p->y), m);
-      OnTableClick(t.table, p->x, p->y);
+      OnInput(t.table, TableInput::ClickAt(p->x, p->y));
       ++botClicks;
       ASSERT_FALSE(g == before) << "round " << round << " step " << step << ": click (" << p->x
                                 << "," << p->y << ") did nothing";

@@ -1,8 +1,8 @@
-// The human's moves on the table, and the new-game command.
+// What a move and the "Game" command do to the table: the engine's own, made by OnInput (from
+// outside the engine the table changes through OnInput alone).
 #pragma once
 
 #include "engine/rules/game_table.h"
-#include "engine/rules/human_moves.h"
 #include "engine/rules/move.h"
 
 namespace vistra {

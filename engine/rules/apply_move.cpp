@@ -1,6 +1,7 @@
-#include "engine/rules/table_clicks.h"
+#include "engine/rules/apply_move.h"
 
 #include "engine/rules/computer.h"
+#include "engine/rules/game_table_writes.h"
 #include "engine/rules/human_moves.h"
 #include "engine/rules/opponents.h"
 #include "engine/rules/round.h"
