@@ -84,7 +84,7 @@ const std::vector<std::vector<const char*>>& HistoryMigrations() {
 std::optional<HistoryProblem> MigrateHistory(SqlConnection& connection) {
   const auto failed = [&connection] {
     // The problem is read before the rollback, which would put its own error in its place.
-    const HistoryProblem problem = ProblemOf(connection.LastQueryError(), connection.SystemError());
+    HistoryProblem problem = ProblemOf(connection.LastQueryError(), connection.SystemError());
     connection.Exec(QStringLiteral("ROLLBACK"));
     return problem;
   };
