@@ -10,18 +10,12 @@
 #include <string>
 #include <system_error>
 
+#include "bench/executable_directory.h"
 #include "players/core/player_table.h"
 
 namespace {
 
-std::string ExecutableDirectory() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return ".";
-  return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(length)))
-      .parent_path()
-      .string();
-}
+using vistra::bench::ExecutableDirectory;
 
 // A fresh table of four records in a private directory under base, removed afterwards.
 class ScratchTable {

@@ -28,13 +28,12 @@ class DialogWords {
   }
 };
 
-// The window's frame in the middle of the desktop it opens on.
+// The window's frame in the middle of the desktop it opens on, or where it keeps its title bar
+// and menu on the desktop when it does not fit.
 void CentreOnDesktop(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+  window->move(PlaceOnDesktop(window->frameGeometry(), screen->availableGeometry()));
 }
 
 class WindowPlacer : public QObject {
@@ -107,6 +106,16 @@ void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules) {
   dialog->installEventFilter(new FixedDialogKeys(dialog, std::move(rules)));
 }
 
+QPoint PlaceOnDesktop(const QRect& frame, const QRect& available) {
+  QRect placed = frame;
+  placed.moveCenter(available.center());
+  // Centred, a frame larger than the desktop would begin above and left of it, its title bar
+  // and menu out of reach: in that direction it starts where the desktop does.
+  if (frame.width() > available.width()) placed.moveLeft(available.left());
+  if (frame.height() > available.height()) placed.moveTop(available.top());
+  return placed.topLeft();
+}
+
 void PlaceAtShowing(QWidget* window, std::optional<QPoint> at) {
   window->installEventFilter(new WindowPlacer(window, at));
 }
@@ -127,8 +136,8 @@ QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
   return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
 }
 
-void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason) {
-  const QString text = DialogWords::Failure(what, QString::fromStdString(reason));
+void ShowTableFailure(QWidget* parent, const QString& what, const QString& reason) {
+  const QString text = DialogWords::Failure(what, reason);
   QMessageBox box(QMessageBox::Warning, WarningCaption(), text, QMessageBox::Ok, parent);
   box.exec();
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -37,6 +38,10 @@ struct FixedDialogRules {
 // once its buttons exist: with Enter doing nothing, none of them is a default button.
 void MakeFixedDialog(QDialog* dialog, FixedDialogRules rules);
 
+// Where a window's frame goes on a desktop of this available area: centred when it fits, and in
+// a direction where it does not, at the desktop's edge, so that its title bar and menu show.
+QPoint PlaceOnDesktop(const QRect& frame, const QRect& available);
+
 // Puts the window at its place each time it is shown (not when it comes back from being
 // minimised), once its frame is known: at the screen point, or centred on the desktop.
 void PlaceAtShowing(QWidget* window, std::optional<QPoint> at = std::nullopt);
@@ -53,6 +58,6 @@ QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
 // Either of the keyboard's two Enter keys.
 bool IsEnter(int key);
 // The player table could not be read or written: says what failed, with the system's reason.
-void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason);
+void ShowTableFailure(QWidget* parent, const QString& what, const QString& reason);
 
 }  // namespace vistra

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/rules/opponents.h"
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "players/dialog_support.h"
 #include "players/name_score_grid.h"
 #include "players/new_player_dialog.h"
@@ -84,6 +84,7 @@ TForm2::TForm2(TableFile& table, QWidget* parent) : QDialog(parent), table_(tabl
 
   // FormCreate.
   openResult_ = OpenPlayerTable(table_);
+  NameScore->SetTable(table_);
   for (int box = 0; box < 3; ++box) Oponents[box]->setCurrentIndex(box);
 }
 
@@ -139,17 +140,15 @@ PlayerChoice TForm2::ChoosePlayers(const PlayerChoice& now) {
 std::string TForm2::ListedName(int record) const { return NameScore->NameOf(record).toStdString(); }
 
 void TForm2::FillNameScoreGrid() {
-  std::vector<PlayerListing> players;
-  const TableIoResult read = ReadPlayerListing(table_, players);
+  const TableIoResult read = NameScore->Fill();
   if (!read.ok) {
-    ReportListFailure(FailureText(read));
+    ReportListFailure(TableFileWords::Failure(read));
     return;
   }
   listFailureShown_ = false;
-  NameScore->Fill(players);
 }
 
-void TForm2::ReportListFailure(const std::string& reason) {
+void TForm2::ReportListFailure(const QString& reason) {
   // Closing the warning activates the dialog again, which reads again: one warning per failure.
   if (listFailureShown_) return;
   listFailureShown_ = true;

@@ -18,14 +18,10 @@ namespace {
 constexpr const char* kHints = "Option/Hints";
 constexpr const char* kKeyboard = "Option/Keyboard";
 constexpr const char* kAnimation = "Option/Animation";
+constexpr const char* kLanguage = "Option/Language";
 constexpr const char* kAutomat = "ConfigureGame/Automat";
 constexpr const char* kManual = "ConfigureGame/Manual";
 constexpr const char* kDelay = "ConfigureGame/Delay";
-constexpr const char* kLanguage = "Option/Language";
-
-// The languages by the names the file keeps them under.
-constexpr std::pair<Language, const char*> kLanguageNames[] = {{Language::Russian, "ru"},
-                                                               {Language::English, "en"}};
 
 // A kept value: missing (the default stays), of its form, or of the wrong form (the file is
 // damaged).
@@ -93,12 +89,8 @@ bool ReadValues(const QSettings& file, KeptValues& v) {
     v.pacing.automatic = automat;
     v.pacing.manual = manual;
   }
-  if (file.contains(kLanguage)) {
-    const QString name = file.value(kLanguage).toString();
-    const auto* found = std::find_if(std::begin(kLanguageNames), std::end(kLanguageNames),
-                                     [&name](const auto& l) { return name == l.second; });
-    if (found == std::end(kLanguageNames)) return false;
-    v.language = found->first;
+  if (const std::optional<Language> language = LanguageOfCode(file.value(kLanguage).toString())) {
+    v.language = *language;
   }
   if (file.contains(kDelay)) {
     const std::optional<int> delay = WholeNumber(file.value(kDelay).toString());
@@ -162,11 +154,7 @@ void KeptSettings::SetKeyboard(bool on) { Write(kKeyboard, on); }
 
 void KeptSettings::SetAnimation(bool on) { Write(kAnimation, on); }
 
-void KeptSettings::SetLanguage(Language language) {
-  for (const auto& [l, name] : kLanguageNames) {
-    if (l == language) Write(kLanguage, QString::fromLatin1(name));
-  }
-}
+void KeptSettings::SetLanguage(Language language) { Write(kLanguage, LanguageCode(language)); }
 
 void KeptSettings::SetPacing(const PacingSettings& pacing) {
   file_->setValue(kAutomat, pacing.automatic);

@@ -42,7 +42,8 @@ class KeptSettings {
   // removed) and the start is a first start. A file that cannot be read as settings, or that
   // holds a value of the wrong form, gives the defaults: it is moved aside to path + ".damaged"
   // and StartNotice says so. A delay outside 500..5000, or automatic and click pacing both off,
-  // is not taken: that pacing is the default one, and nothing is said.
+  // is not taken: that pacing is the default one, and nothing is said; so is a language this
+  // game does not speak (a later one's, say).
   KeptSettings(const QString& path, bool startFromDefaults);
   ~KeptSettings();
   KeptSettings(const KeptSettings&) = delete;

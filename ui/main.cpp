@@ -28,6 +28,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/platform_start.h"
 #include "ui/start_up.h"
 #include "ui/system_clock.h"
 #include "ui/wire_parts.h"
@@ -41,8 +42,12 @@ void RouteHelp(Dialog& dialog) {
                    [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
 }
 
-int RunGame(vistra::VistraApplication& app, vistra::KeptSettings& kept) {
+int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   using namespace vistra;
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  // The command line's language holds for this run alone; without one the kept language does.
+  if (!languageChosen) SetLanguage(kept.AtStart().language);
   // The idle table's four portraits are rendered while the windows are being built, and handed
   // to the picture cache here on the GUI thread before the first frame. The worker makes plain
   // images only; pixmaps and the cache belong to this thread.
@@ -118,38 +123,35 @@ int RunGame(vistra::VistraApplication& app, vistra::KeptSettings& kept) {
   return app.exec();
 }
 
-// --language chooses the language at start; the kept one otherwise, and Russian, the game's
-// own, at a first start, whatever the system's locale. A value it cannot follow is said in
-// every language the game speaks, since whoever typed it may read only one of them, and nothing
-// starts.
-bool ChooseLanguage(const QStringList& arguments, vistra::Language kept) {
+// --language chooses the language at start; the kept one (Russian at a first start, whatever
+// the system's locale) otherwise. A value it cannot follow is said in every language the game
+// speaks, since whoever typed it may read only one of them, and nothing starts.
+vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
   using namespace vistra;
-  const LanguageOption option = LanguageFromArguments(arguments);
+  LanguageOption option = LanguageFromArguments(arguments);
   if (option.error.isEmpty()) {
-    SetLanguage(option.language.value_or(kept));
-    return true;
+    if (option.language) SetLanguage(*option.language);
+    return option;
   }
-  for (Language language : {Language::Russian, Language::English}) {
+  for (const Language language : Languages()) {
     SetLanguage(language);
     std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
   }
-  return false;
+  return option;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  vistra::PlatformStartGuard platform;
   vistra::VistraApplication app(argc, argv);
+  platform.Started();
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
-  // Read before any window is built, so that they are built in the kept language.
-  vistra::KeptSettings kept(vistra::KeptSettings::DefaultFile(),
-                            app.arguments().contains(QStringLiteral("--defaults")));
-  if (!ChooseLanguage(app.arguments(), kept.AtStart().language)) {
-    return vistra::kBadCommandLineStatus;
-  }
+  const vistra::LanguageOption language = ChooseLanguage(app.arguments());
+  if (!language.error.isEmpty()) return vistra::kBadCommandLineStatus;
   try {
-    return RunGame(app, kept);
+    return RunGame(app, language.language.has_value());
   } catch (...) {
     QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
     return vistra::kStartUpFailedStatus;

@@ -53,6 +53,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void Input(const TableInput& input);
   // Where the views that follow the table attach.
   TableChanges& Changes() { return changes_; }
+  // Paints and sends what the input changed on the table, then makes the right-hand column's
+  // changes it held: the table's pixels reach the screen first. The window does it itself after
+  // its followers; the one that sets up the motion's first frame has it done right after it.
+  void ShowTableFirst();
   TableView& Table() { return *tableView_; }
   MoveLog& Log() { return *info_; }
   // The client area below the menu, which holds the table and the right-hand column.
@@ -145,6 +149,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
+  // A change of the right-hand column (the sheet, the caption, the log and what stands in their
+  // places): made at once, or held while an input is being made and made right after the
+  // table's pixels have gone out.
+  void ColumnChange(std::function<void()> change);
   void QueueMessage(bool warning, const QString& text);
   // What the rating writes of the input just over have to tell.
   void QueueTableReports();
@@ -174,6 +182,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
+  std::vector<std::function<void()>> columnChanges_;
   // What has been said about the table's rating writes in this run.
   TableWriteReports tableReports_;
 };

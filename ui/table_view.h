@@ -55,6 +55,10 @@ class TableView : public QWidget {
   void SetIdleNote(const QString& note) { idleNote_ = note; }
   // The note while the table is idle, else empty.
   QString IdleNote() const { return table_.sheet.Visible ? QString() : idleNote_; }
+  // Asks for part of the table to be painted, as update() does, and keeps it until it has been:
+  // PaintPending() then paints and sends it at once, ahead of whatever else waits.
+  void Invalidate(const QRegion& region);
+  void PaintPending();
 
  signals:
   // The left button went down at client pixel (x, y); other buttons do nothing.
@@ -78,6 +82,7 @@ class TableView : public QWidget {
   QString placeName_;
   QString idleNote_;
   bool painted_ = false;
+  QRegion pending_;
 };
 
 }  // namespace vistra

@@ -9,10 +9,10 @@
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
 #include "ui/result_panel.h"
+#include "ui/statistics_window.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
 #include "ui/table_motion.h"
-#include "ui/statistics_window.h"
 
 namespace vistra {
 
@@ -28,6 +28,9 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachHints(window);
   AttachKeyboard(window);
   AttachMotion(window);
+  // The table's pixels go out as soon as the motion has set up its first frame, before the
+  // views that follow paint anything.
+  window.Changes().Attach([&window](const InputRecord& /*record*/) { window.ShowTableFirst(); });
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);
@@ -76,10 +79,10 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
                    [&kept](bool on) { kept.SetAnimation(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
-  for (const auto& [language, name] : {std::pair{Language::Russian, "LanguageRussian"},
-                                       std::pair{Language::English, "LanguageEnglish"}}) {
-    QObject::connect(window.findChild<QAction*>(name), &QAction::triggered, &window,
-                     [&kept, l = language] { kept.SetLanguage(l); });
+  // The language is put in place before the windows are built (see main.cpp): here it is kept.
+  for (const Language language : Languages()) {
+    QObject::connect(window.findChild<QAction*>(LanguageItemName(language)), &QAction::triggered,
+                     &window, [&kept, language] { kept.SetLanguage(language); });
   }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
 }

@@ -8,7 +8,7 @@
 #include "engine/rules/computer.h"
 #include "engine/rules/endless_watch.h"
 #include "engine/rules/saved_game_restore.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 
 namespace vistra {
 

@@ -20,6 +20,7 @@
 
 #include "players/core/cp1251.h"
 #include "players/core/player_table.h"
+#include "players/name_score_grid.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"

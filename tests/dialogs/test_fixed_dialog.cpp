@@ -17,6 +17,7 @@
 
 #include "players/dialog_support.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/patient_waits.h"
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
 
@@ -34,7 +35,7 @@ struct KeyedDialog {
     MakeFixedDialog(&dialog, std::move(rules));
     dialog.show();
     dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(vistra::patient::WaitActive(&dialog));
     edit->setFocus();
   }
   QDialog dialog;
@@ -139,7 +140,7 @@ TEST_P(DialogPlaceTest, OpensAtItsPlaceAtEveryShowing) {
   EXPECT_EQ(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint), k.closeBox);
   for (int showing = 0; showing < 2; ++showing) {
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(vistra::patient::WaitExposed(dialog.get()));
     if (k.opensAt) {
       EXPECT_EQ(dialog->pos(), *k.opensAt) << "showing " << showing;
     } else {
@@ -169,6 +170,32 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"About", [](TableFile&) { return std::make_unique<TForm3>(); }, {482, 163},
                   true, {}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// A frame that fits opens centred as always; one larger than the desktop keeps its top left
+// (title bar and menu) on it, in the direction it does not fit.
+TEST(PlaceOnDesktop, CentresWhatFitsAndKeepsTheTopLeftOfWhatDoesNotOnTheDesktop) {
+  struct Case {
+    const char* what;
+    QRect frame;
+    QRect available;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"fits", {0, 0, 711, 450}, {0, 0, 1280, 1024}, {284, 287}},
+      {"fits, a desktop with a panel above", {0, 0, 711, 450}, {0, 30, 1280, 994}, {284, 302}},
+      {"exactly as wide", {0, 0, 1280, 450}, {0, 0, 1280, 1024}, {0, 287}},
+      // The main window at a scale of 3 on 1280 x 1024: the desktop is 427 x 341 for it.
+      {"too wide and too high", {0, 0, 711, 450}, {0, 0, 427, 341}, {0, 0}},
+      {"too wide", {0, 0, 711, 450}, {0, 0, 640, 512}, {0, 31}},
+      {"too high, a second screen to the right",
+       {0, 0, 300, 600},
+       {1280, 20, 800, 500},
+       {1530, 20}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceOnDesktop(c.frame, c.available), c.at) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace vistra::test

@@ -2,7 +2,6 @@
 // keys of both dialogs; what the boxes let a player type.
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTableWidget>
 
 #include "players/typed_text.h"
 #include "tests/dialogs/dialog_test_support.h"
@@ -31,17 +30,17 @@ TEST_F(CreationTest, ANewPlayerIsListedAtOnceAndConfirmedByEnterInTheEmptyBox) {
   ModalScript script;
   script
       .On<TForm2>([](TForm2* f) {
-        Child<QTableWidget>(f, "NameScore")->selectRow(1);
+        Child<NameScoreGrid>(f, "NameScore")->SelectRow(1);
         Child<QPushButton>(f, "CreatePlayer")->click();
       })
       .On<TNewPlayerForm>(Fill(U("Анна"), ""))
       .On<TForm2>([&](TForm2* f) {
-        auto* grid = Child<QTableWidget>(f, "NameScore");
-        rowsAfterCreation = grid->rowCount();
-        selectedAfterCreation = grid->selectionModel()->selectedRows().value(0).row();
-        listedName = grid->item(3, 0)->text();
-        listedScore = grid->item(3, 1)->text();
-        grid->selectRow(3);
+        auto* grid = Child<NameScoreGrid>(f, "NameScore");
+        rowsAfterCreation = grid->RowCount();
+        selectedAfterCreation = grid->SelectedListRow() - 1;
+        listedName = grid->CellText(3, 0);
+        listedScore = grid->CellText(3, 1);
+        grid->SelectRow(3);
         Child<QPushButton>(f, "Forward_Button")->click();
       })
       .On<TPassCheck>(
@@ -236,7 +235,7 @@ TEST_F(CreationTest, AnEmptyNameAsksFirstNoWritesNothingYesWritesAnEmptyName) {
   EXPECT_EQ(players[3].score, 0);
   form->FillNameScoreGrid();
   EXPECT_EQ(form->ListedName(3), "");
-  EXPECT_EQ(Child<QTableWidget>(form.get(), "NameScore")->rowCount(), 4);
+  EXPECT_EQ(Child<NameScoreGrid>(form.get(), "NameScore")->RowCount(), 4);
 }
 
 TEST_F(CreationTest, EscapeInTheNameBoxOrTheCloseBoxWritesNothing) {

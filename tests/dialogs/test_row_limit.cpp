@@ -1,6 +1,5 @@
 // The chosen row travels in 16 bits: a table longer than that still opens, its later rows cannot
 // be chosen and say why, and no player is created past the last row that can be.
-#include <QTableWidget>
 
 #include <fstream>
 #include <iterator>
@@ -35,21 +34,24 @@ TEST_F(RowLimitTest, RowsPastTheLimitAreListedButCannotBeChosenAndSayWhy) {
   int rows = 0;
   QString lastTip, firstLateTip;
   bool lateSelectable = true;
+  QString lateText;
   int selectedAfterLateClick = -1;
   ModalScript script;
   script
       .On<TForm2>([&](TForm2* f) {
-        auto* grid = Child<QTableWidget>(f, "NameScore");
-        rows = grid->rowCount();
-        lastTip = grid->item(kLastChoosableRow - 1, 0)->toolTip();
-        firstLateTip = grid->item(kLastChoosableRow, 0)->toolTip();
-        lateSelectable = (grid->item(kLastChoosableRow + 1, 1)->flags() & Qt::ItemIsSelectable) != 0;
-        grid->selectRow(kLastChoosableRow - 1);
-        // A click on a later row leaves the choice where it was.
-        grid->scrollToBottom();
-        const QRect late = grid->visualItemRect(grid->item(kLastChoosableRow + 1, 0));
+        auto* grid = Child<NameScoreGrid>(f, "NameScore");
+        rows = grid->RowCount();
+        lastTip = grid->RowToolTip(kLastChoosableRow - 1);
+        firstLateTip = grid->RowToolTip(kLastChoosableRow);
+        grid->SelectRow(kLastChoosableRow + 1);
+        lateSelectable = grid->SelectedListRow() == kLastChoosableRow + 2;
+        grid->SelectRow(kLastChoosableRow - 1);
+        // A click on a later row leaves the choice where it was, and the row is still read.
+        grid->ScrollToRow(grid->RowCount() - 1);
+        const QRect late = grid->RowRect(kLastChoosableRow + 1);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, late.center());
-        selectedAfterLateClick = grid->selectionModel()->selectedRows().value(0).row();
+        lateText = grid->CellText(kLastChoosableRow + 1, 0);
+        selectedAfterLateClick = grid->SelectedListRow() - 1;
         Child<QPushButton>(f, "Forward_Button")->click();
       })
       .On<TPassCheck>(
@@ -60,6 +62,7 @@ TEST_F(RowLimitTest, RowsPastTheLimitAreListedButCannotBeChosenAndSayWhy) {
   EXPECT_EQ(firstLateTip, NameScoreGrid::UnchoosableRowText());
   EXPECT_TRUE(firstLateTip.contains(QString::number(kLastChoosableRow)));
   EXPECT_FALSE(lateSelectable);
+  EXPECT_FALSE(lateText.isEmpty());
   EXPECT_EQ(selectedAfterLateClick, kLastChoosableRow - 1);
   // The last row that can be chosen is confirmed like any other.
   EXPECT_EQ(state.SelectedRow, kLastChoosableRow);

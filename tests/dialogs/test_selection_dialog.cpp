@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTableWidget>
 
 #include <array>
 
@@ -36,17 +35,18 @@ TEST_F(SelectionTest, StartsWithTheComputerPlayersListedAndEgorVadimNinaChosen) 
   QString header[2];
   ModalScript script;
   script.On<TForm2>([&](TForm2* f) {
-    auto* grid = Child<QTableWidget>(f, "NameScore");
-    rows = grid->rowCount();
-    selected = grid->selectionModel()->selectedRows().value(0).row();
-    columns[0] = grid->columnWidth(0);
-    columns[1] = grid->columnWidth(1);
-    header[0] = grid->horizontalHeaderItem(0)->text();
-    header[1] = grid->horizontalHeaderItem(1)->text();
-    EXPECT_EQ(grid->rowHeight(0), 17);
-    EXPECT_EQ(grid->horizontalHeader()->height(), 17);
-    EXPECT_EQ(grid->item(2, 0)->text(), "Nina");
-    EXPECT_EQ(grid->item(2, 1)->text(), "0");
+    auto* grid = Child<NameScoreGrid>(f, "NameScore");
+    rows = grid->RowCount();
+    selected = grid->SelectedListRow() - 1;
+    columns[0] = grid->ColumnWidth(0);
+    columns[1] = grid->ColumnWidth(1);
+    header[0] = grid->HeaderText(0);
+    header[1] = grid->HeaderText(1);
+    EXPECT_EQ(grid->RowRect(0).height(), 17);
+    EXPECT_EQ(grid->RowRect(1).top(), 17);
+    EXPECT_EQ(grid->Header()->height(), 17);
+    EXPECT_EQ(grid->CellText(2, 0), "Nina");
+    EXPECT_EQ(grid->CellText(2, 1), "0");
     entries = Entries(f);
     EXPECT_EQ(f->focusWidget(), Child<QWidget>(f, "CreatePlayer"));
     Child<QPushButton>(f, "Cancel_Button")->click();
@@ -205,13 +205,13 @@ TEST_F(SelectionTest, EveryActivationListsTheTableAsItIsOnDisk) {
   QString added;
   ModalScript script;
   script.On<TForm2>([&](TForm2* f) {
-    auto* grid = Child<QTableWidget>(f, "NameScore");
-    rowsBefore = grid->rowCount();
+    auto* grid = Child<NameScoreGrid>(f, "NameScore");
+    rowsBefore = grid->RowCount();
     AddPlayer("Зоя", "");
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(f, &activate);
-    rowsAfter = grid->rowCount();
-    added = grid->item(3, 0)->text();
+    rowsAfter = grid->RowCount();
+    added = grid->CellText(3, 0);
     f->close();
   });
   RunSelection(script);
@@ -223,7 +223,7 @@ TEST_F(SelectionTest, EveryActivationListsTheTableAsItIsOnDisk) {
 TEST_F(SelectionTest, TheListAndTheBoxesStayAsTheyWereForTheNextShowing) {
   ModalScript first;
   first.On<TForm2>([&](TForm2* f) {
-    Child<QTableWidget>(f, "NameScore")->selectRow(2);
+    Child<NameScoreGrid>(f, "NameScore")->SelectRow(2);
     Boxes(f)[1]->setCurrentIndex(X);
     f->close();
   });
@@ -232,7 +232,7 @@ TEST_F(SelectionTest, TheListAndTheBoxesStayAsTheyWereForTheNextShowing) {
   std::array<int, 3> entries{};
   ModalScript second;
   second.On<TForm2>([&](TForm2* f) {
-    selected = Child<QTableWidget>(f, "NameScore")->selectionModel()->selectedRows().value(0).row();
+    selected = Child<NameScoreGrid>(f, "NameScore")->SelectedListRow() - 1;
     entries = Entries(f);
     f->close();
   });
@@ -245,14 +245,13 @@ TEST_F(SelectionTest, AClickBesideTheRowsKeepsOneRowSelected) {
   int selected = -1;
   ModalScript script;
   script.On<TForm2>([&](TForm2* f) {
-    auto* grid = Child<QTableWidget>(f, "NameScore");
-    grid->selectRow(1);
+    auto* grid = Child<NameScoreGrid>(f, "NameScore");
+    grid->SelectRow(1);
     const QPoint belowRows(20, grid->viewport()->height() - 4);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      grid->visualRect(grid->model()->index(1, 0)).center());
-    const auto rows = grid->selectionModel()->selectedRows();
-    selected = rows.size() == 1 ? rows.front().row() : -1;
+                      grid->RowRect(1).center());
+    selected = grid->SelectedListRow() - 1;
     f->close();
   });
   RunSelection(script);

@@ -1,12 +1,11 @@
 // A table that cannot be read or written is said so, with the system's reason, and nothing is
 // taken for done: no player appears to be created, no password to be checked.
-#include <QTableWidget>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace vistra::test {
@@ -45,12 +44,12 @@ class TableFailureTest : public PlayerDialogsTest {
 };
 
 // Checks the warning says what failed and why, then closes it.
-std::function<void(QMessageBox*)> Warning(const char* what, std::string why, int* count) {
+std::function<void(QMessageBox*)> Warning(const char* what, QString why, int* count) {
   return [what, why, count](QMessageBox* box) {
     ++*count;
     EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
     EXPECT_TRUE(box->text().startsWith(U(what))) << box->text().toStdString();
-    EXPECT_TRUE(box->text().contains(QString::fromStdString(why))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(why)) << box->text().toStdString();
     AnswerMessageBox(box, QMessageBox::Ok);
   };
 }
@@ -66,7 +65,7 @@ TEST_F(TableFailureTest, AFailedAppendIsWarnedAndTheDialogStaysOpenWithWhatWasTy
         TypeText(Child<QLineEdit>(d, "Edit1"), "Kim");
         Press(Child<QLineEdit>(d, "Edit1"), Qt::Key_Return);
       })
-      .On<QMessageBox>(Warning("Не удалось записать нового игрока", SystemErrorText(ENOSPC), &warnings))
+      .On<QMessageBox>(Warning("Не удалось записать нового игрока", TableFileWords::SystemError(ENOSPC), &warnings))
       .On<TNewPlayerForm>([&](TNewPlayerForm* d) {
         open = d->isVisible();
         name = Child<QLineEdit>(d, "Edit1")->text();
@@ -96,7 +95,7 @@ TEST_F(TableFailureTest, ATableDeletedBeforeANewPlayerIsWrittenBackAndSaidSo) {
       .On<QMessageBox>([&](QMessageBox* box) {
         ++told;
         EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
-        EXPECT_EQ(box->text(), QString::fromStdString(TableRestoredText()));
+        EXPECT_EQ(box->text(), TableFileWords::Restored());
         AnswerMessageBox(box, QMessageBox::Ok);
       });
   script.Start();
@@ -114,7 +113,7 @@ TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswo
   int rows = -1;
   bool anotherBox = true;
   ModalScript script;
-  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings))
+  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", TableFileWords::SystemError(EIO), &warnings))
       .On<TForm2>([&](TForm2* f) {
         // Becoming active again reads again, but says nothing new.
         QEvent activate(QEvent::WindowActivate);
@@ -123,7 +122,7 @@ TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswo
         Child<QPushButton>(f, "Forward_Button")->click();
         QApplication::processEvents();
         anotherBox = QApplication::activeModalWidget() != f;
-        rows = Child<QTableWidget>(f, "NameScore")->rowCount();
+        rows = Child<NameScoreGrid>(f, "NameScore")->RowCount();
         f->close();
       });
   RunSelection(script);
@@ -142,7 +141,7 @@ TEST_F(TableFailureTest, AnUnreadableRecordFailsThePasswordCheckWithAWarning) {
   script
       .On<TPassCheck>(
           [](TPassCheck* check) { Press(Child<QLineEdit>(check, "Edit1"), Qt::Key_Return); })
-      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings));
+      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", TableFileWords::SystemError(EIO), &warnings));
   script.Start();
   std::int16_t row = 4;
   passCheck->CheckPassword(row);

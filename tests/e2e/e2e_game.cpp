@@ -2,6 +2,7 @@
 // on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,6 +43,26 @@ const QString kNewPlayer = QString::fromUtf8("Новый игрок");
 const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
+
+// What the window says in each language where the test reads it: the dialogs' captions, the
+// wrong password's box, and the turn caption.
+struct GameWords {
+  QString selection;
+  QString passCheck;
+  QString warning;
+  QString wrongPassword;
+  QString dealCaption;
+  QString toPlay;  // %1 the player's name
+};
+const GameWords kRussian{kSelection,
+                         kPassCheck,
+                         kWarning,
+                         QString::fromUtf8("Вы Ввели Неверный Пароль!!!!"),
+                         QString::fromUtf8("Нужна раздача карт"),
+                         QString::fromUtf8("Ходит %1")};
+const GameWords kEnglish{QStringLiteral("Choose a player"), QStringLiteral("Password check"),
+                         QStringLiteral("Warning"),         QStringLiteral("The password is wrong."),
+                         QStringLiteral("Time to deal"),    QStringLiteral("%1 to play")};
 constexpr int kPlayers = 3;
 // Lines of "Menu", counted from its bottom: "Game" greys out during a game.
 constexpr int kExitLine = -2;
@@ -52,6 +74,8 @@ const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
 // The delay set for automatic pacing, in ms.
 constexpr int kAutomaticDelayMs = 500;
+// What a click on a stock that has no card is given to change the table (it changes nothing).
+constexpr int kNoChangeMs = 5000;
 
 // Limits of one game; a game not settled within them fails the test.
 constexpr int kMaxActions = 2500;
@@ -73,6 +97,12 @@ QString CardText(int card) {
   static const char* const kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
   static const char* const kSuits[] = {"S", "C", "D", "H"};
   return QStringLiteral("%1%2").arg(kRanks[(card - 1) % 9], kSuits[(card - 1) / 9]);
+}
+// A card as the English log names it: "the queen of spades".
+QString EnglishCardName(int card) {
+  static const char* const kRanks[] = {"six", "seven", "eight", "nine", "ten",
+                                       "jack", "queen", "king", "ace"};
+  return QStringLiteral("the %1 of %2").arg(kRanks[(card - 1) % 9], SuitName((card - 1) / 9 + 1));
 }
 bool IsQueen(int card) { return card >= 1 && (card - 1) % 9 == 6; }
 int SuitOf(int card) { return (card - 1) / 9 + 1; }
@@ -123,15 +153,15 @@ bool ShowsDrawn(const QImage& table, const QRect& place, QWidget& drawn) {
   return table.copy(place).convertToFormat(QImage::Format_RGB32) == reference;
 }
 
-// Whether the turn caption asks for a deal, as it does between rounds.
-bool ShowsDealCaption(const QImage& table) {
+// Whether the turn caption says `text`: between rounds it asks for a deal.
+bool ShowsCaption(const QImage& table, const QString& text) {
   QWidget client;
   client.setAttribute(Qt::WA_DontShowOnScreen);
   client.setFixedSize(kClientWidth, kClientHeight);
   TurnPanel* caption = MakeTurnPanel(&client);
   caption->show();
   client.show();
-  caption->SetCaption(QString::fromUtf8("Нужна раздача карт"));
+  caption->SetCaption(text);
   return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *caption);
 }
 
@@ -168,15 +198,34 @@ void Add(GameDriver::Timings& whole, const GameDriver::Timings& part) {
   whole.longestPaintMs = std::max(whole.longestPaintMs, part.longestPaintMs);
 }
 
+// The log of a round played in English, copied from the window: every line one of the log's
+// shapes in English words, and each card the human laid named as the human laid it.
+void CheckEnglishLog(const QString& log, const std::vector<int>& humanPlays) {
+  Check(!log.isEmpty(), "the move log could not be copied");
+  static const QRegularExpression line(
+      QStringLiteral("^(Tester|Egor|Vadim) (plays the (six|seven|eight|nine|ten|jack|queen|king|ace) "
+                     "of (spades|clubs|diamonds|hearts)|takes [24] cards and misses a turn|"
+                     "misses a turn)$"));
+  const QStringList lines = log.split(QLatin1Char('\n'));
+  for (const QString& l : lines) Check(line.match(l).hasMatch(), "a line of the log is not English: " + l);
+  for (const int card : humanPlays) {
+    const QString played = kPlayerName + " plays " + EnglishCardName(card);
+    Check(lines.contains(played), "the log does not say \"" + played + "\"");
+  }
+  Log(QStringLiteral("the log reads in English: %1 lines, from \"%2\" to \"%3\"")
+          .arg(lines.size())
+          .arg(lines.front(), lines.back()));
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
 };
 
 // Which part of a game PlayGame plays: all of it, from its start to a moment in the middle when
-// the human is to move (in its second round or later), or from that moment on in a copy that
-// continued it.
-enum class Part { Whole, ToTheBreak, FromTheBreak };
+// the human is to move (in its second round or later), from that moment on in a copy that
+// continued it, or its first round alone.
+enum class Part { Whole, ToTheBreak, FromTheBreak, FirstRound };
 
 struct GameReport {
   int rounds = 0;
@@ -211,11 +260,12 @@ class Scenario {
   void CheckSharedEnvironment();
   void TurnAnimationOff();
   void StartFirstGame();
-  void EnterPasswordWithOneMistake();
-  void CheckDealtRound(const QImage& table);
+  void EnterPasswordWithOneMistake(const GameWords& words = kRussian);
+  void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
-  // alone, in a copy started with keyboard play on.
+  // alone, in a copy started with keyboard play on. Part::FirstRound stops when the first round
+  // has been scored, and checks the log the round left (in English).
   void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false,
                 Part part = Part::Whole);
   // The window closed by its close box in the middle of the game: the program ends with status
@@ -224,6 +274,11 @@ class Scenario {
   // Started again in the same folder: the settings as the first copy left them, "Continue", the
   // password with one mistake, and the table, the sheet, the caption and the log as they were.
   void ContinueFirstGame();
+  // A copy started with --language en: the dialogs in English, one round by clicks with the
+  // caption and the log read in English, then "Exit".
+  void PlayOneRoundInEnglish();
+  // The move log's text, copied from the log itself as a player would (a click, Ctrl+A, Ctrl+C).
+  QString CopiedLog();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -269,6 +324,8 @@ class Scenario {
   std::map<int, int> ratingsAtGameStart_;
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
+  const GameWords* words_ = &kRussian;
+  std::vector<int> humanPlays_;  // the cards the human laid in the round under way
 };
 
 void Scenario::Run() {
@@ -297,6 +354,7 @@ void Scenario::Run() {
   GameReport second;
   PlayGame(/*automaticFirstRound=*/true, second, /*byKeys=*/true);
   ExitByKeys();
+  PlayOneRoundInEnglish();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -373,7 +431,7 @@ void Scenario::FirstStart() {
   // once the window has painted itself.
   QImage window;
   QRect extent;
-  const QDeadlineTimer painted(15000);
+  const QDeadlineTimer painted(kPatientMs);
   do {
     if (!window.isNull()) QThread::msleep(100);
     window = x_.Grab(w);
@@ -429,15 +487,18 @@ QString HelpTopicTitle(const QString& helpFile, int context) {
 }
 
 void Scenario::CheckHelp(int expectedTopic) {
-  const QString title = HelpTopicTitle(helpFile_, expectedTopic);
+  // The topic's title and the window's caption in the language the game speaks, from its catalog.
+  const QString title = QCoreApplication::translate(
+      "Help", HelpTopicTitle(helpFile_, expectedTopic).toUtf8().constData());
+  const QString caption = QCoreApplication::translate("HelpWords", "Справка Vistra");
   Check(!title.isEmpty(), QStringLiteral("the help file has no topic %1").arg(expectedTopic));
   x_.Focus(game_->Window());
   x_.Key("F1");
   std::optional<XWindowInfo> help;
-  const QDeadlineTimer deadline(10000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!help && !deadline.hasExpired()) {
     for (const XWindowInfo& w : game_->OtherWindows()) {
-      if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
+      if (w.name.startsWith(caption)) help = w;
     }
     if (!help) QThread::msleep(50);
   }
@@ -519,29 +580,73 @@ void Scenario::StartFirstGame() {
   EnterPasswordWithOneMistake();
 }
 
-void Scenario::EnterPasswordWithOneMistake() {
-  XWindowInfo check = game_->WaitDialog(kPassCheck);
+void Scenario::EnterPasswordWithOneMistake(const GameWords& words) {
+  XWindowInfo check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Type(kPassword + "x");
   x_.Key("Return");
-  const XWindowInfo warning = game_->WaitDialog(kWarning);
-  const QString wrong = QString::fromUtf8("Вы Ввели Неверный Пароль!!!!");
-  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, kWarning, wrong,
+  const XWindowInfo warning = game_->WaitDialog(words.warning);
+  const QString& wrong = words.wrongPassword;
+  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, words.warning, wrong,
                      QMessageBox::Retry | QMessageBox::Cancel),
         "the wrong password's box does not say \"" + wrong + "\"");
-  Log("wrong password: \"" + kWarning + "\" saying \"" + wrong + "\"");
+  Log("wrong password: \"" + words.warning + "\" saying \"" + wrong + "\"");
   x_.Focus(warning.id);
   x_.Key("Return");  // Retry
-  game_->WaitDialogGone(kWarning);
-  check = game_->WaitDialog(kPassCheck);
+  game_->WaitDialogGone(words.warning);
+  check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Key("ctrl+a BackSpace");
   x_.Type(kPassword);
   NoteDealInput();
   x_.Key("Return");
-  game_->WaitDialogGone(kPassCheck);
-  game_->WaitDialogGone(kSelection);
+  game_->WaitDialogGone(words.passCheck);
+  game_->WaitDialogGone(words.selection);
   Log("Retry, then the right password: the selection closes");
+}
+
+void Scenario::PlayOneRoundInEnglish() {
+  Log("the game started again in the same folder with --language en");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--language"), QStringLiteral("en")}),
+        "the game does not start in English: " + error);
+  game_->FindWindow();
+  idle_ = game_->SettledTable("idle, in English");
+  // Qt's own buttons follow the language too (the wrong password's box compares them).
+  SetLanguage(Language::English);
+  words_ = &kEnglish;
+  Log("Menu > Game with the mouse");
+  game_->ChooseMenu(0, 0);
+  const XWindowInfo selection = game_->WaitDialog(kEnglish.selection);
+  Log("\"" + kEnglish.selection + "\": the same row and opponents chosen by keys");
+  x_.Focus(selection.id);
+  x_.Key("Tab Tab Tab ctrl+End");  // from "New player": Cancel, Next>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Next>>"
+  EnterPasswordWithOneMistake(kEnglish);
+  GameReport report;
+  PlayGame(/*automaticFirstRound=*/false, report, /*byKeys=*/false, Part::FirstRound);
+  ExitGame();
+  SetLanguage(Language::Russian);
+  words_ = &kRussian;
+}
+
+QString Scenario::CopiedLog() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  const QRect log = ToQRect(kMoveLogRect);
+  // Into the log's text, clear of its scroll bar: the log takes the keys.
+  game_->ClickTable(log.left() + 40, log.center().y());
+  x_.Key("ctrl+a ctrl+c");
+  QString text;
+  QDeadlineTimer deadline(3000);
+  while (text.isEmpty() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    text = clipboard->text();
+    if (text.isEmpty()) QThread::msleep(20);
+  }
+  return text;
 }
 
 void Scenario::CloseMidGame() {
@@ -606,7 +711,7 @@ void Scenario::ChoosePlayersByKeys() {
 void Scenario::ExitByKeys() {
   Log("Ctrl+Q");
   x_.Key("ctrl+q");
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after Ctrl+Q");
   Check(
       *status == 0,
@@ -615,12 +720,16 @@ void Scenario::ExitByKeys() {
   Log("exit status 0; Table.Vistra valid");
 }
 
-void Scenario::CheckDealtRound(const QImage& table) {
+void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
   const TableRead read = reader_.Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
-  Check(read.fans[1].count >= 3 && read.fans[2].count >= 3 && read.fans[3].count >= 3,
+  // Under automatic pacing the timer may have moved the computer seats before the table held
+  // still (a six led at the deal is covered at the first tick); the human's fan waits for them.
+  const int leastComputerFan = clickPacing ? 3 : 1;
+  Check(read.fans[1].count >= 3 && read.fans[2].count >= leastComputerFan &&
+            read.fans[3].count >= leastComputerFan,
         QStringLiteral("the fans hold %1, %2, %3 cards")
             .arg(read.fans[1].count)
             .arg(read.fans[2].count)
@@ -765,19 +874,21 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     score_.seats = kPlayers;
     ratingsAtGameStart_ = ledger_.rating;
     // The deal replaces the idle screen.
-    const std::optional<QImage> dealt = game_->WaitTableChange(idle_, 10000, "dealt");
+    const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
     Check(dealt.has_value(), "the table still shows the idle screen after the password");
     table = *dealt;
     LogDeal(games_, 1);
-    CheckDealtRound(table);
+    CheckDealtRound(table, clickPacing);
     if (report.rounds == 0 && clickPacing) CheckHelp(2);
   }
+  humanPlays_.clear();
+  bool captionRead = false;
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
     // rests between the human's moves: clear of every picture the screen reader reads.
     x_.Focus(game_->Window());
     x_.Key("Up");
-    const std::optional<QImage> marked = game_->WaitTableChange(table, 3000, "the mark");
+    const std::optional<QImage> marked = game_->WaitTableChange(table, kPatientMs, "the mark");
     Check(marked.has_value(), "the first key on the table shows no focus mark");
     table = *marked;
   }
@@ -803,6 +914,13 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         drawn = false;
         ownQueen = false;
         suitClicksLeft = -1;
+      }
+      if (!captionRead && !byKeys) {
+        // The caption names whose turn it is, in the language the game speaks.
+        const QString toPlay = words_->toPlay.arg(kPlayerName);
+        Check(ShowsCaption(table, toPlay), "the turn caption does not say \"" + toPlay + "\"");
+        Log("the turn caption says \"" + toPlay + "\"");
+        captionRead = true;
       }
       const FanRead& hand = read.fans[1];
       // A round the human opened with a queen. The click that deals may also make a computer
@@ -874,6 +992,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what =
               QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          humanPlays_.push_back(hand.cards[choice]);
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
             ++report.queenChances;
@@ -915,11 +1034,17 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         table = *next;
         continue;
       }
-    } else if (read.gridVisible && read.turnVisible && ShowsDealCaption(table)) {
+    } else if (read.gridVisible && read.turnVisible &&
+               ShowsCaption(table, words_->dealCaption)) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
       QElapsedTimer sinceRoundEnd;
       sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
+      if (part == Part::FirstRound) {
+        CheckEnglishLog(CopiedLog(), humanPlays_);
+        break;
+      }
+      humanPlays_.clear();
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
         CheckAutomaticSteps(report);
@@ -950,7 +1075,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       } else {
         game_->ClickTable(kFelt.x(), kFelt.y());
       }
-      const std::optional<QImage> cleared = game_->WaitTableChange(table, 5000, "after the game");
+      const std::optional<QImage> cleared =
+          game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
       Check(reader_.IdleFrames(idle_, lastCounts_),
@@ -967,7 +1093,9 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     } else {
       game_->ClickTable(click.x(), click.y());
     }
-    std::optional<QImage> next = game_->WaitTableChange(table, 5000, what);
+    // A draw from a stock that has no card changes nothing: there only a short wait is due.
+    std::optional<QImage> next =
+        game_->WaitTableChange(table, click == kStock ? kNoChangeMs : kPatientMs, what);
     if (!next) {
       // A draw that found no card changes nothing on the table: the turn may then be ended.
       Check(click == kStock, "nothing changed after: " + what);
@@ -1036,7 +1164,7 @@ void Scenario::ClickCheckBox(const XWindowInfo& dialog, QPoint at, const QString
     x_.Key(keys);
   }
   Check(
-      game_->WaitChange(boxes, before, 5000).has_value(),
+      game_->WaitChange(boxes, before, kPatientMs).has_value(),
       (keys.isEmpty() ? "a click on " : "the keys to ") + name + " did not change the check boxes");
 }
 
@@ -1047,7 +1175,7 @@ void Scenario::CheckSecondCopyRefused() {
   QString error;
   Check(second.Start(error), "the second copy does not start: " + error);
   std::optional<XWindowInfo> box;
-  const QDeadlineTimer deadline(20000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!box && !deadline.hasExpired()) {
     for (const XWindowInfo& w : x_.TopLevelWindows()) {
       if (w.pid == second.Pid()) box = w;
@@ -1073,7 +1201,7 @@ void Scenario::CheckSecondCopyRefused() {
         "the second copy's box does not say that the table is in use");
   x_.Focus(box->id);
   x_.Key("Return");
-  const std::optional<int> status = second.WaitExit(10000);
+  const std::optional<int> status = second.WaitExit(kPatientMs);
   Check(status.has_value() && *status == kTableUnusableStatus,
         QStringLiteral("the second copy ended with %1: %2")
             .arg(status.value_or(-99))
@@ -1100,7 +1228,7 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   x_.Key("Return");
   game_->WaitDialogGone(save);
   QFile csv(folder_ + "/Vistra-history.csv");
-  const QDeadlineTimer written(5000);
+  const QDeadlineTimer written(kPatientMs);
   while (!csv.exists() && !written.hasExpired()) QThread::msleep(50);
   Check(csv.open(QIODevice::ReadOnly), "the export wrote no Vistra-history.csv");
   std::vector<GameSummary> games;
@@ -1148,7 +1276,7 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
 void Scenario::ExitGame() {
   Log("Menu > Exit with the mouse");
   game_->ChooseMenu(0, kExitLine);
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value(), "the game did not end after \"Exit\"");
   Check(*status == 0, QStringLiteral("\"Exit\" ended the game with status %1: %2")
                           .arg(*status)

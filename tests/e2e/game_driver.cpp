@@ -87,7 +87,7 @@ bool GameDriver::Start(QString& error, const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   process_.start();
-  if (!process_.waitForStarted(10000)) {
+  if (!process_.waitForStarted(kPatientMs)) {
     error = process_.errorString();
     return false;
   }
@@ -95,7 +95,7 @@ bool GameDriver::Start(QString& error, const QStringList& arguments) {
 }
 
 void GameDriver::FindWindow() {
-  const QDeadlineTimer deadline(30000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!deadline.hasExpired()) {
     Check(Running(), QStringLiteral("the game ended before its window showed: %1").arg(Output()));
     // The window as a desktop finds it: by its caption.
@@ -281,7 +281,7 @@ std::pair<XWindowInfo, QImage> GameDriver::OpenMenu(int barItem) {
   // A window that has just closed over the bar may leave it unpainted for a moment.
   QImage barShot;
   std::vector<std::pair<int, int>> words;
-  const QDeadlineTimer painted(5000);
+  const QDeadlineTimer painted(kPatientMs);
   do {
     if (!barShot.isNull()) QThread::msleep(50);
     barShot = x_.Grab(bar);
@@ -295,7 +295,7 @@ std::pair<XWindowInfo, QImage> GameDriver::OpenMenu(int barItem) {
   x_.Click(bar.x() + wordX, bar.y() + bar.height() / 2);
   // The popup: a new window of ours just below the bar.
   std::optional<XWindowInfo> popup;
-  const QDeadlineTimer deadline(5000);
+  const QDeadlineTimer deadline(kPatientMs);
   while (!popup && !deadline.hasExpired()) {
     for (const XWindowInfo& w : OtherWindows()) {
       if (std::find(before.begin(), before.end(), w.id) == before.end()) popup = w;
@@ -327,7 +327,7 @@ QImage GameDriver::LookAtMenu(int barItem) {
 // Qt shows a menu again in the same window: until the last one has gone, a new one could not be
 // told from it.
 void GameDriver::WaitMenuClosed(unsigned long popup, const char* failure) const {
-  const QDeadlineTimer deadline(5000);
+  const QDeadlineTimer deadline(kPatientMs);
   const auto open = [&] {
     const std::vector<XWindowInfo> others = OtherWindows();
     return std::any_of(others.begin(), others.end(),

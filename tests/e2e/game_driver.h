@@ -18,6 +18,11 @@
 
 namespace vistra::e2e {
 
+// How long the test waits for something that must happen (a window, a change of the table, the
+// end of the game): room for a machine kept busy, where the game may be starved for seconds. A
+// wait ends as soon as the thing happens, so only a failing run takes it.
+inline constexpr int kPatientMs = 60000;
+
 // A failed check: the scenario stops, keeps its last screenshots and says why.
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -67,8 +72,8 @@ class GameDriver {
 
   // A mapped top-level window of this copy whose caption is name.
   std::optional<XWindowInfo> FindDialog(const QString& name) const;
-  XWindowInfo WaitDialog(const QString& name, int timeoutMs = 10000);
-  void WaitDialogGone(const QString& name, int timeoutMs = 10000);
+  XWindowInfo WaitDialog(const QString& name, int timeoutMs = kPatientMs);
+  void WaitDialogGone(const QString& name, int timeoutMs = kPatientMs);
   // Every mapped window of this copy but the main one.
   std::vector<XWindowInfo> OtherWindows() const;
 

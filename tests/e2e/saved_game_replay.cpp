@@ -6,7 +6,7 @@
 #include "engine/rules/game_table.h"
 #include "engine/rules/human_moves.h"
 #include "engine/rules/null_seam.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 
 namespace vistra::e2e {
 

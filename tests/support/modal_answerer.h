@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <vector>
+
+#include "tests/support/patient_waits.h"
 
 namespace vistra {
 
@@ -48,6 +51,15 @@ class ModalAnswerer {
       }
     });
     timer_.start();
+  }
+
+  // Waits until count message boxes have been answered and no modal window is open, then a
+  // moment more, in which one more box would show; whether count came.
+  bool Answered(std::size_t count) {
+    const bool came = vistra::patient::WaitUntil(
+        [&] { return boxes.size() >= count && QApplication::activeModalWidget() == nullptr; });
+    QTest::qWait(100);
+    return came;
   }
 
   std::vector<Box> boxes;

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/patient_waits.h"
 #include "ui/link_panel.h"
 #include "ui/readable_palette.h"
 
@@ -24,7 +25,7 @@ namespace {
 void Open(TForm3& box) {
   box.show();
   box.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  ASSERT_TRUE(vistra::patient::WaitActive(&box));
 }
 
 TEST(AboutBoxTest, WindowAndPanels) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/modal_answerer.h"
+#include "tests/support/patient_waits.h"
 #include "ui/leading_integer.h"
 
 namespace vistra {
@@ -67,7 +68,7 @@ struct Controls {
 void Open(TConfigGame& dialog) {
   dialog.show();
   dialog.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(vistra::patient::WaitActive(&dialog));
 }
 
 TEST(ConfigGameTest, FirstOpeningShowsTheDefaults) {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <functional>
@@ -29,6 +28,7 @@
 #include "ui/game_keeper.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
@@ -215,7 +215,7 @@ Shown ShownBy(ProgramRun& r) {
     s.grid.push_back(cells);
   }
   s.caption = r.form->findChild<QLabel*>("StringTurn")->text();
-  s.log = r.form->findChild<QPlainTextEdit*>("Info")->toPlainText();
+  s.log = r.form->findChild<MoveLog*>("Info")->toPlainText();
   s.gridVisible = grid->isVisibleTo(r.form.get());
   s.turnVisible = r.form->findChild<QWidget*>("StringTurn")->isVisibleTo(r.form.get());
   s.logVisible = r.form->findChild<QWidget*>("Info")->isVisibleTo(r.form.get());

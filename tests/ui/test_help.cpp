@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/patient_waits.h"
 #include "ui/help_topics.h"
 #include "ui/help_viewer.h"
 #include "ui/help_window.h"
@@ -199,7 +202,7 @@ TEST(HelpWindowTest, PlayerMovesBetweenTopics) {
   asker.show();
   ShowHelp(1, &asker);
   THelpWindow* w = CurrentHelpWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w));
   auto* contents = w->findChild<QListWidget*>("HelpContents");
   auto* browser = w->findChild<QTextBrowser*>("HelpText");
   auto* back = w->findChild<QToolButton*>("HelpBack");
@@ -251,6 +254,40 @@ TEST(HelpWindowTest, OneWindowMovesToEachAsker) {
   EXPECT_EQ(w->CurrentContext(), 2);
 }
 
+// F1 in a dialog opens the help beside it, never over its buttons: narrowed to the room beside
+// the dialog, or above or below it when no side has room even for its smallest width.
+TEST(HelpWindowTest, BesideADialogItCoversNoneOfIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* what;
+    QRect dialog;
+  };
+  const Case cases[] = {
+      {"room on the right for a narrower help",
+       QRect(screen.left() + 10, screen.top() + 40, 313, 255)},
+      {"room below only", QRect(screen.left(), screen.top(), screen.width(), 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDialog dialog;
+    dialog.setGeometry(c.dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ShowHelp(3, &dialog);
+    THelpWindow* help = CurrentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()))
+        << "help " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << screen.width() << "x" << screen.height() << " help " << help->frameGeometry().x() << ","
+        << help->frameGeometry().y() << " " << help->frameGeometry().width() << "x"
+        << help->frameGeometry().height();
+    EXPECT_GE(help->width(), help->minimumWidth());
+    help->close();
+  }
+}
+
 TEST(HelpWindowTest, GoesWithItsAskerAndComesBack) {
   {
     QDialog asker;
@@ -272,7 +309,7 @@ TEST(HelpWindowTest, EscapePutsItAwayAndF1BringsItBack) {
   ShowHelp(2, &asker);
   THelpWindow* w = CurrentHelpWindow();
   w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(vistra::patient::WaitActive(w));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(asker.isVisible());
@@ -311,7 +348,7 @@ TEST(HelpWindowTest, UsableWhileAModalDialogIsOpen) {
   QListWidget outsider;
   outsider.addItems({"a", "b"});
   outsider.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&outsider));
+  ASSERT_TRUE(vistra::patient::WaitExposed(&outsider));
 
   int shownContext = 0;
   int clickedContext = 0;
@@ -320,7 +357,7 @@ TEST(HelpWindowTest, UsableWhileAModalDialogIsOpen) {
   QTimer::singleShot(30, &dialog, [&] {
     ShowHelp(5, &dialog);
     THelpWindow* w = CurrentHelpWindow();
-    if (w == nullptr || !QTest::qWaitForWindowExposed(w)) {
+    if (w == nullptr || !vistra::patient::WaitExposed(w)) {
       dialog.reject();
       return;
     }

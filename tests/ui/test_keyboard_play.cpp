@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -23,13 +22,16 @@
 #include <vector>
 
 #include "engine/table/keyboard_focus.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_description.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 #include "ui/wire_parts.h"
 
 namespace vistra {
@@ -76,7 +78,7 @@ struct PlayedWindow {
                 Control("Info")->isVisibleTo(form.get()),
                 Item("Game1")->isEnabled(),
                 qobject_cast<QLabel*>(Control("StringTurn"))->text(),
-                qobject_cast<QPlainTextEdit*>(Control("Info"))->toPlainText()};
+                qobject_cast<MoveLog*>(Control("Info"))->toPlainText()};
   }
 
   TableInTempDir file;
@@ -183,7 +185,7 @@ class KeyboardOff : public ::testing::Test {
 // or ends the program, on the table or in the log.
 TEST_F(KeyboardOff, EveryKeyButEscapeAndF1ChangesNothing) {
   w.form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(w.form.get()));
   EXPECT_FALSE(w.Keyboard().On());
   w.form->Game1Click();
   ASSERT_TRUE(w.State().RoundActive);
@@ -288,7 +290,7 @@ class KeyboardOn : public ::testing::Test {
     w.Keyboard().SetOn(true);
     w.form->show();
     w.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
   }
   // Runs `then` on the modal window once it is up (or fails after a while).
   static void WhenModal(std::function<void(QWidget*)> then) {
@@ -324,7 +326,7 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
   };
   for (const Case& c : cases) {
     w.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
     bool opened = false;
     QDialog* expected = c.opens;
     WhenModal([&opened, expected](QWidget* modal) {
@@ -336,11 +338,11 @@ TEST_F(KeyboardOn, MnemonicsAndKeysOpenWhatTheyName) {
                                                                  : w.Table();
       QTest::keyClick(to, key, mods);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 3000)) << c.what;
+    EXPECT_TRUE(vistra::patient::WaitUntil([&] { return opened; })) << c.what;
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
   }
   w.form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+  ASSERT_TRUE(vistra::patient::WaitActive(w.form.get()));
   // Alt+O, K: the mode itself, off.
   QTest::keyClick(w.Table(), Qt::Key_O, Qt::AltModifier);
   ASSERT_NE(QApplication::activePopupWidget(), nullptr);
@@ -495,8 +497,7 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   // A card: its name, and whether a click on it acts.
   w.Key(Qt::Key_Home);
   const GameState& g = w.State();
-  const QString card =
-      QString::fromStdString(FocusPlaceName(SituationOf(w.form->Game()), TableFocus::Fan(g, 1)));
+  const QString card = TableWords::FocusPlace(SituationOf(w.form->Game()), TableFocus::Fan(g, 1));
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол: ") + card);
   EXPECT_TRUE(card.endsWith(QString::fromUtf8(", доступно")) ||
               card.endsWith(QString::fromUtf8(", недоступно")));

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,13 +18,15 @@
 #include <functional>
 #include <memory>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_help.h"
+#include "tests/support/language_scope.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
@@ -71,7 +72,7 @@ QStringList ActionTexts(const QMenu* menu) {
 
 TEST_F(Window, OpensCentredOnTheDesktop) {
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   const QPoint off = form->frameGeometry().center() - form->screen()->availableGeometry().center();
   EXPECT_LE(std::abs(off.x()), 1) << form->frameGeometry().x();  // rounding of two centres
   EXPECT_LE(std::abs(off.y()), 1) << form->frameGeometry().y();
@@ -79,9 +80,9 @@ TEST_F(Window, OpensCentredOnTheDesktop) {
 
 TEST_F(Window, FrameIsFixedCaptionedAndHoldsTheTableBelowTheMenu) {
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   EXPECT_EQ(form->windowTitle(), "Vistra");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->windowIcon().isNull(); }, 2000));
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] { return !form->windowIcon().isNull(); }));
   EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
   EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_EQ(Table()->geometry(), QRect(0, 0, 711, 431));
@@ -99,7 +100,7 @@ TEST_F(Window, ClientIsTheTableAtTheScreensPixelRatio) {
                              ? qEnvironmentVariable("VISTRA_TEST_RATIO").toDouble()
                              : 1.0;
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   EXPECT_EQ(form->devicePixelRatio(), expected);
   EXPECT_EQ(form->centralWidget()->size(), QSize(711, 431));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
@@ -174,7 +175,7 @@ TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
   EXPECT_FALSE(form->findChild<QAction*>("Game1")->isEnabled());
   // The turn caption in a larger type than the log.
   EXPECT_GT(Control("StringTurn")->font().pixelSize(), Control("Info")->font().pixelSize());
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   EXPECT_TRUE(log->isReadOnly());
   EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
@@ -223,7 +224,7 @@ TEST_F(Window, ScoreSheetMirrorsTheSheetAndTakesNoInputYetStaysReadable) {
 
 TEST_F(Window, ClicksOnTheControlsDoNotReachTheTable) {
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   StartGame();
   // Between rounds any click on the table deals: the controls must not deal.
   form->Game().state.RoundActive = 0;
@@ -258,7 +259,7 @@ class WindowInvalidate : public Window, public ::testing::WithParamInterface<Are
 
 TEST_P(WindowInvalidate, MarksExactlyTheAreasRectangle) {
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   GameState& g = form->Game().state;
   g.PlayerCount = 2;
   g.HandCount = {0, 6, 6, 0, 0};
@@ -277,7 +278,7 @@ TEST_P(WindowInvalidate, MarksExactlyTheAreasRectangle) {
   Table()->installEventFilter(&spy);
   const AreaCase& c = GetParam();
   form->InvalidateArea(c.area, c.forPaint);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 2000));
+  ASSERT_TRUE(vistra::patient::WaitUntil([&] { return !spy.painted.isEmpty(); }));
   QTest::qWait(20);
   EXPECT_EQ(spy.painted, QRegion(c.expected)) << c.what;
   Table()->removeEventFilter(&spy);
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
   selection.players = 3;
   StartGame();
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   form->ClearLog();
   EXPECT_TRUE(log->toPlainText().isEmpty());
@@ -331,6 +332,16 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   }
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
+  // And in English, switched with the caption on show.
+  const LanguageScope english(Language::English);
+  for (int seat : {-1, 1, 2}) {
+    form->ShowTurnCaption(seat);
+    const QFontMetrics metrics(caption->font());
+    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+        << caption->text().toStdString();
+    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+  }
+  EXPECT_EQ(caption->text(), "WWWWWWWW to play");
 }
 
 class WidestName : public Window, public ::testing::WithParamInterface<const char*> {};
@@ -402,7 +413,7 @@ TEST_F(Window, UnderAutomaticPacingTheTimerStopsOnceTheHumanIsToMove) {
       continue;
     }
     // The rules may leave it armed for one tick; after that nothing runs while Ann thinks.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !TurnTimer()->isActive(); }, 5000));
+    ASSERT_TRUE(vistra::patient::WaitUntil([&] { return !TurnTimer()->isActive(); }));
     const GameState before = g;
     QTest::qWait(25);
     ASSERT_EQ(g, before);
@@ -452,7 +463,7 @@ TEST_F(Window, ConfigureGameArmsTheTimerWhenAComputerIsToMove) {
 TEST_F(Window, F1OpensTheRoundsTopicDuringARoundAndTheGeneralOneOtherwise) {
   form->show();
   form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
   QSignalSpy help(form.get(), &TForm1::HelpRequested);
   QTest::keyClick(form.get(), Qt::Key_F1);  // before the first game
   StartGame();
@@ -469,7 +480,7 @@ TEST_F(Window, F1OpensTheRoundsTopicDuringARoundAndTheGeneralOneOtherwise) {
 
 TEST_F(Window, EscapeMinimisesAndLeavesTheGameAsItWas) {
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   StartGame();
   const GameState before = form->Game().state;
   QTest::keyClick(form.get(), Qt::Key_Escape);
@@ -580,7 +591,7 @@ class PaintCounter : public QObject {
 TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
   form->findChild<QAction*>("Animation")->setChecked(false);
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
   StartGame();
   QTest::qWait(50);
   PaintCounter counter(Table());
@@ -588,6 +599,8 @@ TEST_F(Window, EveryMoveReachesTheTableInOnePaint) {
     const GameState& g = form->Game().state;
     counter.paints = 0;
     Click(HumanHoldsTurn(g) ? HumanClick(g) : QPoint(300, 150));
+    // The move's paint, then a moment in which a second one would come.
+    EXPECT_TRUE(vistra::patient::WaitUntil([&] { return counter.paints > 0; })) << input;
     QTest::qWait(30);
     EXPECT_EQ(counter.paints, 1) << input;
   }
@@ -603,15 +616,16 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
   Table()->setPalette(themed);
   form->show();
   form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
   // The deal's cards have arrived: the table is still.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !Table()->findChild<TableMotion*>()->Moving(); }));
+  ASSERT_TRUE(
+      vistra::patient::WaitUntil([&] { return !Table()->findChild<TableMotion*>()->Moving(); }));
   QTest::qWait(50);
   PaintCounter counter(Table());
 
   // The counter sees the repaints that are due.
   Table()->update(QRect(10, 10, 20, 20));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] { return counter.paints > 0; }));
 
   struct Case {
     const char* what;
@@ -630,15 +644,15 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
        [&] {
          other.show();
          other.activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         ASSERT_TRUE(vistra::patient::WaitActive(&other));
          form->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+         ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
        }},
       {"a modal dialog over the window closes",
        [&] {
          QDialog dialog(form.get());
          dialog.exec();  // the fixture's closer dismisses it
-         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+         ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
        }},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,15 @@
 #include "ui/pictures.h"
 
 #include "engine/table/table_geometry.h"
+#include "ui/icon_render.h"
+#include "ui/resources.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <thread>
@@ -268,6 +271,58 @@ TEST(Pictures, ImagesRenderedOnAWorkerAreAdoptedByTheCache) {
   ClearPictureCache();
 }
 
+// Rendered ahead on the worker, every picture a round can show is then drawn without the GUI
+// thread rendering any, and each is the very picture the cache would have rendered itself, with
+// the same opaque parts; what was kept already is not rendered again.
+TEST(Pictures, RoundPicturesRenderedAheadAreDrawnWithoutRenderingInThePaint) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    ClearPictureCache();
+    const QPixmap keptBefore = PicturePixmap(1000, ratio);
+    const int before = PicturesRenderedInline();
+    PrerenderRoundPictures(ratio);
+    QImage table(QSize(400, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    table.setDevicePixelRatio(ratio);
+    QPainter painter(&table);
+    for (const int id : RoundPictureIds()) DrawPicture(painter, id, QPoint(id % 300, 10));
+    painter.end();
+    EXPECT_EQ(PicturesRenderedInline(), before) << ratio;
+    EXPECT_EQ(PicturePixmap(1000, ratio).cacheKey(), keptBefore.cacheKey()) << ratio;
+    std::vector<std::pair<QImage, std::array<QRect, 2>>> ahead;
+    for (const int id : RoundPictureIds()) {
+      ahead.emplace_back(PicturePixmap(id, ratio).toImage(), PictureOpaqueParts(id, ratio));
+    }
+    ClearPictureCache();
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+      const int id = RoundPictureIds()[i];
+      EXPECT_EQ(ahead[i].first, PicturePixmap(id, ratio).toImage()) << id << " at " << ratio;
+      EXPECT_EQ(ahead[i].second, PictureOpaqueParts(id, ratio)) << id << " at " << ratio;
+    }
+    // A picture no round shows, or one at another ratio, is still rendered when first drawn.
+    const int beforeOthers = PicturesRenderedInline();
+    PicturePixmap(kLogoPicture, ratio);
+    PicturePixmap(1, ratio * 1.5);
+    EXPECT_EQ(PicturesRenderedInline(), beforeOthers + 2) << ratio;
+  }
+  // The cache can be emptied while the worker renders: it waits for it and drops what it made.
+  PrerenderRoundPictures(1);
+  ClearPictureCache();
+  const int before = PicturesRenderedInline();
+  PicturePixmap(1, 1);
+  EXPECT_EQ(PicturesRenderedInline(), before + 1);
+  ClearPictureCache();
+}
+
+TEST(Pictures, RoundPicturesAreEveryPictureOfTheTable) {
+  const std::vector<int> ids = RoundPictureIds();
+  const std::set<int> unique(ids.begin(), ids.end());
+  EXPECT_EQ(unique.size(), ids.size());
+  EXPECT_EQ(ids.size(), 37u + 4u + 1u + 8u);
+  for (const int id : {1, 36, kCardBackPicture, 100, 103, kTurnMarkerPicture, 1000, 1007}) {
+    EXPECT_TRUE(unique.count(id)) << id;
+  }
+  EXPECT_FALSE(unique.count(kLogoPicture));
+}
+
 // At 1.5x the pixel size rounds, and the picture still fills its logical box and no more.
 TEST(Pictures, FractionalRatioKeepsTheLogicalBox) {
   const QImage image = Drawn(17, 1.5);
@@ -312,12 +367,32 @@ TEST(Pictures, RedAndBlackCornerCellsDifferInLightness) {
   }
 }
 
-TEST(Pictures, ApplicationIconComesInTheUsualSizes) {
+TEST(Pictures, ApplicationIconComesInTheSizesADesktopAsksAWindowFor) {
   const QIcon icon = ApplicationIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int side : {16, 32, 48, 256}) {
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+  QList<QSize> sizes = icon.availableSizes();
+  std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+  EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
+// The pixels made at build time are the vector source's, size for size, and stay in the straight
+// ARGB a window hands to X, so that no window converts a copy of its own.
+TEST(Pictures, ApplicationIconIsItsVectorSourceRenderedAtBuildTime) {
+  InitResources();
+  QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
+  ASSERT_TRUE(renderer.isValid());
+  const QIcon icon = ApplicationIcon();
+  for (const QSize& size : icon.availableSizes()) {
+    const QImage shown = icon.pixmap(size, 1.0).toImage();
+    EXPECT_EQ(shown.format(), QImage::Format_ARGB32) << size.width();
+    const QImage source =
+        RenderIconImage(renderer, size.width()).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown, source) << size.width();
   }
+  // Not a blank: the icon has opaque and transparent pixels.
+  const QImage large = icon.pixmap(QSize(64, 64), 1.0).toImage();
+  EXPECT_EQ(qAlpha(large.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(large.pixel(32, 32)), 255);
 }
 
 }  // namespace

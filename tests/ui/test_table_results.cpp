@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "players/table_file_words.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
@@ -85,7 +86,7 @@ TEST(TableAtStartUp, ATableThatCannotBeOpenedEndsTheProgramWithTheReason) {
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(ENOENT))))
+  EXPECT_TRUE(notice.text.contains(TableFileWords::SystemError(ENOENT)))
       << notice.text.toStdString();
 }
 
@@ -103,7 +104,7 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(EIO))))
+  EXPECT_TRUE(notice.text.contains(TableFileWords::SystemError(EIO)))
       << notice.text.toStdString();
   EXPECT_TRUE(notice.text.contains(QString::fromUtf8("поврежден"))) << notice.text.toStdString();
   EXPECT_EQ(FileBytes(path), damaged);
@@ -135,17 +136,17 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   // The kind of the write says what it is, not the state of the game.
   form->Game().state.GameOver = 1;
   book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
-  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromStdString(SystemErrorText(EROFS))))
+  EXPECT_TRUE(closer.boxes[0].text.contains(TableFileWords::SystemError(EROFS)))
       << closer.boxes[0].text.toStdString();
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("очки раунда")));
   // The settlement is another operation: warned once more, and then no more.
   form->Game().state.GameOver = 0;
   book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
   book.AdjustPlayerScore(0, 12, RatingChange::Settlement);
-  QTest::qWait(100);
+  closer.Answered(2);
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[1].text.contains(QString::fromUtf8("расчет за игру")));
   EXPECT_EQ(FileBytes(file.path), before);
@@ -159,13 +160,13 @@ TEST_F(RatingWrites, AFailingKindIsToldAgainOnceItsWritesGoThroughAndFailAgain) 
   book.AdjustPlayerScore(0, -7, RatingChange::RoundPoints);
   io.pwrite = WriteOnReadOnlyDisk;
   book.AdjustPlayerScore(3, -7, RatingChange::RoundPoints);
-  QTest::qWait(100);
+  closer.Answered(3);
   ASSERT_EQ(closer.boxes.size(), 3u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("ни эти, ни следующие")))
       << closer.boxes[0].text.toStdString();
   EXPECT_EQ(closer.boxes[1].title, "Vistra");
-  EXPECT_EQ(closer.boxes[1].text, QString::fromStdString(RatingWritesBackText(RatingWrite::Round)));
+  EXPECT_EQ(closer.boxes[1].text, TableFileWords::Report({TableReport::Kind::WritesBack, RatingWrite::Round, {}}));
   EXPECT_EQ(closer.boxes[2].title, QString::fromUtf8("Предупреждение"));
   std::vector<PlayerListing> players;
   ASSERT_TRUE(ReadPlayerListing(file.table, players).ok);
@@ -183,7 +184,7 @@ TEST_F(RatingWrites, AGameOnAReadOnlyTableGoesOnAfterOneWarning) {
                       HumanHoldsTurn(g) ? HumanClick(g) : QPoint(600, 300));
   }
   ASSERT_TRUE(g.GameOver);
-  QTest::qWait(100);
+  closer.Answered(2);
   // One for the rounds, one for the settlement, however many seats and rounds there were.
   EXPECT_EQ(closer.boxes.size(), 2u);
 }
@@ -199,7 +200,7 @@ TEST_F(RatingWrites, MessagesRaisedInsideAnEngineCallWaitUntilItReturns) {
     boxesWhileInside = closer.boxes.size();
   };
   form->Game1Click();
-  QTest::qWait(100);
+  closer.Answered(2);
   EXPECT_EQ(boxesWhileInside, 0u);
   ASSERT_EQ(closer.boxes.size(), 2u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
@@ -215,7 +216,7 @@ TEST_F(RatingWrites, AnEndlessGameIsToldAndTheTableIsIdleWithGameEnabled) {
   SetUpEndlessCorner(form->Game().state, form->Game().state.SeatRecord[1]);
   for (int tick = 0; tick < 5; ++tick) form->TurnTimerTick();
   ASSERT_FALSE(form->Game().state.RoundActive);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("никогда бы не закончилась")));
   EXPECT_TRUE(form->findChild<QAction*>("Game1")->isEnabled());
@@ -250,7 +251,7 @@ TEST_P(TableChangedOutside, IsToldOnceAndTheRatingsGoWhereTheySay) {
     for (int record : {3, 0}) book.AdjustPlayerScore(record, -7, RatingChange::RoundPoints);
   }
   book.AdjustPlayerScore(3, 40, RatingChange::Settlement);
-  QTest::qWait(100);
+  closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8(GetParam().told)))
@@ -308,7 +309,7 @@ TEST_P(EscapedErrorText, IsRussianWithoutTheLibrarysWords) {
 }
 
 QString RussianSystemError(int error) {
-  return QString::fromUtf8("Ошибка: %1.").arg(QString::fromStdString(SystemErrorText(error)));
+  return QString::fromUtf8("Ошибка: %1.").arg(TableFileWords::SystemError(error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
