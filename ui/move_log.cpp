@@ -305,7 +305,7 @@ int MoveLog::EntryStart(int line, bool forward) const {
     const int e = EntryOfLine(line);
     start = entries_[static_cast<std::size_t>(e)].firstLine;
     if (forward && start != line && e + 1 < EntryCount()) {
-      start = entries_[static_cast<std::size_t>(e + 1)].firstLine;
+      start = entries_[static_cast<std::size_t>(e) + 1].firstLine;
     }
   }
   return std::clamp(start, bar->minimum(), bar->maximum());
