@@ -30,6 +30,7 @@
 #include "ui/main_window.h"
 #include "ui/move_log.h"
 #include "ui/side_controls.h"
+#include "ui/table_hints.h"
 #include "ui/table_view.h"
 #include "ui/wire_parts.h"
 
@@ -308,8 +309,15 @@ TEST(KeptGame, ContinueComesAfterExitBelowASeparatorBeforeStatisticsAndTheIdleTa
   EXPECT_TRUE(next.Described().endsWith(
       QString::fromUtf8("Неоконченная игра ждет: меню Menu, пункт Continue.")))
       << next.Described().toStdString();
+  const auto tip = [&next] {
+    return next.Table()->findChild<TableHints*>()->TooltipAt(QPoint(470, 20));
+  };
+  EXPECT_TRUE(
+      tip().endsWith(QString::fromUtf8("Неоконченная игра ждет: меню Menu, пункт Continue.")))
+      << tip().toStdString();
   next.Continue();
   EXPECT_FALSE(next.Described().contains("Continue"));
+  EXPECT_FALSE(tip().contains("Continue"));
 }
 
 TEST(KeptGame, AWrongPasswordLeavesTheGameWaitingAndRetryLetsTheRightOneIn) {
