@@ -106,8 +106,10 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   RouteHelp(newPlayer);
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
-  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.findChild<KeyboardPlay*>()->SetOn(true);
+  auto* keyboard = form1.findChild<KeyboardPlay*>();
+  if (keyboard != nullptr &&
+      (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard")))) {
+    keyboard->SetOn(true);
   }
 
   portraitRenderer.join();

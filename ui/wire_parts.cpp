@@ -64,19 +64,23 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   const KeptValues& start = kept.AtStart();
-  auto* hints = window.findChild<QAction*>("Hints");
-  auto* keyboard = window.findChild<QAction*>("Keyboard");
-  auto* animation = window.findChild<QAction*>("Animation");
-  hints->setChecked(start.hints);
-  window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
-  animation->setChecked(start.animation);
+  // The switches of the views attached, each as kept; triggered comes from the player only,
+  // toggled from the program too.
+  const struct {
+    const char* item;
+    bool on;
+    void (KeptSettings::*keep)(bool);
+  } switches[] = {{"Hints", start.hints, &KeptSettings::SetHints},
+                  {"Keyboard", start.keyboard, &KeptSettings::SetKeyboard},
+                  {"Animation", start.animation, &KeptSettings::SetAnimation}};
+  for (const auto& s : switches) {
+    auto* item = window.findChild<QAction*>(s.item);
+    if (item == nullptr) continue;
+    item->setChecked(s.on);
+    QObject::connect(item, &QAction::triggered, &window,
+                     [&kept, keep = s.keep](bool on) { (kept.*keep)(on); });
+  }
   config.SetPacing(start.pacing);
-  // triggered comes from the player only, toggled from the program too.
-  QObject::connect(hints, &QAction::triggered, &window, [&kept](bool on) { kept.SetHints(on); });
-  QObject::connect(keyboard, &QAction::triggered, &window,
-                   [&kept](bool on) { kept.SetKeyboard(on); });
-  QObject::connect(animation, &QAction::triggered, &window,
-                   [&kept](bool on) { kept.SetAnimation(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
   // The language is put in place before the windows are built (see main.cpp): here it is kept.
