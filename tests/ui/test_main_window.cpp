@@ -119,17 +119,17 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QStringList top;
   for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
-  // "Statistics" comes after the entries the game has always had.
+  // "Continue" and "Statistics" come after the entries the game has always had.
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
-            QStringList({"Game", "-", "Exit", "-", "Statistics"}));
+            QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
             QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name :
-       {"Game1", "N1", "Exit1", "N3", "Statistics1", "Config", "Hints", "Keyboard", "Animation",
-        "LanguageItem", "LanguageRussian", "LanguageEnglish", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Statistics1", "Config",
+                           "Hints", "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
+                           "LanguageEnglish", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
