@@ -73,6 +73,8 @@ void BM_DealRound(benchmark::State& state) {
   for (auto _ : state) {
     DealRound(t, 0);
     benchmark::DoNotOptimize(t.state);
+    // The rules write what they did as they act; outside OnInput nothing hands it out.
+    t.record.events.clear();
   }
 }
 BENCHMARK(BM_DealRound)->Arg(2)->Arg(4);
@@ -89,6 +91,7 @@ void BM_ComputerStep(benchmark::State& state) {
     ComputerTurn(t);
     ++steps;
     benchmark::DoNotOptimize(t.state);
+    t.record.events.clear();
   }
   state.SetItemsProcessed(steps);
 }

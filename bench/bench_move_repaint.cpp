@@ -18,6 +18,8 @@
 #include "engine/rules/null_seam.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
+#include "history/core/history_file.h"
+#include "history/game_history.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
@@ -92,8 +94,8 @@ BENCHMARK(BM_ComputerMoveAreasRepaint)
     ->Unit(benchmark::kMicrosecond);
 
 // The real window on the platform's screen (offscreen unless QT_QPA_PLATFORM says otherwise),
-// a four-seat game under click pacing. Only the computer's moves are timed: the human's own
-// moves and the deals between rounds are made with the clock stopped.
+// a four-seat game under click pacing, with the history kept as in play. Only the computer's moves
+// are timed: the human's own moves and the deals between rounds are made with the clock stopped.
 void BM_ComputerMoveInTheWindow(benchmark::State& state) {
   EnsureApplication<QApplication>("bench_move_repaint");
   using namespace vistra::testing;
@@ -107,6 +109,10 @@ void BM_ComputerMoveInTheWindow(benchmark::State& state) {
   TablePlayerBook book{file.table};
   auto form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
   WireParts(*form, turnPacing, book, selection, pacing);
+  // The history as start-up wires it: each input's record followed, the writes on its thread.
+  GameHistory history(HistoryPathBeside(file.path),
+                      [&book](int record) { return book.Rating(record); });
+  WireHistory(*form, book, history, file.table);
   form->show();
   TableView* view = form->findChild<TableView*>();
   auto settle = [] {

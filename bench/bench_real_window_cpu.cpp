@@ -199,6 +199,9 @@ void BM_RealWindowGameCpu(benchmark::State& state) {
     }
     state.counters["frame_ms"] = (on.Number("cpu_ms") - off.Number("cpu_ms")) / frames;
     state.counters["bare_frame_ms"] = bare.Number("cpu_ms") / frames;
+    // A frame of the game against a frame of the bare window, the same number of each.
+    state.counters["frame_ratio"] =
+        (on.Number("cpu_ms") - off.Number("cpu_ms")) / bare.Number("cpu_ms");
     // What the game with motion would cost if each frame cost what the bare window's does.
     state.counters["bare_on_over_off"] =
         (off.Number("cpu_ms") + bare.Number("cpu_ms")) / off.Number("cpu_ms");

@@ -47,9 +47,7 @@ void BM_OneAreaRepaint(benchmark::State& state) {
 BENCHMARK(BM_OneAreaRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The smallest request there is: the ordered-suit icon.
-void BM_SuitIconRepaint(benchmark::State& state) {
-  Repaint(state, QRegion(228, 149, 29, 29));
-}
+void BM_SuitIconRepaint(benchmark::State& state) { Repaint(state, QRegion(228, 149, 29, 29)); }
 BENCHMARK(BM_SuitIconRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Start-up of the real program against a bare Qt window of the same build, under an X server of
 // our own (Xvfb): the time from starting the process to its first frame on screen, and its
-// resident memory just after, both as ratios. Each run starts in a fresh folder holding a player
-// table of the three computer players, as every start after the first one finds it.
+// resident memory just after, both as ratios. Each run starts in a fresh folder: holding a player
+// table of the three computer players, as every start after the first one finds it, or empty, as
+// the very first start finds it (the game then makes its table).
 #include <benchmark/benchmark.h>
 
 #include <X11/Xatom.h>
@@ -35,42 +36,19 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned long kFelt = 0x1d4f4b;  // the table's colour, which both programs paint
 constexpr int kRuns = 15;
 
-unsigned long WindowPid(Display* d, Window w) {
-  const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
-  if (pidAtom == None) return 0;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  unsigned long pid = 0;
-  if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                         &data) == Success &&
-      data != nullptr) {
-    if (items == 1 && format == 32) pid = *reinterpret_cast<unsigned long*>(data);
-    XFree(data);
-  }
-  return pid;
-}
-
 // Whether the process shows a window whose table area holds the felt: its first frame is on
 // screen. The probe is a pixel of open felt 120 rows into the table, below the menu bar.
 bool FirstFrameShown(Display* d, pid_t pid) {
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
-  bool shown = false;
-  for (unsigned int i = 0; i < count && !shown; ++i) {
+  for (const Window w : vistra::bench::ShownWindowsOf(d, pid, 431)) {
     XWindowAttributes a{};
-    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-    if (WindowPid(d, children[i]) != static_cast<unsigned long>(pid) || a.height < 431) continue;
-    XImage* image = XGetImage(d, children[i], 300, a.height - 431 + 120, 1, 1, AllPlanes, ZPixmap);
+    if (!XGetWindowAttributes(d, w, &a)) continue;
+    XImage* image = XGetImage(d, w, 300, a.height - 431 + 120, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) continue;
-    shown = (XGetPixel(image, 0, 0) & 0xffffff) == kFelt;
+    const bool shown = (XGetPixel(image, 0, 0) & 0xffffff) == kFelt;
     XDestroyImage(image);
+    if (shown) return true;
   }
-  if (children != nullptr) XFree(children);
-  return shown;
+  return false;
 }
 
 long ResidentKiB(pid_t pid) {
@@ -87,12 +65,12 @@ struct Run {
   long rssKiB = -1;
 };
 
-Run StartOnce(OwnXServer& x, const std::string& program) {
+Run StartOnce(OwnXServer& x, const std::string& program, bool withTable) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("vistra-bench-" + std::to_string(::getpid()) + "-" +
                                      std::to_string(Clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(dir);
-  {
+  if (withTable) {
     vistra::TableFile table;
     vistra::OpenPlayerTable(table, (dir / vistra::PlayerTableFileName).string());
     vistra::ClosePlayerTable(table);
@@ -124,6 +102,7 @@ double Median(std::vector<double> v) {
 }
 
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+  const bool withTable = state.range(0) == 0;
   OwnXServer x("/usr/bin/Xvfb", 100, 199);
   if (!x.Up()) {
     state.SkipWithError("could not start Xvfb");
@@ -132,11 +111,11 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> gameMs, bareMs, gameRss, bareRss;
     // One run of each first, so that both start from warm file caches.
-    StartOnce(x, VISTRA_BARE_WINDOW);
-    StartOnce(x, VISTRA_GAME);
+    StartOnce(x, VISTRA_BARE_WINDOW, withTable);
+    StartOnce(x, VISTRA_GAME, withTable);
     for (int i = 0; i < kRuns; ++i) {
-      const Run bare = StartOnce(x, VISTRA_BARE_WINDOW);
-      const Run game = StartOnce(x, VISTRA_GAME);
+      const Run bare = StartOnce(x, VISTRA_BARE_WINDOW, withTable);
+      const Run game = StartOnce(x, VISTRA_GAME, withTable);
       if (bare.ms < 0 || game.ms < 0) {
         state.SkipWithError("a window never showed its first frame");
         return;
@@ -156,6 +135,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->ArgName("fresh_folder")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

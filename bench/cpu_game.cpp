@@ -30,14 +30,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/wired_game.h"
 #include "engine/rules/human_moves.h"
-#include "tests/support/chosen_clock.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "ui/table_motion.h"
 #include "ui/table_view.h"
-#include "ui/wire_parts.h"
 
 namespace vistra {
 namespace {
@@ -88,22 +87,7 @@ double CpuMs() {
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// The main window and its parts, as tests/ui/wired_window.h wires them.
-struct GameWindow {
-  explicit GameWindow(std::int64_t firstSecond) : clock(firstSecond) {
-    form = std::make_unique<TForm1>(file.table, clock, turnPacing, book);
-    WireParts(*form, turnPacing, book, selection, pacing);
-  }
-  ~GameWindow() { turnPacing.StopTurnTimer(); }
-
-  testing::TableInTempDir file;
-  testing::ChosenClock clock;
-  testing::ScriptedSelection selection;
-  testing::FixedPacing pacing;
-  WindowPacing turnPacing;
-  TablePlayerBook book{file.table};
-  std::unique_ptr<TForm1> form;
-};
+using bench::GameWindow;
 
 // Counts the table's paint events.
 class PaintCounter : public QObject {

@@ -3,6 +3,7 @@
 // itself on a free display.
 #pragma once
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,9 +25,11 @@ inline bool Exists(const std::string& path) {
 }
 
 // Runs argv with the environment env in folder dir, its standard output into outFd (or nowhere
-// when -1) and its errors into errPath (or nowhere when empty). It dies with this process.
+// when -1), its errors into errPath (or nowhere when empty) and its standard input from inFd (or
+// nothing when -1). It dies with this process.
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                   const std::string& dir, int outFd = -1, const std::string& errPath = "") {
+                   const std::string& dir, int outFd = -1, const std::string& errPath = "",
+                   int inFd = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -41,7 +44,7 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::
     const int null = ::open("/dev/null", O_RDWR);
     const int err =
         errPath.empty() ? null : ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(null, 0);
+    ::dup2(inFd >= 0 ? inFd : null, 0);
     ::dup2(outFd >= 0 ? outFd : null, 1);
     ::dup2(err >= 0 ? err : null, 2);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
@@ -59,16 +62,17 @@ inline void Stop(pid_t pid) {
 }
 
 // An X server on the first free display from `first` to `last`, connected to, and stopped by
-// its pid when this goes.
+// its pid when this goes; its screen is `screen` (width x height x depth).
 class OwnXServer {
  public:
-  OwnXServer(const std::string& xvfb, int first, int last) {
+  OwnXServer(const std::string& xvfb, int first, int last,
+             const std::string& screen = "1280x1024x24") {
     for (int n = first; n <= last && display_ == nullptr; ++n) {
       const std::string number = std::to_string(n);
       const std::string socket = std::string("/tmp/.X11-unix/X").append(number);
       if (Exists(socket) || Exists(std::string("/tmp/.X").append(number).append("-lock"))) continue;
       name = std::string(":").append(number);
-      pid_ = Spawn({xvfb, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, "");
+      pid_ = Spawn({xvfb, name, "-screen", "0", screen, "-nolisten", "tcp"}, {}, "");
       for (int wait = 0; wait < 500 && display_ == nullptr; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         int status = 0;
@@ -100,5 +104,43 @@ class OwnXServer {
   Display* display_ = nullptr;
   pid_t pid_ = -1;
 };
+
+// The process that made window w, as the window says (_NET_WM_PID, which Qt sets), or 0.
+inline unsigned long WindowPid(Display* d, Window w) {
+  const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+  if (pidAtom == None) return 0;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  unsigned long pid = 0;
+  if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    if (items == 1 && format == 32) pid = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return pid;
+}
+
+// The viewable top-level windows of process pid at least minHeight tall (the main window, not
+// its menus), in stacking order.
+inline std::vector<Window> ShownWindowsOf(Display* d, pid_t pid, int minHeight) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::vector<Window> found;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+    if (WindowPid(d, children[i]) != static_cast<unsigned long>(pid) || a.height < minHeight) {
+      continue;
+    }
+    found.push_back(children[i]);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
 
 }  // namespace vistra::bench

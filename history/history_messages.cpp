@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 
 namespace vistra {
 
@@ -18,8 +18,7 @@ QString Folder(const std::string& path) {
 
 // The system's own reason in brackets, when it gave one.
 QString SystemReason(int error) {
-  return error != 0 ? QStringLiteral(" (%1)").arg(QString::fromStdString(SystemErrorText(error)))
-                    : QString();
+  return error != 0 ? QStringLiteral(" (%1)").arg(TableFileWords::SystemError(error)) : QString();
 }
 
 }  // namespace

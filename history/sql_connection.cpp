@@ -1,12 +1,12 @@
 #include "history/sql_connection.h"
 
-#include <sqlite3.h>
+#include <dlfcn.h>
+
 #include <QSqlDriver>
 #include <QVariant>
 
-#include <cerrno>
-
 #include <atomic>
+#include <cerrno>
 
 #include "history/core/history_file.h"
 
@@ -23,6 +23,19 @@ constexpr int kFull = 13;
 constexpr int kCantOpen = 14;
 constexpr int kNotADatabase = 26;
 constexpr int kPermission = 3;
+
+// The SQLite library the driver plugin brought in, found when the driver has loaded it: the game
+// itself does not link it, so that a start that never reaches the history does not load it.
+using SystemErrnoOf = int (*)(void* connection);
+SystemErrnoOf SqliteSystemErrno() {
+  static const SystemErrnoOf found = [] {
+    void* library = ::dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return library != nullptr
+               ? reinterpret_cast<SystemErrnoOf>(::dlsym(library, "sqlite3_system_errno"))
+               : nullptr;
+  }();
+  return found;
+}
 
 QString NewConnectionName() {
   static std::atomic<int> count{0};
@@ -61,11 +74,12 @@ QVariant SqlConnection::Value(const QString& sql) {
 
 int SqlConnection::SystemError() const {
   if (!db_.isValid() || db_.driver() == nullptr) return 0;
-  // The driver hands out its SQLite handle, of the one system library both link.
+  // The driver hands out its SQLite handle.
   const QVariant handle = db_.driver()->handle();
   if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return 0;
-  sqlite3* const h = *static_cast<sqlite3* const*>(handle.constData());
-  return h != nullptr ? sqlite3_system_errno(h) : 0;
+  void* const h = *static_cast<void* const*>(handle.constData());
+  const SystemErrnoOf errnoOf = SqliteSystemErrno();
+  return h != nullptr && errnoOf != nullptr ? errnoOf(h) : 0;
 }
 
 void SqlConnection::Close() {

@@ -136,8 +136,8 @@ QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
   return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
 }
 
-void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason) {
-  const QString text = DialogWords::Failure(what, QString::fromStdString(reason));
+void ShowTableFailure(QWidget* parent, const QString& what, const QString& reason) {
+  const QString text = DialogWords::Failure(what, reason);
   QMessageBox box(QMessageBox::Warning, WarningCaption(), text, QMessageBox::Ok, parent);
   box.exec();
 }

@@ -58,6 +58,6 @@ QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text,
 // Either of the keyboard's two Enter keys.
 bool IsEnter(int key);
 // The player table could not be read or written: says what failed, with the system's reason.
-void ShowTableFailure(QWidget* parent, const QString& what, const std::string& reason);
+void ShowTableFailure(QWidget* parent, const QString& what, const QString& reason);
 
 }  // namespace vistra

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "players/dialog_support.h"
 #include "players/player_selection.h"
 #include "players/typed_text.h"
@@ -91,8 +91,7 @@ void TNewPlayerForm::Button1Click() {
                      //: chosen.
                      tr("в таблице игроков уже %1 строк, а выбрать в списке можно только одну из "
                         "первых %1")
-                         .arg(kLastChoosableRow)
-                         .toStdString());
+                         .arg(kLastChoosableRow));
     return;
   }
   if (Edit1->text().isEmpty() &&
@@ -113,12 +112,12 @@ void TNewPlayerForm::Button1Click() {
   // Said as when a rating write finds the table deleted: before whatever the write itself gave.
   if (written.restored) {
     QMessageBox box(QMessageBox::Warning, WarningCaption(),
-                    QString::fromStdString(TableRestoredText()), QMessageBox::Ok, this);
+                    TableFileWords::Restored(), QMessageBox::Ok, this);
     box.exec();
   }
   if (!written.ok) {
     // The player was not created: the dialog stays open with what was typed.
-    ShowTableFailure(this, tr("Не удалось записать нового игрока"), FailureText(written));
+    ShowTableFailure(this, tr("Не удалось записать нового игрока"), TableFileWords::Failure(written));
     return;
   }
   accept();

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "players/dialog_support.h"
 #include "players/typed_text.h"
 
@@ -72,7 +72,7 @@ void TPassCheck::CheckTypedPassword() {
   const TableIoResult read = ReadPlayerRecord(table_, tag_ - 1, record);
   if (!read.ok) {
     // No check can be made: a failure, said as such rather than as a wrong password.
-    ShowTableFailure(this, ReadFailedText(), FailureText(read));
+    ShowTableFailure(this, ReadFailedText(), TableFileWords::Failure(read));
     reject();
     return;
   }

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/rules/opponents.h"
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "players/dialog_support.h"
 #include "players/name_score_grid.h"
 #include "players/new_player_dialog.h"
@@ -142,13 +142,13 @@ std::string TForm2::ListedName(int record) const { return NameScore->NameOf(reco
 void TForm2::FillNameScoreGrid() {
   const TableIoResult read = NameScore->Fill();
   if (!read.ok) {
-    ReportListFailure(FailureText(read));
+    ReportListFailure(TableFileWords::Failure(read));
     return;
   }
   listFailureShown_ = false;
 }
 
-void TForm2::ReportListFailure(const std::string& reason) {
+void TForm2::ReportListFailure(const QString& reason) {
   // Closing the warning activates the dialog again, which reads again: one warning per failure.
   if (listFailureShown_) return;
   listFailureShown_ = true;

@@ -55,7 +55,7 @@ class TForm2 : public QDialog, public PlayerSelection {
   void Forward_ButtonClick();
   void FormActivate();
   void CollectOpponents();
-  void ReportListFailure(const std::string& reason);
+  void ReportListFailure(const QString& reason);
 
   TableFile& table_;
   TableOpenResult openResult_;

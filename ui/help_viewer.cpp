@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QScreen>
 
@@ -17,17 +18,19 @@ QPointer<THelpWindow>& TheWindow() {
   return window;
 }
 
-// Beside the window that asked, on the side with room, and never off the screen. Where neither
-// side has room for it as it is, it is narrowed (down to its smallest) to the wider side, or
-// put above or below, so that it covers none of that window, whose buttons stay in reach; only
-// a window too large for any of that is overlapped.
+// Beside the window that asked, on the side with room, and never off the screen. Beside a
+// dialog, where neither side has room for it as it is, it is narrowed (down to its smallest) to
+// the wider side, or put above or below, so that it covers none of the dialog, whose buttons
+// stay in reach; only a dialog too large for any of that is overlapped (as the main window is).
 void PlaceBeside(QWidget* help, const QWidget* anchor) {
   const QScreen* screen = anchor ? anchor->screen() : help->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  // The frame's share: what the window manager adds around the window's own size.
-  const QSize frame = help->frameGeometry().size() - help->size();
-  QSize size = help->frameGeometry().size();
+  // The frame's share: what the window manager adds around the window's own size. Before it is
+  // first shown the help has none yet; the asker's frame tells what it will be.
+  QSize frame = help->frameGeometry().size() - help->size();
+  if (anchor != nullptr) frame = frame.expandedTo(anchor->frameGeometry().size() - anchor->size());
+  QSize size = help->size() + frame;
   QPoint at = area.topLeft();
   if (anchor != nullptr) {
     const QRect a = anchor->frameGeometry();
@@ -35,21 +38,24 @@ void PlaceBeside(QWidget* help, const QWidget* anchor) {
     const int left = a.left() - area.left();
     const int below = area.bottom() - a.bottom();
     const int above = a.top() - area.top();
+    const bool keepClear = qobject_cast<const QDialog*>(anchor) != nullptr;
     const QSize least = help->minimumSize() + frame;
-    if (size.width() > std::max(right, left) && least.width() <= std::max(right, left)) {
-      size.setWidth(std::max(right, left));
-    } else if (size.width() > std::max(right, left) && size.height() > std::max(below, above) &&
-               least.height() <= std::max(below, above)) {
-      size.setHeight(std::max(below, above));
+    if (keepClear && size.width() > std::max(right, left)) {
+      if (least.width() <= std::max(right, left)) {
+        size.setWidth(std::max(right, left));
+      } else if (size.height() > std::max(below, above) &&
+                 least.height() <= std::max(below, above)) {
+        size.setHeight(std::max(below, above));
+      }
+      help->resize(size - frame);
     }
-    help->resize(size - frame);
     if (size.width() <= right) {
       at = QPoint(a.right() + 1, a.top());
     } else if (size.width() <= left) {
       at = QPoint(a.left() - size.width(), a.top());
-    } else if (size.height() <= below) {
+    } else if (keepClear && size.height() <= below) {
       at = QPoint(a.left(), a.bottom() + 1);
-    } else if (size.height() <= above) {
+    } else if (keepClear && size.height() <= above) {
       at = QPoint(a.left(), a.top() - size.height());
     } else {
       at = a.topLeft() + QPoint(40, 40);

@@ -5,8 +5,11 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace vistra {
 
@@ -15,6 +18,7 @@ namespace {
 constexpr const char* kHints = "Option/Hints";
 constexpr const char* kKeyboard = "Option/Keyboard";
 constexpr const char* kAnimation = "Option/Animation";
+constexpr const char* kLanguage = "Option/Language";
 constexpr const char* kAutomat = "ConfigureGame/Automat";
 constexpr const char* kManual = "ConfigureGame/Manual";
 constexpr const char* kDelay = "ConfigureGame/Delay";
@@ -85,6 +89,9 @@ bool ReadValues(const QSettings& file, KeptValues& v) {
     v.pacing.automatic = automat;
     v.pacing.manual = manual;
   }
+  if (const std::optional<Language> language = LanguageOfCode(file.value(kLanguage).toString())) {
+    v.language = *language;
+  }
   if (file.contains(kDelay)) {
     const std::optional<int> delay = WholeNumber(file.value(kDelay).toString());
     if (!delay) return false;
@@ -122,16 +129,23 @@ void KeptSettings::Read() {
   file.reset();
   // Moved aside, so that the next change writes a sound file and nothing of the old is lost.
   const QString aside = path_ + QStringLiteral(".damaged");
-  const bool moved =
+  damaged_ = true;
+  movedAside_ =
       std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
-  startNotice_ =
-      moved ? tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
-                 "умолчанию. Прежний файл сохранен как %2.")
-                  .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside))
-            : tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
-                 "умолчанию.")
-                  .arg(QDir::toNativeSeparators(path_));
   file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+}
+
+QString KeptSettings::StartNotice() const {
+  if (!damaged_) return {};
+  const QString path = QDir::toNativeSeparators(path_);
+  if (!movedAside_) {
+    return tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
+              "умолчанию.")
+        .arg(path);
+  }
+  return tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
+            "умолчанию. Прежний файл сохранен как %2.")
+      .arg(path, QDir::toNativeSeparators(path_ + QStringLiteral(".damaged")));
 }
 
 void KeptSettings::SetHints(bool on) { Write(kHints, on); }
@@ -139,6 +153,8 @@ void KeptSettings::SetHints(bool on) { Write(kHints, on); }
 void KeptSettings::SetKeyboard(bool on) { Write(kKeyboard, on); }
 
 void KeptSettings::SetAnimation(bool on) { Write(kAnimation, on); }
+
+void KeptSettings::SetLanguage(Language language) { Write(kLanguage, LanguageCode(language)); }
 
 void KeptSettings::SetPacing(const PacingSettings& pacing) {
   file_->setValue(kAutomat, pacing.automatic);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/rules/seam.h"
+#include "ui/language.h"
 
 namespace vistra {
 
@@ -21,6 +22,7 @@ struct KeptValues {
   bool keyboard = false;
   bool animation = true;
   PacingSettings pacing{};
+  Language language = Language::Russian;
 
   bool operator==(const KeptValues&) const = default;
 };
@@ -40,7 +42,8 @@ class KeptSettings {
   // removed) and the start is a first start. A file that cannot be read as settings, or that
   // holds a value of the wrong form, gives the defaults: it is moved aside to path + ".damaged"
   // and StartNotice says so. A delay outside 500..5000, or automatic and click pacing both off,
-  // is not taken: that pacing is the default one, and nothing is said.
+  // is not taken: that pacing is the default one, and nothing is said; so is a language this
+  // game does not speak (a later one's, say).
   KeptSettings(const QString& path, bool startFromDefaults);
   ~KeptSettings();
   KeptSettings(const KeptSettings&) = delete;
@@ -48,8 +51,9 @@ class KeptSettings {
 
   const QString& Path() const { return path_; }
   const KeptValues& AtStart() const { return atStart_; }
-  // What the player is told once at start-up, or empty.
-  const QString& StartNotice() const { return startNotice_; }
+  // What the player is told once at start-up, in the language in use when it is asked, or
+  // empty.
+  QString StartNotice() const;
 
   // Each writes at once. The first failed write of a run goes to onWriteFailed with its text;
   // later ones say nothing more.
@@ -57,6 +61,7 @@ class KeptSettings {
   void SetKeyboard(bool on);
   void SetAnimation(bool on);
   void SetPacing(const PacingSettings& pacing);
+  void SetLanguage(Language language);
   std::function<void(const QString& text)> onWriteFailed;
 
  private:
@@ -67,7 +72,9 @@ class KeptSettings {
   QString path_;
   std::unique_ptr<QSettings> file_;
   KeptValues atStart_;
-  QString startNotice_;
+  // A file that could not be read, and whether it was moved aside.
+  bool damaged_ = false;
+  bool movedAside_ = false;
   bool writeFailureTold_ = false;
 };
 

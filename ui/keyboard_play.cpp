@@ -18,6 +18,7 @@
 #include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -187,7 +188,7 @@ bool KeyboardPlay::MarkShown() const {
 
 QString KeyboardPlay::FocusedPlaceName() const {
   if (!MarkShown()) return {};
-  return QString::fromStdString(FocusPlaceName(Situation(), *focus_));
+  return TableWords::FocusPlace(Situation(), *focus_);
 }
 
 int KeyboardPlay::Announced(QAccessible::Event kind) const {

@@ -3,19 +3,50 @@
 #include <QLibraryInfo>
 #include <QPointer>
 
+#include "ui/pictures.h"
+
 namespace vistra {
 
 namespace {
+
+// Each language: its code, its own name and its menu item. The source texts are Russian and
+// Qt's own English: neither needs Qt's catalog of its own for them.
+struct LanguageRow {
+  Language language;
+  const char* code;
+  const char* ownName;  // UTF-8, in the language itself
+  const char* item;
+};
+
+constexpr LanguageRow kLanguages[] = {
+    {Language::Russian, "ru", "Русский", "LanguageRussian"},
+    {Language::English, "en", "English", "LanguageEnglish"},
+};
+
+const LanguageRow& RowOf(Language language) {
+  for (const LanguageRow& row : kLanguages) {
+    if (row.language == language) return row;
+  }
+  return kLanguages[0];
+}
+
+QString Codes() {
+  QStringList codes;
+  for (const LanguageRow& row : kLanguages) codes << QString::fromLatin1(row.code);
+  return codes.join(QStringLiteral(", "));
+}
 
 class LanguageWords {
   Q_DECLARE_TR_FUNCTIONS(LanguageWords)
 
  public:
   static QString Unknown(const QString& value) {
-    //: A bad value of the command line's --language option; %1 is what was given.
-    return tr("vistra: --language ждет ru или en, а не «%1»").arg(value);
+    //: A bad value of the command line's --language option: %1 the languages' codes, %2 what
+    //: was given.
+    return tr("vistra: --language ждет один из языков %1, а не «%2»").arg(Codes(), value);
   }
-  static QString Missing() { return tr("vistra: после --language нужен язык: ru или en"); }
+  //: %1 the languages' codes.
+  static QString Missing() { return tr("vistra: после --language нужен язык: %1").arg(Codes()); }
 };
 
 // The catalogs in place now; they belong to the application and go with it.
@@ -47,12 +78,6 @@ void Remove(QPointer<QTranslator>& translator) {
   delete translator.data();
 }
 
-std::optional<Language> LanguageCode(const QString& code) {
-  if (code == QLatin1String("ru")) return Language::Russian;
-  if (code == QLatin1String("en")) return Language::English;
-  return std::nullopt;
-}
-
 }  // namespace
 
 Language CurrentLanguage() { return Installed().language; }
@@ -66,18 +91,36 @@ void SetLanguage(Language language) {
   Remove(now.ours);
   Remove(now.qt);
   // Russian texts are the source texts: its catalog holds only their plural forms.
-  now.ours = InstallCatalog(*app, language == Language::English ? QStringLiteral("vistra_en")
-                                                                : QStringLiteral("vistra_ru"));
+  const QString code = LanguageCode(language);
+  now.ours = InstallCatalog(*app, QStringLiteral("vistra_") + code);
   // Qt speaks English without a catalog of its own.
-  now.qt = language == Language::Russian ? InstallQtRussian(*app, QtTranslationsFolder()) : nullptr;
+  now.qt = language == Language::English ? nullptr
+                                         : InstallQtTranslation(*app, QtTranslationsFolder(), code);
+  // The deck's corner letters follow: Russian ones in Russian, Latin ones in any other language.
+  SetCardMarks(language == Language::Russian ? CardMarks::kCyrillic : CardMarks::kLatin);
   now.language = language;
   now.installed = true;
 }
 
-QString LanguageName(Language language) {
-  // Each in its own language, so that a player finds the one they read whatever is shown now.
-  return language == Language::English ? QStringLiteral("English") : QString::fromUtf8("Русский");
+std::vector<Language> Languages() {
+  std::vector<Language> all;
+  for (const LanguageRow& row : kLanguages) all.push_back(row.language);
+  return all;
 }
+
+QString LanguageCode(Language language) { return QString::fromLatin1(RowOf(language).code); }
+
+std::optional<Language> LanguageOfCode(const QString& code) {
+  for (const LanguageRow& row : kLanguages) {
+    if (code == QLatin1String(row.code)) return row.language;
+  }
+  return std::nullopt;
+}
+
+// Each in its own language, so that a player finds the one they read whatever is shown now.
+QString LanguageName(Language language) { return QString::fromUtf8(RowOf(language).ownName); }
+
+QString LanguageItemName(Language language) { return QString::fromLatin1(RowOf(language).item); }
 
 LanguageOption LanguageFromArguments(const QStringList& arguments) {
   LanguageOption option;
@@ -93,15 +136,16 @@ LanguageOption LanguageFromArguments(const QStringList& arguments) {
     } else {
       continue;
     }
-    option.language = LanguageCode(value);
+    option.language = LanguageOfCode(value);
     if (!option.language) return {std::nullopt, LanguageWords::Unknown(value)};
   }
   return option;
 }
 
-QTranslator* InstallQtRussian(QCoreApplication& app, const QString& folder) {
+QTranslator* InstallQtTranslation(QCoreApplication& app, const QString& folder,
+                                  const QString& code) {
   auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_ru"), folder) ||
+  if (!translator->load(QStringLiteral("qtbase_") + code, folder) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return nullptr;

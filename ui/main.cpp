@@ -14,12 +14,14 @@
 
 #include "history/core/history_file.h"
 #include "history/game_history.h"
+#include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
+#include "ui/game_keeper.h"
 #include "ui/help_viewer.h"
 #include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
@@ -40,8 +42,12 @@ void RouteHelp(Dialog& dialog) {
                    [&dialog](int context) { vistra::ShowHelp(context, &dialog); });
 }
 
-int RunGame(vistra::VistraApplication& app) {
+int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   using namespace vistra;
+  KeptSettings kept(KeptSettings::DefaultFile(),
+                    app.arguments().contains(QStringLiteral("--defaults")));
+  // The command line's language holds for this run alone; without one the kept language does.
+  if (!languageChosen) SetLanguage(kept.AtStart().language);
   // The idle table's four portraits are rendered while the windows are being built, and handed
   // to the picture cache here on the GUI thread before the first frame. The worker makes plain
   // images only; pixmaps and the cache belong to this thread.
@@ -77,16 +83,33 @@ int RunGame(vistra::VistraApplication& app) {
   GameHistory history(HistoryPathBeside(table.path),
                       [&players](int record) { return players.Rating(record); });
   WireHistory(form1, players, history, table);
-  KeptSettings kept(KeptSettings::DefaultFile(),
-                    app.arguments().contains(QStringLiteral("--defaults")));
   KeepSettings(kept, form1, config);
+  // The unfinished game lives in the history. It is taken up once the history's writer has
+  // opened the file (and put a damaged one aside), after the first frame; without the file the
+  // game plays on as always, and says once that it cannot be kept.
+  SavedGameSqlStore store(HistoryPathBeside(table.path));
+  GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
+  KeepGame(keeper, form1, &kept);
+  keeper.onContinued = [&history, &form1](const RoundMoves& round) {
+    history.Recorder().Resume(form1.Game(), round);
+  };
+  QObject::connect(
+      &form1, &TForm1::FirstFrameShown, &form1,
+      [&history, &store, &keeper] {
+        history.Writer().Drain();
+        store.Open();
+        keeper.Open();
+      },
+      Qt::QueuedConnection);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);
   // Keyboard play starts on as kept, and also for a screen reader or when the command line asks
   // for it.
-  if (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard"))) {
-    form1.findChild<KeyboardPlay*>()->SetOn(true);
+  auto* keyboard = form1.findChild<KeyboardPlay*>();
+  if (keyboard != nullptr &&
+      (QAccessible::isActive() || app.arguments().contains(QStringLiteral("--keyboard")))) {
+    keyboard->SetOn(true);
   }
 
   portraitRenderer.join();
@@ -102,21 +125,21 @@ int RunGame(vistra::VistraApplication& app) {
   return app.exec();
 }
 
-// --language chooses the language at start; Russian is the game's own otherwise, whatever the
-// system's locale. A value it cannot follow is said in every language the game speaks, since
-// whoever typed it may read only one of them, and nothing starts.
-bool ChooseLanguage(const QStringList& arguments) {
+// --language chooses the language at start; the kept one (Russian at a first start, whatever
+// the system's locale) otherwise. A value it cannot follow is said in every language the game
+// speaks, since whoever typed it may read only one of them, and nothing starts.
+vistra::LanguageOption ChooseLanguage(const QStringList& arguments) {
   using namespace vistra;
-  const LanguageOption option = LanguageFromArguments(arguments);
+  LanguageOption option = LanguageFromArguments(arguments);
   if (option.error.isEmpty()) {
     if (option.language) SetLanguage(*option.language);
-    return true;
+    return option;
   }
-  for (Language language : {Language::Russian, Language::English}) {
+  for (const Language language : Languages()) {
     SetLanguage(language);
     std::fprintf(stderr, "%s\n", LanguageFromArguments(arguments).error.toUtf8().constData());
   }
-  return false;
+  return option;
 }
 
 }  // namespace
@@ -127,9 +150,10 @@ int main(int argc, char** argv) {
   platform.Started();
   // Wayland matches the window to its desktop entry, and so to its name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VISTRA_APP_ID));
-  if (!ChooseLanguage(app.arguments())) return vistra::kBadCommandLineStatus;
+  const vistra::LanguageOption language = ChooseLanguage(app.arguments());
+  if (!language.error.isEmpty()) return vistra::kBadCommandLineStatus;
   try {
-    return RunGame(app);
+    return RunGame(app, language.language.has_value());
   } catch (...) {
     QMessageBox::critical(nullptr, "Vistra", vistra::ErrorText(std::current_exception()));
     return vistra::kStartUpFailedStatus;

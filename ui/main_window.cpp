@@ -8,12 +8,12 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
+#include "players/table_file_words.h"
 #include "ui/help_viewer.h"
 #include "ui/language.h"
 #include "ui/move_log.h"
@@ -38,6 +38,9 @@ TForm1::TForm1(TableFile& table, ClockAndRandom& clock, TurnPacing& pacing, Play
     : QMainWindow(parent), table_(table), game_(*this, clock, pacing, players) {
   setObjectName("Form1");
   setWindowTitle("Vistra");
+  // Pixels made when the game was built: the window maps with its icon at no cost. The dialogs
+  // and menus show the same icon through their parent.
+  setWindowIcon(ApplicationIcon());
   // A fixed border: minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -78,6 +81,9 @@ void TForm1::BuildMenu() {
   menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
   // After the entries the game has always had, so that they keep their places.
   menu1->addSeparator()->setObjectName("N3");
+  continue1_ = menu1->addAction(QString(), this, &TForm1::Continue1Click);
+  continue1_->setObjectName("Continue1");
+  continue1_->setEnabled(false);
   menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
   options_ = bar->addMenu(QString());
@@ -90,13 +96,12 @@ void TForm1::BuildMenu() {
   language->menuAction()->setObjectName("LanguageItem");
   auto* languages = new QActionGroup(language);
   languages->setExclusive(true);
-  for (const auto& [l, name] : {std::pair{Language::Russian, "LanguageRussian"},
-                                std::pair{Language::English, "LanguageEnglish"}}) {
+  for (const Language l : Languages()) {
     QAction* item = language->addAction(LanguageName(l));
-    item->setObjectName(name);
+    item->setObjectName(LanguageItemName(l));
     item->setCheckable(true);
     item->setActionGroup(languages);
-    connect(item, &QAction::triggered, this, [l = l] { SetLanguage(l); });
+    connect(item, &QAction::triggered, this, [l] { SetLanguage(l); });
   }
 
   QMenu* help1 = bar->addMenu(QString());
@@ -122,7 +127,8 @@ void TForm1::RetranslateMenu() {
   bar->setAccessibleName(tr("Menu"));
   const std::pair<const char*, QString> captions[] = {
       {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
-      {"Exit1", tr("Exit")},          {"Statistics1", tr("Statistics")},
+      {"Exit1", tr("Exit")},          {"Continue1", tr("Continue")},
+      {"Statistics1", tr("Statistics")},
       {"Option", tr("Option")},       {"Config", tr("Configure Game")},
       {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
       {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
@@ -133,9 +139,9 @@ void TForm1::RetranslateMenu() {
     if (auto* menu = bar->findChild<QMenu*>(name)) menu->setTitle(caption);
     if (auto* item = findChild<QAction*>(name)) item->setText(caption);
   }
-  const Language now = CurrentLanguage();
-  findChild<QAction*>("LanguageRussian")->setChecked(now == Language::Russian);
-  findChild<QAction*>("LanguageEnglish")->setChecked(now == Language::English);
+  for (const Language l : Languages()) {
+    findChild<QAction*>(LanguageItemName(l))->setChecked(l == CurrentLanguage());
+  }
 }
 
 void TForm1::BuildControls() {
@@ -146,11 +152,7 @@ void TForm1::BuildControls() {
   tableView_ = new TableView(game_, client_);
   tableView_->move(0, 0);
   connect(tableView_, &TableView::LeftButtonPressed, this, &TForm1::TableMouseDown);
-  // Rendering the icon's sizes takes longer than the whole table: the table shows first.
-  connect(tableView_, &TableView::FirstFramePainted, this, [this] {
-    setWindowIcon(ApplicationIcon());
-    emit FirstFrameShown();
-  });
+  connect(tableView_, &TableView::FirstFramePainted, this, [this] { emit FirstFrameShown(); });
   // The controls lie above the table as its siblings, so a press on them never reaches it.
   grid_ = MakeScoreGrid(client_);
   turn_ = MakeTurnPanel(client_);
@@ -183,17 +185,57 @@ void TForm1::Input(const TableInput& input) {
   {
     Depth depth(engineDepth_);
     record = OnInput(game_, input);
+    // The kept game is saved first, then the rating writes it names are made, all before the
+    // views hear of the input; what they raise waits with the engine's messages.
+    if (engineDepth_ == 1 && afterInput) afterInput(record);
   }
   if (engineDepth_ == 0) {
     changes_.Tell(record);
+    // Unless a follower already did, once the motion has set up its first frame.
+    ShowTableFirst();
+    // The column's pixels follow the table's in the same turn of the event loop, well within a
+    // frame.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     QueueTableReports();
     ShowQueuedMessages();
   }
 }
 
-void TForm1::Game1Click() { Input(TableInput::NewGame()); }
+void TForm1::Game1Click() {
+  if (game_.newGameAllowed && mayStartNewGame && !mayStartNewGame()) return;
+  // While the player chooses who plays, the pictures of a round are rendered on a worker, so
+  // that no move of the game has to render one.
+  PrerenderRoundPictures(tableView_->devicePixelRatioF());
+  Input(TableInput::NewGame());
+}
+
+void TForm1::ShowTableFirst() {
+  tableView_->PaintPending();
+  std::vector<std::function<void()>> changes;
+  changes.swap(columnChanges_);
+  for (const auto& change : changes) change();
+}
+
+void TForm1::ColumnChange(std::function<void()> change) {
+  if (engineDepth_ == 0) {
+    change();
+  } else {
+    columnChanges_.push_back(std::move(change));
+  }
+}
 
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::Continue1Click() {
+  if (continue1_->isEnabled() && onContinue) onContinue();
+}
+
+void TForm1::SetGameWaiting(bool waiting) {
+  continue1_->setEnabled(waiting);
+  tableView_->SetIdleNote(waiting ? tr("Неоконченная игра ждет: меню Menu, пункт Continue.")
+                                  : QString());
+  changes_.Tell(InputRecord{});
+}
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
@@ -223,7 +265,7 @@ void TForm1::changeEvent(QEvent* event) {
   // What the engine has told the window so far, said again: the log keeps its place.
   ShowCaption();
   QStringList lines;
-  for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  for (const ShownLogLine& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
   info_->ReplaceLines(lines);
   grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
   // Then the views' words, once the window's own are in place.
@@ -272,10 +314,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
-  tableView_->update(ToQRect(AreaRect(game_.state, area, forPaint)));
+  tableView_->Invalidate(ToQRect(AreaRect(game_.state, area, forPaint)));
 }
 
-void TForm1::InvalidateTable() { tableView_->update(); }
+void TForm1::InvalidateTable() { tableView_->Invalidate(tableView_->rect()); }
 
 std::string TForm1::SeatName(int seat) const {
   if (seat < 1 || seat > game_.sheet.Columns()) return {};
@@ -283,14 +325,21 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  logged_.push_back(LoggedMove{QString::fromStdString(SeatName(seat)), rank, extra});
-  const LoggedMove& m = logged_.back();
-  info_->AddLine(MoveWords::LogLine(m.name, m.rank, m.extra));
+  logged_.push_back(ShownLogLine{QString::fromStdString(SeatName(seat)), seat, rank, extra});
+  const ShownLogLine& m = logged_.back();
+  ColumnChange(
+      [this, line = MoveWords::LogLine(m.name, m.rank, m.extra)] { info_->AddLine(line); });
+}
+
+std::vector<LoggedMove> TForm1::LoggedMoves() const {
+  std::vector<LoggedMove> moves;
+  for (const ShownLogLine& m : logged_) moves.push_back({m.seat, m.rank, m.extra});
+  return moves;
 }
 
 void TForm1::ClearLog() {
   logged_.clear();
-  info_->Clear();
+  ColumnChange([this] { info_->Clear(); });
 }
 
 void TForm1::ShowTurnCaption(int seat) {
@@ -301,21 +350,29 @@ void TForm1::ShowTurnCaption(int seat) {
 void TForm1::ShowCaption() {
   const int seat = captionSeat_;
   if (!seat) return;
-  turn_->SetCaption(MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))));
-  turn_->setToolTip(PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet)));
+  ColumnChange([this,
+                caption = MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))),
+                tip = PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet))] {
+    turn_->SetCaption(caption);
+    turn_->setToolTip(tip);
+  });
 }
 
 void TForm1::ScoreSheetChanged(const ScoreSheet& sheet) {
-  grid_->Mirror(sheet);
-  grid_->SetRowToolTips(SheetRowToolTips(game_.report, sheet));
+  ColumnChange([this, sheet, tips = SheetRowToolTips(game_.report, sheet)] {
+    grid_->Mirror(sheet);
+    grid_->SetRowToolTips(tips);
+  });
 }
 
 void TForm1::SetControlVisible(GameControl control, bool visible) {
-  switch (control) {
-    case GameControl::StringGrid1: grid_->setVisible(visible); break;
-    case GameControl::StringTurn: turn_->setVisible(visible); break;
-    case GameControl::Info: info_->setVisible(visible); break;
-  }
+  ColumnChange([this, control, visible] {
+    switch (control) {
+      case GameControl::StringGrid1: grid_->setVisible(visible); break;
+      case GameControl::StringTurn: turn_->setVisible(visible); break;
+      case GameControl::Info: info_->setVisible(visible); break;
+    }
+  });
 }
 
 void TForm1::SetGameMenuEnabled(bool enabled) { game1_->setEnabled(enabled); }
@@ -331,7 +388,7 @@ void TForm1::RatingWritten(RatingChange kind, const TableIoResult& result) {
 
 void TForm1::QueueTableReports() {
   for (const TableReport& report : tableReports_.Settle()) {
-    QueueMessage(report.warning, QString::fromStdString(report.text));
+    QueueMessage(report.Warning(), TableFileWords::Report(report));
   }
 }
 

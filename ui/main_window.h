@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/saved_game.h"
 #include "engine/rules/seam.h"
 #include "engine/table/table_input.h"
 #include "players/core/player_table.h"
@@ -52,6 +53,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void Input(const TableInput& input);
   // Where the views that follow the table attach.
   TableChanges& Changes() { return changes_; }
+  // Paints and sends what the input changed on the table, then makes the right-hand column's
+  // changes it held: the table's pixels reach the screen first. The window does it itself after
+  // its followers; the one that sets up the motion's first frame has it done right after it.
+  void ShowTableFirst();
   TableView& Table() { return *tableView_; }
   MoveLog& Log() { return *info_; }
   // The client area below the menu, which holds the table and the right-hand column.
@@ -69,6 +74,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // The menu commands.
   void Game1Click();
   void Exit1Click();
+  void Continue1Click();
   void ConfigClick();
   void Help2Click();
   void About1Click();
@@ -81,6 +87,17 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void Warn(const QString& text) { QueueMessage(true, text); }
   // What the history has to tell the player (once a run): shown as the table's messages are.
   void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
+
+  // The kept game's part, wired at start-up: whether "Game" may go on to the selection (a
+  // question while an unfinished game waits), what "Continue" does, and what follows every
+  // outermost input before the views hear of it (the save, then the rating writes it names).
+  std::function<bool()> mayStartNewGame;
+  std::function<void()> onContinue;
+  std::function<void(const InputRecord& record)> afterInput;
+  // "Continue" is enabled while an unfinished game waits; the idle table then says so.
+  void SetGameWaiting(bool waiting);
+  // The move log's entries since it was last emptied, as the engine gave them.
+  std::vector<LoggedMove> LoggedMoves() const;
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -115,8 +132,9 @@ class TForm1 : public QMainWindow, public TableNotifications {
     QString text;
   };
   // A line of the log as the engine asked for it, so that it can be said in another language.
-  struct LoggedMove {
+  struct ShownLogLine {
     QString name;
+    int seat = 0;
     int rank = -1;
     int extra = -1;
   };
@@ -131,6 +149,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void InfoKeyDown(int key);
   void OpenHelp(int context);
   void TableMouseDown(int x, int y);
+  // A change of the right-hand column (the sheet, the caption, the log and what stands in their
+  // places): made at once, or held while an input is being made and made right after the
+  // table's pixels have gone out.
+  void ColumnChange(std::function<void()> change);
   void QueueMessage(bool warning, const QString& text);
   // What the rating writes of the input just over have to tell.
   void QueueTableReports();
@@ -148,17 +170,19 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
   QAction* game1_ = nullptr;
+  QAction* continue1_ = nullptr;
   QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
 
   int captionSeat_ = 0;  // none shown yet
-  std::vector<LoggedMove> logged_;
+  std::vector<ShownLogLine> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;
   std::deque<Message> messages_;
+  std::vector<std::function<void()>> columnChanges_;
   // What has been said about the table's rating writes in this run.
   TableWriteReports tableReports_;
 };

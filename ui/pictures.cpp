@@ -6,22 +6,23 @@
 #include <QPainter>
 #include <QPen>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <atomic>
 #include <utility>
+#include <vector>
 
 #include "engine/table/table_geometry.h"
+#include "ui/application_icon_pixels.h"
 #include "ui/resources.h"
 
 namespace vistra {
 
 namespace {
-
-// The sizes are the table geometry's, so the painter and the pictures cannot disagree.
-constexpr QSize kCardSize{kCardWidth, kCardHeight};
-constexpr QSize kSuitIconPictureSize{kSuitIconSize, kSuitIconSize};
-constexpr QSize kMarkerPictureSize{kMarkerSize, kMarkerSize};
-constexpr QSize kPortraitSize{kPortraitWidth, kPortraitHeight};
-constexpr QSize kLogoSize{kLogoWidth, kLogoHeight};
 
 bool IsKnownPicture(int id) {
   return (id >= 1 && id <= kCardBackPicture) || (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) ||
@@ -29,9 +30,25 @@ bool IsKnownPicture(int id) {
          id == kLogoPicture;
 }
 
+// Read by the worker that renders a round's pictures too.
+std::atomic<CardMarks>& Marks() {
+  static std::atomic<CardMarks> marks{CardMarks::kCyrillic};
+  return marks;
+}
+
+// The jack, queen and ace of each suit: the faces whose corner letter differs by deck (a king's
+// ka is a K in both).
+bool HasLatinFace(int id) {
+  const int position = (id - 1) % kCardsPerSuit;
+  return id >= 1 && id <= kDeckSize && (position == 5 || position == 6 || position == 8);
+}
+
 QString ResourcePath(int id) {
   if (id == kLogoPicture) {
     return QStringLiteral(":/pictures/LOG.svg");
+  }
+  if (HasLatinFace(id) && Marks() == CardMarks::kLatin) {
+    return QStringLiteral(":/pictures/en/%1.svg").arg(id);
   }
   return QStringLiteral(":/pictures/%1.svg").arg(id);
 }
@@ -127,9 +144,43 @@ std::array<QRect, 2> OpaqueParts(const QImage& image, QSize logical) {
   return parts;
 }
 
-CachedPicture Kept(int id, QImage image) {
-  std::array<QRect, 2> opaque = OpaqueParts(image, PictureSize(id));
-  return {QPixmap::fromImage(std::move(image), Qt::NoFormatConversion), opaque};
+// A picture as rendered on any thread, with its opaque parts found there too.
+struct RenderedPicture {
+  int id = 0;
+  QImage image;
+  std::array<QRect, 2> opaque;
+};
+
+RenderedPicture Rendered(int id, QImage image) {
+  const std::array<QRect, 2> opaque = OpaqueParts(image, PictureSize(id));
+  return {id, std::move(image), opaque};
+}
+
+CachedPicture Kept(RenderedPicture rendered) {
+  return {QPixmap::fromImage(std::move(rendered.image), Qt::NoFormatConversion), rendered.opaque};
+}
+
+CachedPicture Kept(int id, QImage image) { return Kept(Rendered(id, std::move(image))); }
+
+// The pictures a round can show, rendered at one ratio on a worker and kept once the GUI thread
+// takes them.
+struct RoundPictures {
+  qreal ratio = 0;
+  std::vector<int> ids;
+  std::vector<RenderedPicture> rendered;  // the worker's, until taken
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+};
+
+std::shared_ptr<RoundPictures>& PendingRoundPictures() {
+  static std::shared_ptr<RoundPictures> pending;
+  return pending;
+}
+
+int& InlineRenderings() {
+  static int count = 0;
+  return count;
 }
 
 }  // namespace
@@ -168,19 +219,8 @@ void AdoptPictureImage(int id, qreal ratio, QImage image) {
 }
 
 QSize PictureSize(int id) {
-  if (id >= kFirstSuitIcon && id < kFirstSuitIcon + 4) {
-    return kSuitIconPictureSize;
-  }
-  if (id == kTurnMarkerPicture) {
-    return kMarkerPictureSize;
-  }
-  if (id >= kFirstPortrait && id <= kLastPortrait) {
-    return kPortraitSize;
-  }
-  if (id == kLogoPicture) {
-    return kLogoSize;
-  }
-  return kCardSize;
+  const Size size = PictureExtent(id);
+  return QSize(size.width, size.height);
 }
 
 void DrawPlaceholder(QPainter& painter, QRect rect) {
@@ -198,11 +238,42 @@ void DrawPlaceholder(QPainter& painter, QRect rect) {
 
 namespace {
 
+bool SameRatio(qreal a, qreal b) { return CacheKey(0, a) == CacheKey(0, b); }
+
+// Waits for the worker's pictures (when there are any) and keeps them, or drops them.
+void TakeRoundPictures(bool wait, bool keep = true) {
+  std::shared_ptr<RoundPictures> pending = PendingRoundPictures();
+  if (!pending) return;
+  std::vector<RenderedPicture> rendered;
+  {
+    std::unique_lock<std::mutex> hold(pending->lock);
+    if (!pending->done && !wait) return;
+    pending->finished.wait(hold, [&pending] { return pending->done; });
+    rendered = std::move(pending->rendered);
+  }
+  PendingRoundPictures().reset();
+  if (!keep) return;
+  auto& cache = CacheToFill();
+  for (RenderedPicture& picture : rendered) {
+    const qint64 key = CacheKey(picture.id, pending->ratio);
+    if (!cache.contains(key)) cache.insert(key, Kept(std::move(picture)));
+  }
+}
+
 const CachedPicture& Picture(int id, qreal ratio) {
   ratio = UsableRatio(ratio);
   const qint64 key = CacheKey(id, ratio);
   auto found = Cache().constFind(key);
   if (found != Cache().constEnd()) return *found;
+  // Being rendered on the worker: waiting for it is shorter than rendering it again here.
+  if (const auto& pending = PendingRoundPictures();
+      pending && SameRatio(pending->ratio, ratio) &&
+      std::find(pending->ids.begin(), pending->ids.end(), id) != pending->ids.end()) {
+    TakeRoundPictures(true);
+    found = Cache().constFind(key);
+    if (found != Cache().constEnd()) return *found;
+  }
+  ++InlineRenderings();
   return *CacheToFill().insert(key, Kept(id, RenderPictureImage(id, ratio)));
 }
 
@@ -237,29 +308,71 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft) {
   painter.setCompositionMode(mode);
 }
 
-void ClearPictureCache() { Cache().clear(); }
+CardMarks CurrentCardMarks() { return Marks(); }
 
-QIcon ApplicationIcon() {
-  InitResources();
-  QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
-  QIcon icon;
-  if (!renderer.isValid()) {
-    return icon;
-  }
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(RenderIconImage(renderer, side)));
-  }
-  return icon;
+void SetCardMarks(CardMarks marks) {
+  if (Marks() == marks) return;
+  // What a worker renders from here on uses the new marks; what it made before goes.
+  ClearPictureCache();
+  Marks() = marks;
+  ClearPictureCache();
 }
 
-QImage RenderIconImage(QSvgRenderer& renderer, int side) {
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(0, 0, side, side));
-  painter.end();
-  return image;
+void ClearPictureCache() {
+  // A worker still rendering is let finish; what it made goes too.
+  TakeRoundPictures(true, false);
+  Cache().clear();
+}
+
+std::vector<int> RoundPictureIds() {
+  std::vector<int> ids;
+  for (int id = 1; id <= kCardBackPicture; ++id) ids.push_back(id);
+  for (int id = kFirstSuitIcon; id < kFirstSuitIcon + kSuitCount; ++id) ids.push_back(id);
+  ids.push_back(kTurnMarkerPicture);
+  for (int id = kFirstPortrait; id <= kLastPortrait; ++id) ids.push_back(id);
+  return ids;
+}
+
+void PrerenderRoundPictures(qreal ratio) {
+  ratio = UsableRatio(ratio);
+  TakeRoundPictures(true);
+  auto pending = std::make_shared<RoundPictures>();
+  pending->ratio = ratio;
+  for (const int id : RoundPictureIds()) {
+    if (!Cache().contains(CacheKey(id, ratio))) pending->ids.push_back(id);
+  }
+  if (pending->ids.empty()) return;
+  PendingRoundPictures() = pending;
+  InitResources();
+  // On a thread of Qt's own pool: the painter then draws each picture on that one thread
+  // instead of farming its large fills out to more of them.
+  QThreadPool::globalInstance()->start([pending] {
+    std::vector<RenderedPicture> rendered;
+    for (const int id : pending->ids) {
+      rendered.push_back(Rendered(id, RenderPictureImage(id, pending->ratio)));
+    }
+    std::lock_guard<std::mutex> hold(pending->lock);
+    pending->rendered = std::move(rendered);
+    pending->done = true;
+    pending->finished.notify_all();
+  });
+}
+
+void AdoptRenderedRoundPictures() { TakeRoundPictures(false); }
+
+void FinishRoundPictures() { TakeRoundPictures(true); }
+
+int PicturesRenderedInline() { return InlineRenderings(); }
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (const IconPixels& size : ApplicationIconPixels()) {
+    const QImage pixels(reinterpret_cast<const uchar*>(size.argb), size.side, size.side,
+                        static_cast<qsizetype>(size.side) * 4, QImage::Format_ARGB32);
+    // Kept as straight ARGB: a window hands its icon to X in that form without converting it.
+    icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
+  }
+  return icon;
 }
 
 }  // namespace vistra

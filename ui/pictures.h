@@ -8,12 +8,12 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <vector>
 
 #include "engine/table/picture_ids.h"
 
 class QImage;
 class QPainter;
-class QSvgRenderer;
 
 namespace vistra {
 
@@ -22,8 +22,17 @@ namespace vistra {
 inline constexpr QColor kTableColor{0x1d, 0x4f, 0x4b};
 inline constexpr QColor kPileEdgeColor{0xd9, 0xcf, 0xb6};
 
-// Logical size of a picture; an unknown id has the size of a card, which is what its
-// placeholder takes.
+// How the court cards and the aces are marked in their corners: with the Russian deck's letters
+// (В, Д, К, Т), or with the Latin ones (J, Q, K, A) of the deck the game shows in English. The
+// rest of every picture is the same, and so is a king, whose ka reads as a K.
+enum class CardMarks { kCyrillic, kLatin };
+CardMarks CurrentCardMarks();
+// Changing the marks lets go of every picture kept, so that each is drawn again with them.
+// GUI thread only.
+void SetCardMarks(CardMarks marks);
+
+// Logical size of a picture, the table geometry's (PictureExtent): an unknown id has the size
+// of a card, which is what its placeholder takes.
 QSize PictureSize(int id);
 
 // Draws picture id with its top-left corner at topLeft, in logical coordinates, rendered for
@@ -50,17 +59,29 @@ QImage RenderPictureImage(int id, qreal ratio);
 // ratio, unless one is kept already. GUI thread only.
 void AdoptPictureImage(int id, qreal ratio, QImage image);
 
+// Every picture a round can show: the faces and the back, the suit icons, the marker and the
+// portrait frames.
+std::vector<int> RoundPictureIds();
+// Renders every picture a round can show at that ratio, and not yet kept, on a worker thread;
+// they are kept once the GUI thread takes them (AdoptRenderedRoundPictures, or the first time
+// one of them is drawn, which waits for the worker rather than rendering the picture again).
+// GUI thread only.
+void PrerenderRoundPictures(qreal ratio);
+// Keeps what the worker has rendered, if it has finished; nothing otherwise.
+void AdoptRenderedRoundPictures();
+// Waits for the worker, if one is rendering, and keeps what it rendered.
+void FinishRoundPictures();
+// How many pictures the GUI thread has rendered itself, when drawing one not kept yet.
+int PicturesRenderedInline();
+
 // Whether the picture's source exists and renders (false draws the placeholder).
 bool PictureLoads(int id);
 
 // Drops every rendered picture, e.g. after the screen's pixel ratio changed for good.
 void ClearPictureCache();
 
-// The window icon, rendered from its vector source at the usual icon sizes.
+// The window icon at the sizes a desktop asks a window for (16 to 64 pixels), from pixels
+// rendered when the game was built; the desktop files have the larger sizes.
 QIcon ApplicationIcon();
-
-// A square icon of side pixels from a vector source, on a transparent ground: one rendering for
-// the window's icon and the desktop's PNG icons.
-QImage RenderIconImage(QSvgRenderer& renderer, int side);
 
 }  // namespace vistra

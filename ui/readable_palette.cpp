@@ -30,8 +30,7 @@ QColor MovedUntilReadable(const QColor& colour, const QColor& fixed, const QColo
 
 double RelativeLuminance(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-         0.0722 * Linear(rgb.blueF());
+  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -52,7 +51,8 @@ QPalette ReadablePalette(QPalette palette) {
       const QColor textEnd = lightGround ? QColor(Qt::black) : QColor(Qt::white);
       text = MovedUntilReadable(text, ground, textEnd);
       if (ContrastRatio(text, ground) < kLeastTextContrast) {
-        ground = MovedUntilReadable(ground, text, lightGround ? QColor(Qt::white) : QColor(Qt::black));
+        ground =
+            MovedUntilReadable(ground, text, lightGround ? QColor(Qt::white) : QColor(Qt::black));
       }
       palette.setColor(group, pair.text, text);
       palette.setColor(group, pair.ground, ground);

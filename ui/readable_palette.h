@@ -21,11 +21,16 @@ struct TextRolePair {
   QPalette::ColorRole ground;
 };
 inline constexpr TextRolePair kTextRolePairs[] = {
-    {QPalette::WindowText, QPalette::Window},     {QPalette::Text, QPalette::Base},
-    {QPalette::Text, QPalette::AlternateBase},    {QPalette::ButtonText, QPalette::Button},
-    {QPalette::HighlightedText, QPalette::Highlight}, {QPalette::ToolTipText, QPalette::ToolTipBase},
-    {QPalette::Link, QPalette::Window},           {QPalette::Link, QPalette::Base},
-    {QPalette::LinkVisited, QPalette::Base},      {QPalette::PlaceholderText, QPalette::Base},
+    {QPalette::WindowText, QPalette::Window},
+    {QPalette::Text, QPalette::Base},
+    {QPalette::Text, QPalette::AlternateBase},
+    {QPalette::ButtonText, QPalette::Button},
+    {QPalette::HighlightedText, QPalette::Highlight},
+    {QPalette::ToolTipText, QPalette::ToolTipBase},
+    {QPalette::Link, QPalette::Window},
+    {QPalette::Link, QPalette::Base},
+    {QPalette::LinkVisited, QPalette::Base},
+    {QPalette::PlaceholderText, QPalette::Base},
 };
 
 // The palette with every text role of its active and inactive groups moved towards black or

@@ -49,6 +49,8 @@ GameResultPanels::GameResultPanels(QWidget* client) : QObject(client) {
   winner_ = MakeTurnPanel(client);
   winner_->setObjectName("GameWinner");
   winner_->setWordWrap(false);
+  // It is no turn caption: what it says is set with the result (SetTexts).
+  winner_->setAccessibleDescription(QString());
   totals_ = new QLabel(client);
   totals_->setObjectName("GameTotals");
   // The lines begin with players' names, shown as they are.

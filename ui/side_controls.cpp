@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -96,11 +94,16 @@ TurnPanel::TurnPanel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Plain
 int TurnPanel::TextRoom() const { return width() - 6; }
 
 void TurnPanel::SetCaption(const QString& caption) {
-  // Inside the two bevels on either side, with a pixel to spare.
-  const QFont type =
-      FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize);
-  if (type != font()) setFont(type);
-  setText(caption);
+  // The same few captions come back every turn: each is fitted once.
+  auto fitted = fitted_.constFind(caption);
+  if (fitted == fitted_.constEnd()) {
+    if (fitted_.size() >= kFittedCaptionsKept) fitted_.clear();
+    // Inside the two bevels on either side, with a pixel to spare.
+    fitted = fitted_.insert(
+        caption, FittingFont(font(), caption, TextRoom(), kLargestPixelSize, kSmallestPixelSize));
+  }
+  if (*fitted != font()) setFont(*fitted);
+  if (caption != text()) setText(caption);
 }
 
 void TurnPanel::paintEvent(QPaintEvent* event) {
@@ -261,17 +264,14 @@ MoveLog* MakeMoveLog(QWidget* parent) {
   log->setObjectName("Info");
   log->setAccessibleName(SideControlWords::MoveLog());
   log->setGeometry(ToQRect(kMoveLogRect));
-  log->setReadOnly(true);
   log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log->setPalette(PaperPalette(log->palette()));
   // Its text and scroll bar cover it whole: when they repaint (a line added, a change of
   // focus), the table beneath need not.
   log->setAutoFillBackground(true);
   log->setFrameShape(QFrame::NoFrame);
-  // Four whole lines of the log in its 57 pixels.
-  log->document()->setDocumentMargin(2);
+  // Four whole lines of the log in its 57 pixels, inside its two-pixel blank.
   QFont font = log->font();
   font.setPixelSize(11);
   log->setFont(font);

@@ -2,6 +2,8 @@
 // StringGrid1, the turn caption StringTurn and the move log Info (move_log.h).
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QString>
@@ -41,6 +43,11 @@ class TurnPanel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kFittedCaptionsKept = 64;
+  // The type each caption was fitted in.
+  QHash<QString, QFont> fitted_;
 };
 
 // The score sheet as a grid of text cells 50 x 20 pixels with one-pixel lines between them,

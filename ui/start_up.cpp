@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "players/table_file_words.h"
 #include "ui/language.h"
 #include "ui/readable_palette.h"
 
@@ -26,14 +27,14 @@ class ErrorWords {
 }  // namespace
 
 TableNotice TableOpenNotice(const TableOpenResult& result) {
-  const TableOpenMessage message = TableOpenText(result);
+  const TableOpenMessage message = TableOpenMessageOf(result);
   TableNotice notice;
   switch (message.kind) {
     case TableOpenMessage::Kind::None: return notice;
     case TableOpenMessage::Kind::Information: notice.kind = TableNotice::Kind::Information; break;
     case TableOpenMessage::Kind::Fatal: notice.kind = TableNotice::Kind::Fatal; break;
   }
-  notice.text = QString::fromStdString(message.text);
+  notice.text = TableFileWords::OpenText(result);
   notice.exitStatus = message.exitStatus;
   return notice;
 }
@@ -45,7 +46,7 @@ QString ErrorText(std::exception_ptr error) {
     return ErrorWords::OutOfMemory();
   } catch (const std::system_error& e) {
     // The library's words for it are English; the error number is worded like the table's.
-    return ErrorWords::System(QString::fromStdString(SystemErrorText(e.code().value())));
+    return ErrorWords::System(TableFileWords::SystemError(e.code().value()));
   } catch (const std::exception&) {
     // Its text is the library's English and means nothing to a player.
     return ErrorWords::Internal();

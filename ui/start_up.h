@@ -25,7 +25,7 @@ struct TableNotice {
 
 // Nothing for a sound or new table; an information naming the kept copy of a rebuilt one; a
 // fatal notice, with the reason, when the table is held elsewhere, a link or unusable (the
-// wording is TableOpenText's).
+// wording is TableFileWords::OpenText's).
 TableNotice TableOpenNotice(const TableOpenResult& result);
 
 // The text of the error box for an exception that reached the event loop or start-up.

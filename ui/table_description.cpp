@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/move_words.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -22,8 +23,6 @@ namespace {
 
 // Counts read from the record are kept within what the arrays hold, as the layout keeps them.
 int Clamped(int value, int low, int high) { return std::clamp(value, low, high); }
-
-QString Spoken(const std::string& words) { return QString::fromStdString(words); }
 
 // The words of the description, under the table's name in the catalogs.
 class TableViewWords {
@@ -68,7 +67,8 @@ QAccessibleInterface* TableAccessibleFactory(const QString& /*className*/, QObje
 }  // namespace
 
 QString TableDescription(const GameState& g, const ScoreSheet& sheet, bool manualPacing) {
-  const QString felt = Spoken(FeltSentence(TableSituation{g, sheet.Visible, manualPacing}));
+  const QString felt =
+      TableWords::Felt(FeltActionNow(TableSituation{g, sheet.Visible, manualPacing}));
   if (!sheet.Visible) return felt.isEmpty() ? felt : felt + QLatin1Char('.');
   QStringList parts;
   const int seat = CurrentSeat(g.TurnMarker);
@@ -112,7 +112,10 @@ TableDescriber::TableDescriber(TableView& view) : QObject(&view), view_(view) {
 
 QString TableDescriber::Description() const {
   const GameTable& game = view_.Game();
-  return TableDescription(game.state, game.sheet, SituationOf(game).manualPacing);
+  QString description = TableDescription(game.state, game.sheet, SituationOf(game).manualPacing);
+  const QString note = view_.IdleNote();
+  if (note.isEmpty()) return description;
+  return description.isEmpty() ? note : description + QLatin1Char(' ') + note;
 }
 
 void TableDescriber::Refresh() {

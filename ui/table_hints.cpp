@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 
@@ -22,8 +23,6 @@ QRegion Ring(const QRect& r) {
   const int w = std::min({kHintWidth, r.width() / 2, r.height() / 2});
   return QRegion(r).subtracted(QRegion(r.adjusted(w, w, -w, -w)));
 }
-
-QString Said(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -81,7 +80,20 @@ void TableHints::SetOn(bool on) {
 }
 
 void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
-  if (on_) PaintHintOutlines(painter, HintOutlines(Situation()), dirty);
+  if (!on_) return;
+  std::vector<HintOutline> outlines = HintOutlines(Situation());
+  // While the table moves, an outline waits for its picture: it shows once the picture stands
+  // at its end place in the frame.
+  if (const LaidOutTable* frame = table_.Moving()) {
+    const LaidOutTable end = TableLayout(game_.state, game_.sheet.Visible);
+    std::erase_if(outlines, [&](const HintOutline& o) {
+      const PlacedPicture* there = FindPicture(end, o.place);
+      return there == nullptr ||
+             std::none_of(frame->pictures.begin(), frame->pictures.end(),
+                          [&](const PlacedPicture& p) { return p.place == o.place && p.at == there->at; });
+    });
+  }
+  PaintHintOutlines(painter, outlines, dirty);
 }
 
 void TableHints::MouseAt(QPoint at) {
@@ -108,7 +120,7 @@ void TableHints::FollowMouse() {
   if (table_.cursor().shape() != shape) table_.setCursor(shape);
   // A tooltip on show is kept to what the table says at the mouse now.
   if (!QToolTip::isVisible()) return;
-  const QString text = Said(TableTooltipAt(s, on_, mouse_->x(), mouse_->y()));
+  const QString text = TooltipAt(*mouse_);
   if (text == QToolTip::text()) return;
   if (text.isEmpty()) {
     QToolTip::hideText();
@@ -117,8 +129,30 @@ void TableHints::FollowMouse() {
   }
 }
 
+QString TableHints::TooltipAt(QPoint at) const {
+  const int seat = topLaidBy_;
+  const QString by = seat >= 1 && seat <= game_.sheet.Columns()
+                         ? QString::fromStdString(game_.sheet.SeatName(seat))
+                         : QString();
+  QString text = TableWords::Tooltip(TableTipAt(Situation(), on_, at.x(), at.y()), by);
+  if (text.isEmpty() || table_.IdleNote().isEmpty()) return text;
+  return text + QLatin1Char(' ') + table_.IdleNote();
+}
+
+void TableHints::Follow(const InputRecord& record) {
+  for (const TableEvent& event : record.events) {
+    if (std::holds_alternative<RoundDealt>(event)) topLaidBy_ = 0;
+    if (const auto* moved = std::get_if<CardMoved>(&event)) {
+      // A card laid from a hand: an ordered suit is always the queen's on top.
+      if (moved->to.pile == Pile::Discard && moved->from.pile == Pile::Hand) {
+        topLaidBy_ = moved->from.seat;
+      }
+    }
+  }
+}
+
 void TableHints::ShowTooltip(const QHelpEvent& event) {
-  const QString text = Said(TableTooltipAt(Situation(), on_, event.pos().x(), event.pos().y()));
+  const QString text = TooltipAt(event.pos());
   if (text.isEmpty()) {
     QToolTip::hideText();
   } else {
@@ -136,7 +170,10 @@ void AttachHints(TForm1& window) {
   QAction* item = window.AddOption("Hints");
   item->setCheckable(true);
   QObject::connect(item, &QAction::toggled, hints, [hints](bool on) { hints->SetOn(on); });
-  window.Changes().Attach([hints](const InputRecord& /*record*/) { hints->Refresh(); });
+  window.Changes().Attach([hints](const InputRecord& record) {
+    hints->Follow(record);
+    hints->Refresh();
+  });
 }
 
 }  // namespace vistra

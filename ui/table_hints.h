@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/input_record.h"
 #include "engine/table/table_help.h"
 
 class QHelpEvent;
@@ -58,6 +59,10 @@ class TableHints : public QObject {
   void Refresh();
   // A tooltip event: shows what the table says there, or hides the tooltip.
   void ShowTooltip(const QHelpEvent& event);
+  // An input's record: who laid the pile's top card, whose queen an ordered suit is.
+  void Follow(const InputRecord& record);
+  // What the table's tooltip says at a client pixel now, the idle table's note included.
+  QString TooltipAt(QPoint at) const;
 
   // The outlines painted now (empty while hints are off).
   const std::vector<HintOutline>& Shown() const { return shown_; }
@@ -75,6 +80,7 @@ class TableHints : public QObject {
   bool on_ = false;
   std::vector<HintOutline> shown_;
   std::optional<QPoint> mouse_;
+  int topLaidBy_ = 0;  // the seat whose card lies on top of the pile, 0 when none is known
 };
 
 // Gives the window's table its help, with "Option" > "Hints" (off at every start) for the

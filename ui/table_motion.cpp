@@ -92,7 +92,7 @@ void TableMotion::ShowAt(int t) {
 void TableMotion::Repaint(const std::vector<Rect>& areas) {
   QRegion region;
   for (const Rect& r : areas) region += ToQRect(r);
-  if (!region.isEmpty()) view_.update(region);
+  view_.Invalidate(region);
 }
 
 bool TableMotion::eventFilter(QObject* watched, QEvent* event) {

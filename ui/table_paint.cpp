@@ -23,7 +23,7 @@ void PaintLaidOutTable(QPainter& painter, const LaidOutTable& table, const QRegi
     fillStripsUpTo(i);
     const PlacedPicture& p = table.pictures[i];
     const QPoint at = ToQPoint(p.at);
-    if (dirty.intersects(QRect(at, PictureSize(p.id)))) DrawPicture(painter, p.id, at);
+    if (dirty.intersects(ToQRect(PictureRect(p.id, p.at)))) DrawPicture(painter, p.id, at);
   }
   fillStripsUpTo(table.pictures.size());
 }
@@ -56,7 +56,7 @@ void LayersOf(const LaidOutTable& table, const Rect& area, qreal ratio, TableLay
   auto strip = table.strips.begin();
   auto addStripsUpTo = [&](std::size_t painted) {
     for (; strip != table.strips.end() && strip->picturesBefore <= painted; ++strip) {
-      if (IsEmpty(Intersection(strip->rect, area))) continue;
+      if (Intersection(strip->rect, area).Empty()) continue;
       out.layers.push_back({strip->rect, {wholePixels ? strip->rect : none, none}});
       out.picture.push_back(-1);
     }
@@ -64,8 +64,8 @@ void LayersOf(const LaidOutTable& table, const Rect& area, qreal ratio, TableLay
   for (std::size_t i = 0; i < table.pictures.size(); ++i) {
     addStripsUpTo(i);
     const PlacedPicture& p = table.pictures[i];
-    const Rect bounds = FromQRect(QRect(ToQPoint(p.at), PictureSize(p.id)));
-    if (IsEmpty(Intersection(bounds, area))) continue;
+    const Rect bounds = PictureRect(p.id, p.at);
+    if (Intersection(bounds, area).Empty()) continue;
     const std::array<QRect, 2> opaque = PictureOpaqueParts(p.id, ratio);
     out.layers.push_back({bounds, {Offset(opaque[0], p.at), Offset(opaque[1], p.at)}});
     out.picture.push_back(static_cast<int>(i));

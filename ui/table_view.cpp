@@ -62,7 +62,19 @@ void TableView::focusInEvent(QFocusEvent* /*event*/) {}
 
 void TableView::focusOutEvent(QFocusEvent* /*event*/) {}
 
+void TableView::Invalidate(const QRegion& region) {
+  if (region.isEmpty()) return;
+  pending_ += region;
+  update(region);
+}
+
+void TableView::PaintPending() {
+  if (pending_.isEmpty() || !isVisible()) return;
+  repaint(pending_);
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
   QPainter painter(this);
   if (moving_ != nullptr) {
     PaintTableOnFeltByRects(painter, *moving_, event->region());

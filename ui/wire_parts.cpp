@@ -3,14 +3,16 @@
 #include <QAction>
 #include <QMetaObject>
 
+#include <utility>
+
 #include "history/history_messages.h"
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
 #include "ui/result_panel.h"
+#include "ui/statistics_window.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
 #include "ui/table_motion.h"
-#include "ui/statistics_window.h"
 
 namespace vistra {
 
@@ -26,6 +28,9 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachHints(window);
   AttachKeyboard(window);
   AttachMotion(window);
+  // The table's pixels go out as soon as the motion has set up its first frame, before the
+  // views that follow paint anything.
+  window.Changes().Attach([&window](const InputRecord& /*record*/) { window.ShowTableFirst(); });
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);
@@ -59,22 +64,40 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
 
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
   const KeptValues& start = kept.AtStart();
-  auto* hints = window.findChild<QAction*>("Hints");
-  auto* keyboard = window.findChild<QAction*>("Keyboard");
-  auto* animation = window.findChild<QAction*>("Animation");
-  hints->setChecked(start.hints);
-  window.findChild<KeyboardPlay*>()->SetOn(start.keyboard);
-  animation->setChecked(start.animation);
+  // The switches of the views attached, each as kept; triggered comes from the player only,
+  // toggled from the program too.
+  const struct {
+    const char* item;
+    bool on;
+    void (KeptSettings::*keep)(bool);
+  } switches[] = {{"Hints", start.hints, &KeptSettings::SetHints},
+                  {"Keyboard", start.keyboard, &KeptSettings::SetKeyboard},
+                  {"Animation", start.animation, &KeptSettings::SetAnimation}};
+  for (const auto& s : switches) {
+    auto* item = window.findChild<QAction*>(s.item);
+    if (item == nullptr) continue;
+    item->setChecked(s.on);
+    QObject::connect(item, &QAction::triggered, &window,
+                     [&kept, keep = s.keep](bool on) { (kept.*keep)(on); });
+  }
   config.SetPacing(start.pacing);
-  // triggered comes from the player only, toggled from the program too.
-  QObject::connect(hints, &QAction::triggered, &window, [&kept](bool on) { kept.SetHints(on); });
-  QObject::connect(keyboard, &QAction::triggered, &window,
-                   [&kept](bool on) { kept.SetKeyboard(on); });
-  QObject::connect(animation, &QAction::triggered, &window,
-                   [&kept](bool on) { kept.SetAnimation(on); });
   QObject::connect(&config, &TConfigGame::PacingEdited, &window,
                    [&kept, &config] { kept.SetPacing(config.Pacing()); });
+  // The language is put in place before the windows are built (see main.cpp): here it is kept.
+  for (const Language language : Languages()) {
+    QObject::connect(window.findChild<QAction*>(LanguageItemName(language)), &QAction::triggered,
+                     &window, [&kept, language] { kept.SetLanguage(language); });
+  }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
+}
+
+void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept) {
+  window.mayStartNewGame = [&keeper] { return keeper.MayStartNewGame(); };
+  window.onContinue = [&keeper] { keeper.Continue(); };
+  window.afterInput = [&keeper](const InputRecord& record) { keeper.AfterInput(record); };
+  if (kept != nullptr) {
+    keeper.onPacingRestored = [kept](const PacingSettings& pacing) { kept->SetPacing(pacing); };
+  }
 }
 
 }  // namespace vistra

@@ -1,7 +1,7 @@
-// What the human may do in its own turn, written once for the table clicks, the self-play bot
-// and, later, keyboard play and hints. Each rule reads the turn flags of seat 1 as they stand
-// and the top rank it is given: a click decodes the top card once, at its start, and all four of
-// its tests use that one value even after an earlier test has changed the pile.
+// Which moves the rules allow now: what the human may do in its own turn, and what a click on the
+// felt does at any other time. Written once for the click's hit test, the keys, the hints, the
+// tooltips, the self-play bot and OnInput's check of a move named directly. Each rule of the
+// turn reads the turn flags of seat 1 as they stand and the top rank it is given, decoded once.
 #pragma once
 
 #include <optional>

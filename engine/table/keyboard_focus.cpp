@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/rules/game_state.h"
-#include "engine/rules/move_text.h"
 #include "engine/rules/table_area.h"
 #include "engine/table/table_layout.h"
 
@@ -150,8 +149,7 @@ KeyOutcome OnTableKey(const TableSituation& s, const std::optional<TableFocus>& 
       const int j = key.kind == TableKey::Kind::Home ? reach.front() : reach.back();
       return KeyOutcome{TableFocus::Fan(g, j), std::nullopt};
     }
-    case TableKey::Kind::Up:
-      return KeyOutcome{Up(FocusOrder(g, s.sheetVisible), *f), std::nullopt};
+    case TableKey::Kind::Up: return KeyOutcome{Up(FocusOrder(g, s.sheetVisible), *f), std::nullopt};
     case TableKey::Kind::Down: return KeyOutcome{Down(g, reach, *f), std::nullopt};
     case TableKey::Kind::Activate: return KeyOutcome{f, MoveAtFocus(s, f)};
     case TableKey::Kind::CardNumber: {
@@ -184,12 +182,10 @@ std::optional<TableFocus> FocusAtPoint(const GameState& g, bool sheetVisible, in
 Rect FocusRect(const GameState& g, const TableFocus& focus) {
   switch (focus.spot) {
     case FocusSpot::FanCard: {
-      if (focus.card < 1 || focus.card > HumanCards(g)) return Rect{};
-      const Point at = FanCardOrigin(g, 1, focus.card);
-      // A covered card shows its strip up to where the next one begins.
-      const int right = focus.card < HumanCards(g) ? FanCardOrigin(g, 1, focus.card + 1).x
-                                                   : at.x + kCardWidth;
-      return Rect{std::max(at.x, 0), at.y, std::min(right, kClientWidth), at.y + kCardHeight};
+      // The part of the card that shows.
+      const LaidOutTable table = TableLayout(g, true);
+      const PlacedPicture* card = FindPicture(table, {TableThing::kFanCard, 1, focus.card});
+      return card != nullptr ? card->shows : Rect{};
     }
     case FocusSpot::Marker: return TurnMarkerSpot(1);
     case FocusSpot::Stock: return kStockCardRect;
@@ -198,17 +194,9 @@ Rect FocusRect(const GameState& g, const TableFocus& focus) {
   return Rect{};
 }
 
-std::string FocusPlaceName(const TableSituation& s, const TableFocus& focus) {
-  std::string name;
-  switch (focus.spot) {
-    case FocusSpot::FanCard: name = CardName(focus.code); break;
-    case FocusSpot::Marker: name = "ваша метка"; break;
-    case FocusSpot::Stock: name = "колода"; break;
-    case FocusSpot::SuitIcon: name = "масть: " + SuitPlural(s.state.OrderedSuit); break;
-  }
+bool FocusActs(const TableSituation& s, const TableFocus& focus) {
   const std::optional<Move> move = MoveAtFocus(s, focus);
-  const bool acts = move && move->kind == OwnKind(focus.spot);
-  return name + (acts ? ", доступно" : ", недоступно");
+  return move && move->kind == OwnKind(focus.spot);
 }
 
 }  // namespace vistra

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/rules/cards.h"
-#include "engine/table/human_move_at.h"
 #include "engine/rules/move.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 
 namespace vistra {
@@ -71,12 +70,12 @@ std::optional<Move> MoveAtFocus(const TableSituation& s, const std::optional<Tab
 // The place a left click at (x, y) lands on, or none when it hits none of them.
 std::optional<TableFocus> FocusAtPoint(const GameState& g, bool sheetVisible, int x, int y);
 
-// The place's rectangle on the table (Right and Bottom one past), for the focus mark: a fan
-// card's visible part, within the client area.
+// The place's rectangle on the table, for the focus mark: of a fan card the part that shows
+// (PlacedPicture::shows), within the client area.
 Rect FocusRect(const GameState& g, const TableFocus& focus);
 
-// What assistive technology is told of the focused place: the card's name, "колода", "ваша
-// метка" or "масть" with the ordered suit, and whether a click on it acts now.
-std::string FocusPlaceName(const TableSituation& s, const TableFocus& focus);
+// Whether a click on the focused place acts on the place itself now (what assistive technology
+// is told with the place's name).
+bool FocusActs(const TableSituation& s, const TableFocus& focus);
 
 }  // namespace vistra

@@ -75,6 +75,27 @@ Rect TurnMarkerRect(const GameState& g, bool forPaint) {
 
 }  // namespace
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+               std::min(a.Bottom, b.Bottom)};
+  return r.Empty() ? Rect{} : r;
+}
+
+int PixelCount(const Rect& r) { return r.Empty() ? 0 : (r.Right - r.Left) * (r.Bottom - r.Top); }
+
+Size PictureExtent(int id) {
+  if (SuitOfIcon(id) != 0) return {kSuitIconSize, kSuitIconSize};
+  if (id == kTurnMarkerPicture) return {kMarkerSize, kMarkerSize};
+  if (id >= kFirstPortrait && id <= kLastPortrait) return {kPortraitWidth, kPortraitHeight};
+  if (id == kLogoPicture) return {kLogoWidth, kLogoHeight};
+  return {kCardWidth, kCardHeight};
+}
+
+Rect PictureRect(int id, Point at) {
+  const Size size = PictureExtent(id);
+  return Rect{at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
 Rect TurnMarkerSpot(int seat) {
   // The spots' top-left corners: above the human's fan, right of seat 2's, above seat 3's, left
   // of seat 4's.
@@ -107,6 +128,20 @@ Point FanCardOrigin(const GameState& g, int seat, int j) {
   const int step = std::clamp(j, 1, kCardArrayRoom) - 1;
   if (IsHorizontalSeat(seat)) return Point{r.Left + kFanStepAcross * step, r.Top};
   return Point{r.Left, r.Top + kFanStepDown * step};
+}
+
+Rect FanCardStrip(const GameState& g, int seat, int j) {
+  if (seat < 1 || seat > kMaxSeats || j < 1 || j > ClampCount(g.HandCount[seat])) return Rect{};
+  const Point at = FanCardOrigin(g, seat, j);
+  Rect r{at.x, at.y, at.x + kCardWidth, at.y + kCardHeight};
+  if (j == ClampCount(g.HandCount[seat])) return r;
+  const Point next = FanCardOrigin(g, seat, j + 1);
+  if (IsHorizontalSeat(seat)) {
+    r.Right = next.x;
+  } else {
+    r.Bottom = next.y;
+  }
+  return r;
 }
 
 }  // namespace vistra

@@ -4,17 +4,27 @@
 
 #include "engine/rules/game_state.h"
 #include "engine/rules/table_area.h"
+#include "engine/table/picture_ids.h"
 
 namespace vistra {
 
-// Right and Bottom lie one past the last column and row.
+// Columns Left..Right-1 and rows Top..Bottom-1: Right and Bottom lie one past the last. The one
+// rectangle of the table, for painting and repainting, the hit areas, the outlines, the focus
+// mark and the part of a picture that shows.
 struct Rect {
   int Left = 0;
   int Top = 0;
   int Right = 0;
   int Bottom = 0;
   bool operator==(const Rect&) const = default;
+
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
+  bool Contains(int x, int y) const { return Left <= x && x < Right && Top <= y && y < Bottom; }
 };
+
+// What two rectangles share; an empty rectangle (all zero) when nothing.
+Rect Intersection(const Rect& a, const Rect& b);
+int PixelCount(const Rect& r);
 
 struct Point {
   int x = 0;
@@ -24,6 +34,7 @@ struct Point {
 
 inline constexpr int kClientWidth = 711;
 inline constexpr int kClientHeight = 431;
+inline constexpr Rect kClientRect{0, 0, kClientWidth, kClientHeight};
 
 // Picture sizes: every card face and the back, a suit icon, the turn marker, a portrait frame,
 // the About box's logo.
@@ -35,6 +46,17 @@ inline constexpr int kPortraitWidth = 64;
 inline constexpr int kPortraitHeight = 90;
 inline constexpr int kLogoWidth = 190;
 inline constexpr int kLogoHeight = 160;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+// A picture's size by its id; an id that names no picture has a card's, which its placeholder
+// takes.
+Size PictureExtent(int id);
+// Where the picture of that id lies with its top-left corner at `at`.
+Rect PictureRect(int id, Point at);
 
 // Steps between the cards of a fan: a fifth of a card across, an eighth down.
 inline constexpr int kFanStepAcross = kCardWidth / 5;  // 14
@@ -69,6 +91,10 @@ inline constexpr Rect kMoveLogRect{483, 368, 483 + 225, 368 + 57};
 Rect AreaRect(const GameState& g, int area, bool forPaint);
 // Top-left corner of card j (1-based) of a seat's fan as painted now.
 Point FanCardOrigin(const GameState& g, int seat, int j);
+// What shows of card j of a seat's fan: up to where the next card begins (across the human's and
+// the top fan, down the side ones), the whole card for the last; wherever it lies, on the client
+// area or off it. Empty for a j outside the hand.
+Rect FanCardStrip(const GameState& g, int seat, int j);
 // The turn-marker spot of a seat 1..4.
 Rect TurnMarkerSpot(int seat);
 

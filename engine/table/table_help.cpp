@@ -3,51 +3,12 @@
 #include <algorithm>
 
 #include "engine/rules/human_moves.h"
-#include "engine/rules/move_text.h"
 
 namespace vistra {
 
 namespace {
 
 bool Acts(const std::optional<Move>& m) { return m && m->kind != MoveKind::FanNoPlay; }
-
-Rect Within(Rect r, const Rect& bounds) {
-  r.Left = std::max(r.Left, bounds.Left);
-  r.Top = std::max(r.Top, bounds.Top);
-  r.Right = std::min(r.Right, bounds.Right);
-  r.Bottom = std::min(r.Bottom, bounds.Bottom);
-  return r;
-}
-
-bool IsEmpty(const Rect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-bool Holds(const Rect& r, int x, int y) {
-  return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
-}
-
-constexpr Rect kClientRect{0, 0, kClientWidth, kClientHeight};
-
-// The part of a picture of the table that shows: a fan card of the human's covers all but the
-// next card's strip, every other picture shows whole.
-Rect Footprint(const GameState& g, const PlacedPicture& p) {
-  int width = kCardWidth;
-  int height = kCardHeight;
-  switch (p.place.thing) {
-    case TableThing::kFanCard:
-      if (p.place.seat == 1 && p.place.card < g.HandCount[1]) width = kFanStepAcross;
-      break;
-    case TableThing::kStock:
-    case TableThing::kPileTop: break;
-    case TableThing::kTurnMarker: width = height = kMarkerSize; break;
-    case TableThing::kPortrait:
-    case TableThing::kIdleFrame:
-      width = kPortraitWidth;
-      height = kPortraitHeight;
-      break;
-    case TableThing::kOrderedSuit: width = height = kSuitIconSize; break;
-  }
-  return Within(Rect{p.at.x, p.at.y, p.at.x + width, p.at.y + height}, kClientRect);
-}
 
 // The places of the human's turn that a click may act on.
 bool Outlined(const TablePlace& place) {
@@ -60,34 +21,24 @@ bool Outlined(const TablePlace& place) {
   }
 }
 
-std::string UnmatchedCard(const GameState& g) {
+WhyNotReason UnmatchedCard(const GameState& g) {
   const RequiredCard need = RequiredMatch(TopCard(g), g.OrderedSuit);
-  const std::string suit = SuitGenitive(need.suit);
-  if (need.rank == kRankNone) {
-    return "Карта не подходит: заказаны " + SuitPlural(need.suit) + ", нужна масть " + suit +
-           ", либо дама";
-  }
-  return "Карта не подходит: нужна масть " + suit + " или ранг «" + RankName(need.rank) +
-         "», либо дама";
+  return {need.rank == kRankNone ? WhyNot::UnmatchedOrdered : WhyNot::Unmatched, need};
 }
 
-constexpr const char* kAfterOwnQueen =
-    "Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой";
-
-std::string WhyNotCard(const GameState& g, RankCode top, int j) {
-  if (g.HasPlayed[1] && top == kRankQueen) return kAfterOwnQueen;
+WhyNotReason WhyNotCard(const GameState& g, RankCode top, int j) {
+  if (g.HasPlayed[1] && top == kRankQueen) return {WhyNot::AfterOwnQueen};
   if (IsPlayable(g.Hands[1][j], TopCard(g), g.OrderedSuit)) return {};
   return UnmatchedCard(g);
 }
 
-std::string WhyNotStock(const GameState& g, RankCode top) {
-  if (g.HasPlayed[1] && top == kRankQueen) return kAfterOwnQueen;
-  return "Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой";
+WhyNotReason WhyNotStock(const GameState& g, RankCode top) {
+  if (g.HasPlayed[1] && top == kRankQueen) return {WhyNot::AfterOwnQueen};
+  return {WhyNot::AlreadyDrawn};
 }
 
-std::string WhyNotMarker(RankCode top) {
-  if (top == kRankSix) return "Сначала покройте шестерку: положите карту или возьмите из колоды";
-  return "Передать ход можно только после того, как взята карта из колоды";
+WhyNotReason WhyNotMarker(RankCode top) {
+  return {top == kRankSix ? WhyNot::CoverSixFirst : WhyNot::PassNeedsDraw};
 }
 
 }  // namespace
@@ -96,49 +47,55 @@ TableCursor CursorAt(const TableSituation& s, int x, int y) {
   return Acts(HumanMoveAt(s, x, y)) ? TableCursor::kPointingHand : TableCursor::kArrow;
 }
 
-std::string WhyNotAt(const TableSituation& s, int x, int y) {
+WhyNotReason WhyNotAt(const TableSituation& s, int x, int y) {
   const GameState& g = s.state;
   if (!HumanHoldsTurn(g) || Acts(HumanMoveAt(s, x, y))) return {};
   const RankCode top = TopRank(g);
   if (HandHitArea(g).Contains(x, y)) {
     const int j = FanCardAt(g, x);
-    return j != 0 ? WhyNotCard(g, top, j) : std::string();
+    return j != 0 ? WhyNotCard(g, top, j) : WhyNotReason{};
   }
   if (StockHitArea().Contains(x, y)) return WhyNotStock(g, top);
   if (MarkerHitArea().Contains(x, y)) return WhyNotMarker(top);
   return {};
 }
 
-std::string FeltSentence(const TableSituation& s) {
+FeltAction FeltActionNow(const TableSituation& s) {
   const GameState& g = s.state;
   if (const std::optional<Move> felt = FeltMove(s)) {
     switch (felt->kind) {
-      case MoveKind::Deal: return "Нужна раздача карт, щелчок по столу сдает";
-      case MoveKind::ClearTable: return "Игра окончена, щелчок по столу убирает счет";
-      case MoveKind::ComputerStep: return "Щелчок по столу делает следующий ход компьютера";
-      default: return {};
+      case MoveKind::Deal: return FeltAction::Deal;
+      case MoveKind::ClearTable: return FeltAction::ClearTable;
+      case MoveKind::ComputerStep: return FeltAction::ComputerStep;
+      default: return FeltAction::None;
     }
   }
-  if (!g.RoundActive && !g.GameOver && !s.sheetVisible) {
-    return "Игра не начата; новая игра: меню Menu, пункт Game";
-  }
-  return {};
+  if (!g.RoundActive && !g.GameOver && !s.sheetVisible) return FeltAction::StartGame;
+  return FeltAction::None;
 }
 
 bool OnFelt(const TableSituation& s, int x, int y) {
   const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
   const bool onPicture =
       std::any_of(table.pictures.begin(), table.pictures.end(),
-                  [&](const PlacedPicture& p) { return Holds(Footprint(s.state, p), x, y); });
+                  [&](const PlacedPicture& p) { return p.shows.Contains(x, y); });
   const bool onStrip = std::any_of(table.strips.begin(), table.strips.end(),
-                                   [&](const EdgeStrip& e) { return Holds(e.rect, x, y); });
+                                   [&](const EdgeStrip& e) { return e.rect.Contains(x, y); });
   return !onPicture && !onStrip;
 }
 
-std::string TableTooltipAt(const TableSituation& s, bool hints, int x, int y) {
-  std::string text = hints ? WhyNotAt(s, x, y) : std::string();
-  if (text.empty() && OnFelt(s, x, y)) text = FeltSentence(s);
-  return text.empty() ? text : text + '.';
+TableTip TableTipAt(const TableSituation& s, bool hints, int x, int y) {
+  TableTip tip;
+  if (hints) tip.whyNot = WhyNotAt(s, x, y);
+  if (tip.whyNot.why != WhyNot::None) return tip;
+  const LaidOutTable table = TableLayout(s.state, s.sheetVisible);
+  const PlacedPicture* icon = FindPicture(table, {TableThing::kOrderedSuit});
+  if (icon != nullptr && icon->shows.Contains(x, y)) {
+    tip.orderedSuit = s.state.OrderedSuit;
+  } else if (OnFelt(s, x, y)) {
+    tip.felt = FeltActionNow(s);
+  }
+  return tip;
 }
 
 std::vector<HintOutline> HintOutlines(const TableSituation& s) {
@@ -147,8 +104,8 @@ std::vector<HintOutline> HintOutlines(const TableSituation& s) {
   if (!HumanHoldsTurn(g)) return outlines;
   for (const PlacedPicture& p : TableLayout(g, s.sheetVisible).pictures) {
     if (!Outlined(p.place)) continue;
-    const Rect shown = Footprint(g, p);
-    if (IsEmpty(shown)) continue;
+    const Rect& shown = p.shows;
+    if (shown.Empty()) continue;
     // Asked in the middle of what shows, which lies inside the place's hit area.
     const std::optional<Move> m =
         HumanMoveAt(s, (shown.Left + shown.Right) / 2, (shown.Top + shown.Bottom) / 2);

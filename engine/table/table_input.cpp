@@ -7,7 +7,8 @@
 #include "engine/rules/apply_move.h"
 #include "engine/rules/computer.h"
 #include "engine/rules/endless_watch.h"
-#include "engine/table/human_move_at.h"
+#include "engine/rules/saved_game_restore.h"
+#include "engine/table/hit_areas.h"
 
 namespace vistra {
 
@@ -54,6 +55,9 @@ InputRecord OnInput(GameTable& t, const TableInput& input) {
     case TableInput::Kind::PacingChanged: OnPacingChanged(t); break;
     case TableInput::Kind::Move:
       if (MoveAllowed(SituationOf(t), input.move)) computerStepped = ApplyMove(t, input.move);
+      break;
+    case TableInput::Kind::Continue:
+      if (input.saved != nullptr) RestoreSavedGame(t, *input.saved);
       break;
   }
   WatchComputerRun(t, computerStepped);

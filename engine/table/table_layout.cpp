@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/table/picture_ids.h"
 #include "engine/rules/table_area.h"
+#include "engine/table/picture_ids.h"
 
 namespace vistra {
 
@@ -23,7 +23,11 @@ int SeatPlayer(const GameState& g, int seat) {
 
 class Layout {
  public:
-  void Picture(int id, Point at, TablePlace place) { table_.pictures.push_back({id, at, place}); }
+  // A picture of which `whole` would show were it all on the client area.
+  void Picture(int id, Point at, TablePlace place, const Rect& whole) {
+    table_.pictures.push_back({id, at, place, Intersection(whole, kClientRect)});
+  }
+  void Picture(int id, Point at, TablePlace place) { Picture(id, at, place, PictureRect(id, at)); }
   // A pile's strip lies left of its card: from Left to the card, which AreaRect gives as Right.
   void Strip(const Rect& r, int pile) {
     if (r.Right > r.Left) table_.strips.push_back({r, pile, table_.pictures.size()});
@@ -43,7 +47,7 @@ void LayFans(Layout& layout, const GameState& g) {
     const int n = Clamped(g.HandCount[seat], 0, kCardArrayRoom);
     for (int j = 1; j <= n; ++j) {
       layout.Picture(faces ? g.Hands[seat][j] : kCardBackPicture, FanCardOrigin(g, seat, j),
-                     {TableThing::kFanCard, seat, j});
+                     {TableThing::kFanCard, seat, j}, FanCardStrip(g, seat, j));
     }
   }
 }
@@ -70,11 +74,11 @@ PlacedPicture PortraitPicture(const GameState& g) {
   if (g.RoundActive) {
     const int seat = CurrentSeat(g.TurnMarker);
     if (seat == 0 || seat > seats) return {};
-    return {TurnFramePicture(SeatPlayer(g, seat)), at, {TableThing::kPortrait, seat}};
+    return {TurnFramePicture(SeatPlayer(g, seat)), at, {TableThing::kPortrait, seat}, {}};
   }
   for (int seat = seats; seat >= 1; --seat) {
     if (g.HandCount[seat] == 0) {
-      return {OutFramePicture(SeatPlayer(g, seat)), at, {TableThing::kPortrait, seat}};
+      return {OutFramePicture(SeatPlayer(g, seat)), at, {TableThing::kPortrait, seat}, {}};
     }
   }
   return {};

@@ -32,6 +32,10 @@ struct PlacedPicture {
   int id = 0;  // a picture id, as drawn: a damaged hand's code is passed on as it is
   Point at;    // top-left corner in client pixels
   TablePlace place;
+  // The part of it that shows, within the client area: a fan card the next card of its fan
+  // covers up to where that card begins (FanCardStrip), any other picture whole. The hints'
+  // outlines, the keyboard's focus mark and the felt's footprint are this.
+  Rect shows;
   bool operator==(const PlacedPicture&) const = default;
 };
 

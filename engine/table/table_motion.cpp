@@ -16,19 +16,6 @@ using Indices = std::vector<int>;
 // The gap between two dealt cards is the longest that still lets the deal end in time.
 constexpr int kLongestDealGapMs = 50;
 
-struct Extent {
-  int w = 0;
-  int h = 0;
-};
-
-// Every picture's size, as the pictures themselves have it: cards and the back, then the rest.
-Extent PictureExtent(int id) {
-  if (SuitOfIcon(id) != 0) return {kSuitIconSize, kSuitIconSize};
-  if (id == kTurnMarkerPicture) return {kMarkerSize, kMarkerSize};
-  if (id >= kFirstPortrait && id <= kLastPortrait) return {kPortraitWidth, kPortraitHeight};
-  return {kCardWidth, kCardHeight};
-}
-
 int IndexOf(const LaidOutTable& table, TableThing thing) {
   for (std::size_t i = 0; i < table.pictures.size(); ++i) {
     if (table.pictures[i].place.thing == thing) return static_cast<int>(i);
@@ -139,6 +126,42 @@ void TakenBack(Plan& plan, const CardMoved& m, const LaidOutTable& before,
   CloseUp(plan, before, Fan(before, m.to.seat), is, 0);
 }
 
+// The cards drawn come from the stock one after another, and where the stock ran out the pile's
+// lower cards go back to it as one pile, after which the draws come from the new stock.
+void DrawsFromTheStock(Plan& plan, const InputRecord& record, const LaidOutTable& after,
+                       bool draws, int at) {
+  for (const TableEvent& e : record.events) {
+    if (const auto* restock = std::get_if<Restocked>(&e)) {
+      if (restock->stock.empty() || !draws) continue;
+      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
+                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
+                    MotionLayer::kUnderPileTop});
+      at += kCardFlightMs;
+      continue;
+    }
+    const auto* m = std::get_if<CardMoved>(&e);
+    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
+    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
+    if (target < 0) continue;
+    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
+    at += kDrawGapMs;
+  }
+}
+
+// The marker moves on once every card has arrived.
+void MarkerOnceLanded(Plan& plan, const InputRecord& record, const LaidOutTable& before,
+                      const LaidOutTable& after) {
+  const bool turned = !record.All<MarkerMoved>().empty();
+  const int marker = IndexOf(after, TableThing::kTurnMarker);
+  const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
+  if (turned && marker >= 0 && oldMarker >= 0) {
+    const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
+    if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
+      plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
+    }
+  }
+}
+
 std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTable& before,
                                     const LaidOutTable& after) {
   // What went between a fan and the pile (one card in an input), and which fans grew.
@@ -170,37 +193,9 @@ std::vector<Movement> PlayMovements(const InputRecord& record, const LaidOutTabl
     }
   }
 
-  // The cards drawn come from the stock one after another, and where the stock ran out the pile's
-  // lower cards go back to it as one pile, after which the draws come from the new stock.
   const bool draws = std::find(grew.begin(), grew.end(), true) != grew.end();
-  int at = drawsFromMs;
-  for (const TableEvent& e : record.events) {
-    if (const auto* restock = std::get_if<Restocked>(&e)) {
-      if (restock->stock.empty() || !draws) continue;
-      plan.Passing({kCardBackPicture, kDiscardCardOrigin, kStockCardOrigin, at, kCardFlightMs, -1,
-                    TablePlace{TableThing::kStock}, true, static_cast<int>(restock->stock.size()),
-                    MotionLayer::kUnderPileTop});
-      at += kCardFlightMs;
-      continue;
-    }
-    const auto* m = std::get_if<CardMoved>(&e);
-    if (m == nullptr || !IsDraw(*m) || m->to.seat < 1 || m->to.seat > kMaxSeats) continue;
-    const int target = FanAt(Fan(after, m->to.seat), m->to.position);
-    if (target < 0) continue;
-    plan.To(target, kStockCardOrigin, at, kCardFlightMs, MotionLayer::kOnTop, false);
-    at += kDrawGapMs;
-  }
-
-  // The marker moves on once every card has arrived.
-  const bool turned = !record.All<MarkerMoved>().empty();
-  const int marker = IndexOf(after, TableThing::kTurnMarker);
-  const int oldMarker = IndexOf(before, TableThing::kTurnMarker);
-  if (turned && marker >= 0 && oldMarker >= 0) {
-    const Point from = before.pictures[static_cast<std::size_t>(oldMarker)].at;
-    if (from != after.pictures[static_cast<std::size_t>(marker)].at) {
-      plan.To(marker, from, plan.EndMs(), kMarkerMoveMs, MotionLayer::kOnTop, true);
-    }
-  }
+  DrawsFromTheStock(plan, record, after, draws, drawsFromMs);
+  MarkerOnceLanded(plan, record, before, after);
   return plan.Take();
 }
 
@@ -357,8 +352,9 @@ std::vector<Movement> DealMovements(const InputRecord& record, const LaidOutTabl
 }
 
 Rect AreaOf(const Movement& m, Point at) {
-  const Extent e = PictureExtent(m.id);
-  return Rect{at.x - m.stripWidth, at.y, at.x + e.w, at.y + e.h};
+  Rect r = PictureRect(m.id, at);
+  r.Left -= m.stripWidth;
+  return r;
 }
 
 Rect Bounding(const Rect& a, const Rect& b) {
@@ -366,13 +362,40 @@ Rect Bounding(const Rect& a, const Rect& b) {
               std::max(a.Bottom, b.Bottom)};
 }
 
+// The suit a queen orders shows once the queen has landed on the pile, the icon of the suit
+// ordered before it (if one was) staying until then.
+void SuitOnceTheQueenLands(std::vector<Movement>& movements, const LaidOutTable& before,
+                           const LaidOutTable& after) {
+  const int icon = IndexOf(after, TableThing::kOrderedSuit);
+  const int top = IndexOf(after, TableThing::kPileTop);
+  if (icon < 0 || top < 0) return;
+  const auto landing = std::find_if(movements.begin(), movements.end(),
+                                    [top](const Movement& m) { return m.target == top; });
+  if (landing == movements.end()) return;
+  const int landed = landing->startMs + landing->durationMs;
+  if (const int old = IndexOf(before, TableThing::kOrderedSuit); old >= 0) {
+    const PlacedPicture& was = before.pictures[static_cast<std::size_t>(old)];
+    movements.push_back({was.id, was.at, was.at, 0, landed, -1, was.place, true, 0,
+                         MotionLayer::kUnderPileTop});
+  }
+  const PlacedPicture& is = after.pictures[static_cast<std::size_t>(icon)];
+  movements.push_back(
+      {is.id, is.at, is.at, landed, 0, icon, is.place, false, 0, MotionLayer::kInPlace});
+}
+
 }  // namespace
 
 std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
                                      const LaidOutTable& after) {
   if (!IsRound(after)) return {};
-  if (!record.All<RoundDealt>().empty()) return DealMovements(record, after);
-  return IsRound(before) ? PlayMovements(record, before, after) : std::vector<Movement>{};
+  std::vector<Movement> movements;
+  if (!record.All<RoundDealt>().empty()) {
+    movements = DealMovements(record, after);
+  } else if (IsRound(before)) {
+    movements = PlayMovements(record, before, after);
+  }
+  SuitOnceTheQueenLands(movements, before, after);
+  return movements;
 }
 
 int MotionEndMs(const std::vector<Movement>& movements) {
@@ -436,7 +459,11 @@ class FrameBuilder {
       frame_.strips.push_back({Rect{at.x - m.stripWidth, at.y, at.x, at.y + kCardHeight},
                                kAreaStock, frame_.pictures.size()});
     }
-    frame_.pictures.push_back({m.id, at, m.place});
+    // Arrived, it shows as in the end layout; on its way, whole.
+    const bool arrived = m.target >= 0 && at == m.to;
+    frame_.pictures.push_back({m.id, at, m.place,
+                               arrived ? after_.pictures[static_cast<std::size_t>(m.target)].shows
+                                       : Intersection(PictureRect(m.id, at), kClientRect)});
   }
 
   // Picture i of the after-layout: where it stands, or where its movement has it now (a card

@@ -45,8 +45,9 @@ struct Movement {
 // the record of the input between them says: the card laid (or taken back) between its fan and
 // the pile, the cards drawn one after another with the restocked pile between them where the
 // stock ran out, then the turn marker. A deal brings the cards in the record's dealing order and
-// then the cards laid to the pile. Tables that are not both a round's (the idle screen, the bare
-// felt) give none; the layouts only give the places.
+// then the cards laid to the pile. The suit a queen orders shows once the queen has landed.
+// Tables that are not both a round's (the idle screen, the bare felt) give none; the layouts
+// only give the places.
 std::vector<Movement> TableMovements(const InputRecord& record, const LaidOutTable& before,
                                      const LaidOutTable& after);
 

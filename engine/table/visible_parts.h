@@ -40,9 +40,4 @@ class VisibleParts {
   std::vector<Rect> next_;
 };
 
-// Rectangle helpers of the painter's geometry (right and bottom exclusive).
-bool IsEmpty(const Rect& r);
-Rect Intersection(const Rect& a, const Rect& b);
-int PixelCount(const Rect& r);
-
 }  // namespace vistra

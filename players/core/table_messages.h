@@ -1,5 +1,6 @@
-// What the player is told about the player table, in Russian, in one place for the window and
-// for vistra-sim: at start-up, and after a rating write during play. UTF-8 texts.
+// What the player must be told about the player table, at start-up and after the rating writes
+// of an input, as facts: which message, and what it is about. The window words them from its
+// catalog (players/table_file_words.h), vistra-sim from a table of its own.
 #pragma once
 
 #include <array>
@@ -15,24 +16,15 @@ namespace vistra {
 // Exit status when the player table cannot be used.
 inline constexpr int kTableUnusableStatus = 2;
 
-// The system's reason for an error number, as a short Russian phrase.
-std::string SystemErrorText(int error);
-// Why a read or write failed, as a short Russian phrase; never names a record.
-std::string FailureText(TableFailure cause, int error);
-inline std::string FailureText(const TableIoResult& result) {
-  return FailureText(result.cause, result.error);
-}
-
+// Nothing for a sound or new table; an information for a rebuilt or recovered one (naming the
+// kept copy); a fatal message, with the reason, for every table that cannot be used: the program
+// ends with exitStatus.
 struct TableOpenMessage {
   enum class Kind { None, Information, Fatal };
   Kind kind = Kind::None;
-  std::string text;
-  int exitStatus = 0;  // for a fatal message: the program ends with it
+  int exitStatus = 0;
 };
-
-// Nothing for a sound or new table; an information naming the kept copy of a rebuilt one; a
-// fatal message with the reason (exit status 2) for every table that cannot be used.
-TableOpenMessage TableOpenText(const TableOpenResult& result);
+TableOpenMessage TableOpenMessageOf(const TableOpenResult& result);
 
 // The text with its line breaks turned into blanks, for a terminal's one line per message.
 std::string OnOneLine(std::string text);
@@ -40,20 +32,20 @@ std::string OnOneLine(std::string text);
 // Rating writes come in two kinds, told apart in the warnings.
 enum class RatingWrite { Round, Settlement };
 
-// The warning for a rating write of this kind that failed for this reason: this and the later
-// writes of the kind are not saved while the cause lasts.
-std::string RatingWriteWarning(RatingWrite kind, const TableIoResult& result);
-// Writes of this kind succeed again after a failure.
-std::string RatingWritesBackText(RatingWrite kind);
-// The table had been deleted and was written back.
-std::string TableRestoredText();
-// Another file took the table's name: nothing more is written in this run; keptCopy names where
-// the file the game held was kept, when it had to be.
-std::string TableReplacedText(const std::string& keptCopy = {});
-
 struct TableReport {
-  bool warning = true;  // a warning, or a plain information
-  std::string text;
+  enum class Kind {
+    Restored,     // the table had been deleted and was written back
+    Replaced,     // another file took the table's name: nothing more is written in this run
+    WriteFailed,  // writes of this kind fail for this reason: this and the later ones are lost
+    WritesBack,   // writes of this kind succeed again after a failure
+  };
+  Kind kind = Kind::WriteFailed;
+  RatingWrite write = RatingWrite::Round;  // for WriteFailed and WritesBack
+  // For WriteFailed: the failure and its cause; for Replaced: the failure, with the copy of the
+  // file the game held when one had to be kept (keptCopy).
+  TableIoResult failure;
+  // A warning, or a plain information (only the good news is one).
+  bool Warning() const { return kind != Kind::WritesBack; }
 };
 
 // What to tell the player about the rating writes of a run. The writes of one input (a round's
@@ -79,7 +71,7 @@ class TableWriteReports {
   bool restored_ = false;
   bool replacedTold_ = false;
   bool replacedNow_ = false;
-  std::string replacedCopy_;
+  TableIoResult replaced_;
 };
 
 }  // namespace vistra

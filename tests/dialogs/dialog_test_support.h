@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -38,6 +39,17 @@ W* Child(QWidget* parent, const char* name) {
 }
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// System calls for a table's TableIo that fail as a broken disk (reads) or a full one (writes).
+inline ssize_t FailingRead(int, void*, size_t, off_t) {
+  errno = EIO;
+  return -1;
+}
+
+inline ssize_t FailingWrite(int, const void*, size_t, off_t) {
+  errno = ENOSPC;
+  return -1;
+}
 
 // Types text into a widget one character (code point) at a time, as a keyboard would.
 inline void TypeText(QWidget* widget, const QString& text) {

@@ -53,7 +53,7 @@ TEST(QtButtons, AFolderWithoutTheTranslationInstallsNothing) {
   const LanguageScope english(Language::English);
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
-  EXPECT_EQ(InstallQtRussian(*qApp, empty.path()), nullptr);
+  EXPECT_EQ(InstallQtTranslation(*qApp, empty.path(), "ru"), nullptr);
   EXPECT_EQ(ButtonWords(), kEnglish);
 }
 

@@ -5,21 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "players/core/table_messages.h"
+#include "players/table_file_words.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 namespace vistra::test {
 namespace {
-
-ssize_t FailingRead(int, void*, size_t, off_t) {
-  errno = EIO;
-  return -1;
-}
-
-ssize_t FailingWrite(int, const void*, size_t, off_t) {
-  errno = ENOSPC;
-  return -1;
-}
 
 class TableFailureTest : public PlayerDialogsTest {
  protected:
@@ -44,12 +34,12 @@ class TableFailureTest : public PlayerDialogsTest {
 };
 
 // Checks the warning says what failed and why, then closes it.
-std::function<void(QMessageBox*)> Warning(const char* what, std::string why, int* count) {
+std::function<void(QMessageBox*)> Warning(const char* what, QString why, int* count) {
   return [what, why, count](QMessageBox* box) {
     ++*count;
     EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
     EXPECT_TRUE(box->text().startsWith(U(what))) << box->text().toStdString();
-    EXPECT_TRUE(box->text().contains(QString::fromStdString(why))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(why)) << box->text().toStdString();
     AnswerMessageBox(box, QMessageBox::Ok);
   };
 }
@@ -65,7 +55,7 @@ TEST_F(TableFailureTest, AFailedAppendIsWarnedAndTheDialogStaysOpenWithWhatWasTy
         TypeText(Child<QLineEdit>(d, "Edit1"), "Kim");
         Press(Child<QLineEdit>(d, "Edit1"), Qt::Key_Return);
       })
-      .On<QMessageBox>(Warning("Не удалось записать нового игрока", SystemErrorText(ENOSPC), &warnings))
+      .On<QMessageBox>(Warning("Не удалось записать нового игрока", TableFileWords::SystemError(ENOSPC), &warnings))
       .On<TNewPlayerForm>([&](TNewPlayerForm* d) {
         open = d->isVisible();
         name = Child<QLineEdit>(d, "Edit1")->text();
@@ -95,7 +85,7 @@ TEST_F(TableFailureTest, ATableDeletedBeforeANewPlayerIsWrittenBackAndSaidSo) {
       .On<QMessageBox>([&](QMessageBox* box) {
         ++told;
         EXPECT_EQ(box->windowTitle(), U("Предупреждение"));
-        EXPECT_EQ(box->text(), QString::fromStdString(TableRestoredText()));
+        EXPECT_EQ(box->text(), TableFileWords::Restored());
         AnswerMessageBox(box, QMessageBox::Ok);
       });
   script.Start();
@@ -113,7 +103,7 @@ TEST_F(TableFailureTest, AnUnreadableListIsWarnedOncePerShowingAndOffersNoPasswo
   int rows = -1;
   bool anotherBox = true;
   ModalScript script;
-  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings))
+  script.On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", TableFileWords::SystemError(EIO), &warnings))
       .On<TForm2>([&](TForm2* f) {
         // Becoming active again reads again, but says nothing new.
         QEvent activate(QEvent::WindowActivate);
@@ -141,7 +131,7 @@ TEST_F(TableFailureTest, AnUnreadableRecordFailsThePasswordCheckWithAWarning) {
   script
       .On<TPassCheck>(
           [](TPassCheck* check) { Press(Child<QLineEdit>(check, "Edit1"), Qt::Key_Return); })
-      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", SystemErrorText(EIO), &warnings));
+      .On<QMessageBox>(Warning("Не удалось прочитать таблицу игроков", TableFileWords::SystemError(EIO), &warnings));
   script.Start();
   std::int16_t row = 4;
   passCheck->CheckPassword(row);

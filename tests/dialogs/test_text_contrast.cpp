@@ -51,15 +51,24 @@ QPalette LightPalette() {
 QPalette DarkPalette() {
   QPalette p;
   const std::map<QPalette::ColorRole, QColor> roles = {
-      {QPalette::Window, QColor(0x31, 0x36, 0x3b)},     {QPalette::WindowText, QColor(0xef, 0xf0, 0xf1)},
-      {QPalette::Base, QColor(0x23, 0x26, 0x29)},       {QPalette::AlternateBase, QColor(0x31, 0x36, 0x3b)},
-      {QPalette::Text, QColor(0xef, 0xf0, 0xf1)},       {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
-      {QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1)}, {QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
-      {QPalette::HighlightedText, QColor(0xef, 0xf0, 0xf1)}, {QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b)},
-      {QPalette::ToolTipText, QColor(0xef, 0xf0, 0xf1)}, {QPalette::Link, QColor(0x29, 0x80, 0xb9)},
-      {QPalette::LinkVisited, QColor(0x7f, 0x8c, 0x8d)}, {QPalette::PlaceholderText, QColor(0x7f, 0x8c, 0x8d)},
-      {QPalette::Light, QColor(0x47, 0x50, 0x57)},      {QPalette::Midlight, QColor(0x3c, 0x43, 0x49)},
-      {QPalette::Dark, QColor(0x1b, 0x1e, 0x20)},       {QPalette::Mid, QColor(0x26, 0x29, 0x2d)},
+      {QPalette::Window, QColor(0x31, 0x36, 0x3b)},
+      {QPalette::WindowText, QColor(0xef, 0xf0, 0xf1)},
+      {QPalette::Base, QColor(0x23, 0x26, 0x29)},
+      {QPalette::AlternateBase, QColor(0x31, 0x36, 0x3b)},
+      {QPalette::Text, QColor(0xef, 0xf0, 0xf1)},
+      {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+      {QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1)},
+      {QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
+      {QPalette::HighlightedText, QColor(0xef, 0xf0, 0xf1)},
+      {QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b)},
+      {QPalette::ToolTipText, QColor(0xef, 0xf0, 0xf1)},
+      {QPalette::Link, QColor(0x29, 0x80, 0xb9)},
+      {QPalette::LinkVisited, QColor(0x7f, 0x8c, 0x8d)},
+      {QPalette::PlaceholderText, QColor(0x7f, 0x8c, 0x8d)},
+      {QPalette::Light, QColor(0x47, 0x50, 0x57)},
+      {QPalette::Midlight, QColor(0x3c, 0x43, 0x49)},
+      {QPalette::Dark, QColor(0x1b, 0x1e, 0x20)},
+      {QPalette::Mid, QColor(0x26, 0x29, 0x2d)},
       {QPalette::Shadow, QColor(0x10, 0x10, 0x10)}};
   for (const auto& [role, colour] : roles) p.setColor(role, colour);
   return p;
@@ -91,7 +100,7 @@ void Read(std::vector<Reading>& out, const QWidget* w, const std::string& what,
           QPalette::ColorRole text, QPalette::ColorRole ground) {
   const QColor t = w->palette().color(QPalette::Active, text);
   const QColor g = ground == QPalette::Window ? GroundOf(w, ground)
-                                             : w->palette().color(QPalette::Active, ground);
+                                              : w->palette().color(QPalette::Active, ground);
   out.push_back({(w->objectName().isEmpty() ? std::string(w->metaObject()->className())
                                             : w->objectName().toStdString()) +
                      " " + what,
@@ -108,10 +117,11 @@ std::vector<Reading> TextsOf(QWidget* top) {
     if (!w->isEnabled() || w->objectName() == "StringGrid1") continue;
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
       Read(out, w, "text", label->foregroundRole(), label->backgroundRole());
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+               button && !button->text().isEmpty()) {
       Read(out, w, "caption", button->foregroundRole(), button->backgroundRole());
     } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-               qobject_cast<QTextBrowser*>(w)) {
+               qobject_cast<QTextBrowser*>(w) || w->inherits("vistra::MoveLog")) {
       Read(out, w, "text", QPalette::Text, QPalette::Base);
       Read(out, w, "selected text", QPalette::HighlightedText, QPalette::Highlight);
     } else if (qobject_cast<QComboBox*>(w)) {
@@ -128,7 +138,8 @@ std::vector<Reading> TextsOf(QWidget* top) {
       Read(out, w, "items", QPalette::WindowText, QPalette::Window);
       Read(out, w, "open item", QPalette::HighlightedText, QPalette::Highlight);
     }
-    if (!w->toolTip().isEmpty()) Read(out, w, "tooltip", QPalette::ToolTipText, QPalette::ToolTipBase);
+    if (!w->toolTip().isEmpty())
+      Read(out, w, "tooltip", QPalette::ToolTipText, QPalette::ToolTipBase);
   }
   return out;
 }
@@ -144,9 +155,11 @@ std::vector<Reading> SheetCells(ScoreGrid& grid) {
       for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x) ++counts[image.pixel(x, y)];
       QRgb ground = counts.begin()->first;
-      for (const auto& [rgb, n] : counts) if (n > counts[ground]) ground = rgb;
+      for (const auto& [rgb, n] : counts)
+        if (n > counts[ground]) ground = rgb;
       double best = 1;
-      for (const auto& [rgb, n] : counts) best = std::max(best, ContrastRatio(QColor(rgb), QColor(ground)));
+      for (const auto& [rgb, n] : counts)
+        best = std::max(best, ContrastRatio(QColor(rgb), QColor(ground)));
       out.push_back({"StringGrid1 cell " + std::to_string(r) + "," + std::to_string(c), best});
     }
   }
@@ -200,7 +213,8 @@ TEST_P(TextContrast, OfEveryWindowReachesTheLeast) {
   const std::vector<Reading> cells = SheetCells(*sheet);
   readings.insert(readings.end(), cells.begin(), cells.end());
   for (const Reading& r : readings) {
-    EXPECT_GE(r.contrast, kLeastTextContrast) << r.where << " in the " << GetParam().tag << " palette";
+    EXPECT_GE(r.contrast, kLeastTextContrast)
+        << r.where << " in the " << GetParam().tag << " palette";
   }
 }
 
@@ -218,8 +232,9 @@ TEST(ReadablePalette, LiftsEveryTextPairThatFallsShortAndLeavesTheOthers) {
       for (const TextRolePair& pair : kTextRolePairs) {
         const double before =
             ContrastRatio(desktop.color(group, pair.text), desktop.color(group, pair.ground));
-        EXPECT_GE(ContrastRatio(readable.color(group, pair.text), readable.color(group, pair.ground)),
-                  kLeastTextContrast);
+        EXPECT_GE(
+            ContrastRatio(readable.color(group, pair.text), readable.color(group, pair.ground)),
+            kLeastTextContrast);
         if (before < kLeastTextContrast) ++shortBefore;
       }
     }

@@ -2,6 +2,7 @@
 // on a private Xvfb, played by mouse (XTEST) and keyboard (xdotool) and read from screenshots.
 // usage: vistra-e2e GAME_BINARY FAILURE_FOLDER HELP_FILE
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,10 +43,32 @@ const QString kNewPlayer = QString::fromUtf8("Новый игрок");
 const QString kPassCheck = QString::fromUtf8("Проверка пароля");
 const QString kWarning = QString::fromUtf8("Предупреждение");
 const QString kConfigure = QStringLiteral("Configure Game");
+
+// What the window says in each language where the test reads it: the dialogs' captions, the
+// wrong password's box, and the turn caption.
+struct GameWords {
+  QString selection;
+  QString passCheck;
+  QString warning;
+  QString wrongPassword;
+  QString dealCaption;
+  QString toPlay;  // %1 the player's name
+};
+const GameWords kRussian{kSelection,
+                         kPassCheck,
+                         kWarning,
+                         QString::fromUtf8("Вы Ввели Неверный Пароль!!!!"),
+                         QString::fromUtf8("Нужна раздача карт"),
+                         QString::fromUtf8("Ходит %1")};
+const GameWords kEnglish{QStringLiteral("Choose a player"), QStringLiteral("Password check"),
+                         QStringLiteral("Warning"),         QStringLiteral("The password is wrong."),
+                         QStringLiteral("Time to deal"),    QStringLiteral("%1 to play")};
 constexpr int kPlayers = 3;
 // Lines of "Menu", counted from its bottom: "Game" greys out during a game.
 constexpr int kExitLine = -2;
 constexpr int kStatisticsLine = -1;
+// While a game waits, "Continue" shows between "Exit" and "Statistics"; disabled, it is no line.
+constexpr int kContinueLine = -2;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -73,6 +97,12 @@ QString CardText(int card) {
   static const char* const kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
   static const char* const kSuits[] = {"S", "C", "D", "H"};
   return QStringLiteral("%1%2").arg(kRanks[(card - 1) % 9], kSuits[(card - 1) / 9]);
+}
+// A card as the English log names it: "the queen of spades".
+QString EnglishCardName(int card) {
+  static const char* const kRanks[] = {"six", "seven", "eight", "nine", "ten",
+                                       "jack", "queen", "king", "ace"};
+  return QStringLiteral("the %1 of %2").arg(kRanks[(card - 1) % 9], SuitName((card - 1) / 9 + 1));
 }
 bool IsQueen(int card) { return card >= 1 && (card - 1) % 9 == 6; }
 int SuitOf(int card) { return (card - 1) / 9 + 1; }
@@ -123,15 +153,15 @@ bool ShowsDrawn(const QImage& table, const QRect& place, QWidget& drawn) {
   return table.copy(place).convertToFormat(QImage::Format_RGB32) == reference;
 }
 
-// Whether the turn caption asks for a deal, as it does between rounds.
-bool ShowsDealCaption(const QImage& table) {
+// Whether the turn caption says `text`: between rounds it asks for a deal.
+bool ShowsCaption(const QImage& table, const QString& text) {
   QWidget client;
   client.setAttribute(Qt::WA_DontShowOnScreen);
   client.setFixedSize(kClientWidth, kClientHeight);
   TurnPanel* caption = MakeTurnPanel(&client);
   caption->show();
   client.show();
-  caption->SetCaption(QString::fromUtf8("Нужна раздача карт"));
+  caption->SetCaption(text);
   return ShowsDrawn(table, ToQRect(kTurnCaptionRect), *caption);
 }
 
@@ -158,10 +188,44 @@ QString Points(int n) {
   return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
 }
 
+// Adds the time of one part of a game to the whole.
+void Add(GameDriver::Timings& whole, const GameDriver::Timings& part) {
+  whole.clickMs += part.clickMs;
+  whole.changeMs += part.changeMs;
+  whole.settleMs += part.settleMs;
+  whole.shots += part.shots;
+  whole.shotMs += part.shotMs;
+  whole.longestPaintMs = std::max(whole.longestPaintMs, part.longestPaintMs);
+}
+
+// The log of a round played in English, copied from the window: every line one of the log's
+// shapes in English words, and each card the human laid named as the human laid it.
+void CheckEnglishLog(const QString& log, const std::vector<int>& humanPlays) {
+  Check(!log.isEmpty(), "the move log could not be copied");
+  static const QRegularExpression line(
+      QStringLiteral("^(Tester|Egor|Vadim) (plays the (six|seven|eight|nine|ten|jack|queen|king|ace) "
+                     "of (spades|clubs|diamonds|hearts)|takes [24] cards and misses a turn|"
+                     "misses a turn)$"));
+  const QStringList lines = log.split(QLatin1Char('\n'));
+  for (const QString& l : lines) Check(line.match(l).hasMatch(), "a line of the log is not English: " + l);
+  for (const int card : humanPlays) {
+    const QString played = kPlayerName + " plays " + EnglishCardName(card);
+    Check(lines.contains(played), "the log does not say \"" + played + "\"");
+  }
+  Log(QStringLiteral("the log reads in English: %1 lines, from \"%2\" to \"%3\"")
+          .arg(lines.size())
+          .arg(lines.front(), lines.back()));
+}
+
 // Expected ratings, record by record, kept from what the screen showed and the rules.
 struct Ledger {
   std::map<int, int> rating;  // record -> rating
 };
+
+// Which part of a game PlayGame plays: all of it, from its start to a moment in the middle when
+// the human is to move (in its second round or later), from that moment on in a copy that
+// continued it, or its first round alone.
+enum class Part { Whole, ToTheBreak, FromTheBreak, FirstRound };
 
 struct GameReport {
   int rounds = 0;
@@ -181,7 +245,8 @@ class Scenario {
   Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString home,
            QString helpFile)
       : x_(x),
-        reader_(book),
+        book_(book),
+        reader_(std::make_unique<ScreenReader>(book)),
         binary_(std::move(binary)),
         root_(std::move(root)),
         home_(std::move(home)),
@@ -196,14 +261,25 @@ class Scenario {
   void CheckSharedEnvironment();
   void TurnAnimationOff();
   void StartFirstGame();
-  void EnterPasswordWithOneMistake();
+  void EnterPasswordWithOneMistake(const GameWords& words = kRussian);
   void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
-  // alone, in a copy started with keyboard play on.
-  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false);
-  // The next start without options shows the Option menu as the first copy left it.
-  void CheckSettingsKept();
+  // alone, in a copy started with keyboard play on. Part::FirstRound stops when the first round
+  // has been scored, and checks the log the round left (in English).
+  void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false,
+                Part part = Part::Whole);
+  // The window closed by its close box in the middle of the game: the program ends with status
+  // 0 and every rating of the rounds played stands written.
+  void CloseMidGame();
+  // Started again in the same folder: the settings as the first copy left them, "Continue", the
+  // password with one mistake, and the table, the sheet, the caption and the log as they were.
+  void ContinueFirstGame();
+  // A copy started with --language en: the dialogs in English, one round by clicks with the
+  // caption and the log read in English, then "Exit".
+  void PlayOneRoundInEnglish();
+  // The move log's text, copied from the log itself as a player would (a click, Ctrl+A, Ctrl+C).
+  QString CopiedLog();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -233,7 +309,10 @@ class Scenario {
   void CheckResult(const QImage& table, const std::map<int, int>& atStart);
 
   XSession& x_;
-  ScreenReader reader_;
+  const PictureBook& book_;
+  // Reads the table with the Russian deck's pictures, or the English deck's in the English copy.
+  std::unique_ptr<ScreenReader> reader_;
+  std::unique_ptr<PictureBook> englishBook_;
   QString binary_;
   QString root_;
   QString home_;
@@ -245,8 +324,12 @@ class Scenario {
   std::array<int, 5> lastCounts_{};
   QImage idle_;           // the idle screen as last seen
   QImage optionMenuOff_;  // the Option menu with Animation off
+  QImage breakTable_;     // the table when the window was closed in the middle of the game
+  std::map<int, int> ratingsAtGameStart_;
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
+  const GameWords* words_ = &kRussian;
+  std::vector<int> humanPlays_;  // the cards the human laid in the round under way
 };
 
 void Scenario::Run() {
@@ -259,11 +342,13 @@ void Scenario::Run() {
   StartFirstGame();
   const std::map<int, int> beforeFirst = ledger_.rating;
   GameReport first;
-  PlayGame(/*automaticFirstRound=*/false, first);
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::ToTheBreak);
+  CloseMidGame();
+  ContinueFirstGame();
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::FromTheBreak);
   CheckStatistics(first, beforeFirst);
   CheckSecondCopyRefused();
   ExitGame();
-  CheckSettingsKept();
   // The second game by the keyboard alone, in a copy started with keyboard play on and the
   // settings' defaults: after the pacing is set, no mouse event reaches the game from its first
   // key to Ctrl+Q.
@@ -273,6 +358,7 @@ void Scenario::Run() {
   GameReport second;
   PlayGame(/*automaticFirstRound=*/true, second, /*byKeys=*/true);
   ExitByKeys();
+  PlayOneRoundInEnglish();
 
   for (const auto* r : {&first, &second}) {
     const QString queens =
@@ -386,8 +472,8 @@ void Scenario::FirstStart() {
   Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
 
   idle_ = game_->SettledTable("idle");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
-  const TableRead read = reader_.Read(idle_, kPlayers);
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_->Read(idle_, kPlayers);
   Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
         "the score sheet, turn caption or log shows before the first game");
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
@@ -405,7 +491,10 @@ QString HelpTopicTitle(const QString& helpFile, int context) {
 }
 
 void Scenario::CheckHelp(int expectedTopic) {
-  const QString title = HelpTopicTitle(helpFile_, expectedTopic);
+  // The topic's title and the window's caption in the language the game speaks, from its catalog.
+  const QString title = QCoreApplication::translate(
+      "Help", HelpTopicTitle(helpFile_, expectedTopic).toUtf8().constData());
+  const QString caption = QCoreApplication::translate("HelpWords", "Справка Vistra");
   Check(!title.isEmpty(), QStringLiteral("the help file has no topic %1").arg(expectedTopic));
   x_.Focus(game_->Window());
   x_.Key("F1");
@@ -413,7 +502,7 @@ void Scenario::CheckHelp(int expectedTopic) {
   const QDeadlineTimer deadline(kPatientMs);
   while (!help && !deadline.hasExpired()) {
     for (const XWindowInfo& w : game_->OtherWindows()) {
-      if (w.name.startsWith(QString::fromUtf8("Справка Vistra"))) help = w;
+      if (w.name.startsWith(caption)) help = w;
     }
     if (!help) QThread::msleep(50);
   }
@@ -495,42 +584,113 @@ void Scenario::StartFirstGame() {
   EnterPasswordWithOneMistake();
 }
 
-void Scenario::EnterPasswordWithOneMistake() {
-  XWindowInfo check = game_->WaitDialog(kPassCheck);
+void Scenario::EnterPasswordWithOneMistake(const GameWords& words) {
+  XWindowInfo check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Type(kPassword + "x");
   x_.Key("Return");
-  const XWindowInfo warning = game_->WaitDialog(kWarning);
-  const QString wrong = QString::fromUtf8("Вы Ввели Неверный Пароль!!!!");
-  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, kWarning, wrong,
+  const XWindowInfo warning = game_->WaitDialog(words.warning);
+  const QString& wrong = words.wrongPassword;
+  Check(ShowsMessage(x_.Grab(warning.rect), QMessageBox::Warning, words.warning, wrong,
                      QMessageBox::Retry | QMessageBox::Cancel),
         "the wrong password's box does not say \"" + wrong + "\"");
-  Log("wrong password: \"" + kWarning + "\" saying \"" + wrong + "\"");
+  Log("wrong password: \"" + words.warning + "\" saying \"" + wrong + "\"");
   x_.Focus(warning.id);
   x_.Key("Return");  // Retry
-  game_->WaitDialogGone(kWarning);
-  check = game_->WaitDialog(kPassCheck);
+  game_->WaitDialogGone(words.warning);
+  check = game_->WaitDialog(words.passCheck);
   x_.Focus(check.id);
   x_.Key("ctrl+a BackSpace");
   x_.Type(kPassword);
   NoteDealInput();
   x_.Key("Return");
-  game_->WaitDialogGone(kPassCheck);
-  game_->WaitDialogGone(kSelection);
+  game_->WaitDialogGone(words.passCheck);
+  game_->WaitDialogGone(words.selection);
   Log("Retry, then the right password: the selection closes");
 }
 
-void Scenario::CheckSettingsKept() {
+void Scenario::PlayOneRoundInEnglish() {
+  Log("the game started again in the same folder with --language en");
+  game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
+  QString error;
+  Check(game_->Start(error, {QStringLiteral("--language"), QStringLiteral("en")}),
+        "the game does not start in English: " + error);
+  game_->FindWindow();
+  idle_ = game_->SettledTable("idle, in English");
+  // Qt's own buttons follow the language too (the wrong password's box compares them), and so
+  // do the cards' corner letters, which the table is read by.
+  SetLanguage(Language::English);
+  words_ = &kEnglish;
+  englishBook_ = std::make_unique<PictureBook>();
+  reader_ = std::make_unique<ScreenReader>(*englishBook_);
+  Log("Menu > Game with the mouse");
+  game_->ChooseMenu(0, 0);
+  const XWindowInfo selection = game_->WaitDialog(kEnglish.selection);
+  Log("\"" + kEnglish.selection + "\": the same row and opponents chosen by keys");
+  x_.Focus(selection.id);
+  x_.Key("Tab Tab Tab ctrl+End");  // from "New player": Cancel, Next>>, the list's last row
+  x_.Key("Tab Tab Tab Down");      // Oponent1 Egor, Oponent2 Vadim, Oponent3 Nina -> Empty
+  x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Next>>"
+  EnterPasswordWithOneMistake(kEnglish);
+  GameReport report;
+  PlayGame(/*automaticFirstRound=*/false, report, /*byKeys=*/false, Part::FirstRound);
+  ExitGame();
+  SetLanguage(Language::Russian);
+  words_ = &kRussian;
+  reader_ = std::make_unique<ScreenReader>(book_);
+}
+
+QString Scenario::CopiedLog() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  const QRect log = ToQRect(kMoveLogRect);
+  // Into the log's text, clear of its scroll bar: the log takes the keys.
+  game_->ClickTable(log.left() + 40, log.center().y());
+  x_.Key("ctrl+a ctrl+c");
+  QString text;
+  QDeadlineTimer deadline(kPatientMs);
+  while (text.isEmpty() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    text = clipboard->text();
+    if (text.isEmpty()) QThread::msleep(20);
+  }
+  return text;
+}
+
+void Scenario::CloseMidGame() {
+  Log("the window closed by its close box in the middle of the game");
+  x_.RequestClose(game_->Window());
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
+  Check(status.has_value() && *status == 0,
+        QStringLiteral("closing the window ended the game with %1: %2")
+            .arg(status.value_or(-99))
+            .arg(game_->Output()));
+  CheckRatings("after the window closed in the middle of the game");
+  Log("exit status 0; every rating of the rounds played written");
+}
+
+void Scenario::ContinueFirstGame() {
   Log("the game started again in the same folder");
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
   Check(game_->Start(error), "the game does not start again: " + error);
   game_->FindWindow();
-  game_->SettledTable("idle, settings kept");
+  game_->SetQuietMs(GameDriver::kStillQuietMs);
+  idle_ = game_->SettledTable("idle, a game waiting");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
   Check(game_->LookAtMenu(1) == optionMenuOff_,
         "the Option menu does not show Animation off as the last copy left it");
-  Log("the Option menu shows Animation off, as kept; Menu > Exit");
-  ExitGame();
+  Log("the Option menu shows Animation off, as kept; Menu > Continue with the mouse");
+  game_->ChooseMenu(0, kContinueLine);
+  EnterPasswordWithOneMistake();
+  dealInputSecond_ = 0;
+  const std::optional<QImage> shown = game_->WaitTableChange(idle_, kPatientMs, "continued");
+  Check(shown.has_value(), "the table still shows the idle screen after the password");
+  Check(game_->SettledTable("continued") == breakTable_,
+        "the continued game does not show the table, the sheet, the caption and the log as they "
+        "were when the window closed");
+  CheckRatings("after Continue");
+  Log("the table, the sheet, the caption and the log as they were, the same player to move");
 }
 
 void Scenario::RestartWithKeyboard() {
@@ -541,7 +701,7 @@ void Scenario::RestartWithKeyboard() {
         "the game does not start again: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, keyboard play on");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
 }
 
 void Scenario::ChoosePlayersByKeys() {
@@ -569,7 +729,7 @@ void Scenario::ExitByKeys() {
 }
 
 void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
-  const TableRead read = reader_.Read(table, kPlayers);
+  const TableRead read = reader_->Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
@@ -706,24 +866,31 @@ void Scenario::LogDeal(int game, int round) {
   dealInputSecond_ = 0;
 }
 
-void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys) {
-  ++games_;
-  score_ = GameScore{};
-  score_.seats = kPlayers;
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys, Part part) {
   bool clickPacing = !automaticFirstRound;
   // Right after the switch to click pacing, the first computer turn must wait for a click.
   bool checkNoTimer = false;
-  const std::map<int, int> ratingsAtStart = ledger_.rating;
   QElapsedTimer clock;
   clock.start();
   game_->TakeSpent();
-  // The deal replaces the idle screen.
-  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
-  Check(dealt.has_value(), "the table still shows the idle screen after the password");
-  QImage table = *dealt;
-  LogDeal(games_, 1);
-  CheckDealtRound(table, clickPacing);
-  if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  QImage table;
+  if (part == Part::FromTheBreak) {
+    table = game_->SettledTable();
+  } else {
+    ++games_;
+    score_ = GameScore{};
+    score_.seats = kPlayers;
+    ratingsAtGameStart_ = ledger_.rating;
+    // The deal replaces the idle screen.
+    const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
+    Check(dealt.has_value(), "the table still shows the idle screen after the password");
+    table = *dealt;
+    LogDeal(games_, 1);
+    CheckDealtRound(table, clickPacing);
+    if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  }
+  humanPlays_.clear();
+  bool captionRead = false;
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
     // rests between the human's moves: clear of every picture the screen reader reads.
@@ -734,7 +901,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *marked;
   }
 
-  bool drawn = false, ownQueen = false, freshRound = true;
+  bool drawn = false, ownQueen = false, freshRound = part != Part::FromTheBreak;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
   int lastMarker = 0;
   qint64 lastComputerMove = -1;
@@ -745,7 +912,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     Check(game_->Running(), "the game ended during play: " + game_->Output());
     QElapsedTimer reading;
     reading.start();
-    const TableRead read = reader_.Read(table, kPlayers);
+    const TableRead read = reader_->Read(table, kPlayers);
     report.readMs += reading.elapsed();
     QPoint click;
     QString what;
@@ -755,6 +922,13 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         drawn = false;
         ownQueen = false;
         suitClicksLeft = -1;
+      }
+      if (!captionRead && !byKeys) {
+        // The caption names whose turn it is, in the language the game speaks.
+        const QString toPlay = words_->toPlay.arg(kPlayerName);
+        Check(ShowsCaption(table, toPlay), "the turn caption does not say \"" + toPlay + "\"");
+        Log("the turn caption says \"" + toPlay + "\"");
+        captionRead = true;
       }
       const FanRead& hand = read.fans[1];
       // A round the human opened with a queen. The click that deals may also make a computer
@@ -767,6 +941,12 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         Log("queen chance: the human's queen opened the round");
       }
       freshRound = false;
+      // The break: the human about to begin a turn in the game's second round or later.
+      if (part == Part::ToTheBreak && report.rounds >= 1 && lastMarker != 1 && !ownQueen) {
+        breakTable_ = table;
+        Log(QStringLiteral("the break: round %1, the human to move").arg(report.rounds + 1));
+        break;
+      }
       Check(std::all_of(hand.cards.begin(), hand.cards.end(), [](int c) { return c != 0; }),
             "a card of the human's fan cannot be read");
       GameState geometry;
@@ -820,6 +1000,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           keys = CardKeys(hand.count, choice + 1) + (hand.count > 1 ? " Up" : "");
           what =
               QStringLiteral("play %1 on %2").arg(CardText(hand.cards[choice]), CardText(read.top));
+          humanPlays_.push_back(hand.cards[choice]);
           if (IsQueen(hand.cards[choice]) && hand.count > 1) {
             ownQueen = true;
             ++report.queenChances;
@@ -861,11 +1042,17 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         table = *next;
         continue;
       }
-    } else if (read.gridVisible && read.turnVisible && ShowsDealCaption(table)) {
+    } else if (read.gridVisible && read.turnVisible &&
+               ShowsCaption(table, words_->dealCaption)) {
       Check(read.faces && read.portrait % 2 == 1, "between rounds, but no out frame");
       QElapsedTimer sinceRoundEnd;
       sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
+      if (part == Part::FirstRound) {
+        CheckEnglishLog(CopiedLog(), humanPlays_);
+        break;
+      }
+      humanPlays_.clear();
       // A round is enough to see the steps' spacing, unless it had hardly any computer moves.
       if (!clickPacing && report.computerSteps.size() >= 3) {
         CheckAutomaticSteps(report);
@@ -889,7 +1076,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       // The caption and the log are hidden, and the result stands in their places.
       Check(read.turnVisible && read.logVisible, "no result in the caption's or the log's place");
       ScoreRound(read, /*over=*/true, report);
-      CheckResult(table, ratingsAtStart);
+      CheckResult(table, ratingsAtGameStart_);
       if (!clickPacing) CheckAutomaticSteps(report);
       if (byKeys) {
         x_.Key("space");
@@ -900,7 +1087,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
-      Check(reader_.IdleFrames(idle_, lastCounts_),
+      Check(reader_->IdleFrames(idle_, lastCounts_),
             "the click after the game does not bring back the idle screen");
       Log("the click after the settlement shows the idle screen again");
       break;
@@ -925,8 +1112,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *next;
     if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
-  report.ms = clock.elapsed();
-  report.spent = game_->TakeSpent();
+  report.ms += clock.elapsed();
+  Add(report.spent, game_->TakeSpent());
 }
 
 void Scenario::CheckAutomaticSteps(const GameReport& report) {
@@ -1067,7 +1254,8 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
             .arg(game.rounds));
   const QStringList names = {kPlayerName, "Egor", "Vadim"};
   const std::array<int, 5> settlement = score_.Settlement();
-  Check(g.seats.size() == static_cast<std::size_t>(kPlayers), "the history's seats are not the game's");
+  Check(g.seats.size() == static_cast<std::size_t>(kPlayers),
+        "the history's seats are not the game's");
   for (int s = 1; s <= kPlayers; ++s) {
     const SeatSummary& seat = g.seats[static_cast<std::size_t>(s - 1)];
     const int record = kSeatRecord[s];
@@ -1090,7 +1278,8 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   game_->WaitDialogGone(title);
   // No window manager gives the focus back.
   x_.Focus(game_->Window());
-  Log(QStringLiteral("Statistics: the game's %1 rounds, totals and ratings read back from its export")
+  Log(QStringLiteral(
+          "Statistics: the game's %1 rounds, totals and ratings read back from its export")
           .arg(game.rounds));
 }
 

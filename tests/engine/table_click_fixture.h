@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "tests/support/call_texts.h"

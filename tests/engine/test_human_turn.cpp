@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/human_moves.h"
-#include "tests/engine/table_click_fixture.h"
+#include "tests/engine/turn_situations.h"
 
 namespace vistra {
 namespace {
@@ -16,42 +16,42 @@ using namespace ::vistra::testing;
 // What the human's clicks do in its own turn, situation by situation, and the named rules that
 // the clicks and the self-play bot share.
 
-enum Situation { kTurnBegun, kHasDrawn, kOwnSix, kOwnQueen, kQueenOnOwnSix, kComputersQueen };
 enum Action { kPlay, kDraw, kPass, kChangeSuit };
-
-const char* const kSituationNames[] = {"TurnBegun", "HasDrawn",      "OwnSix",
-                                       "OwnQueen",  "QueenOnOwnSix", "ComputersQueen"};
 const char* const kActionNames[] = {"Play", "Draw", "Pass", "ChangeSuit"};
 
-// Rows: situations; columns: play, draw, pass, change suit.
-constexpr std::array<std::array<bool, 4>, 6> kAllowed = {{
-    {true, true, false, false},  // turn just begun
-    {true, false, true, false},  // has drawn
-    {true, true, false, false},  // own six on top
-    {false, false, true, true},  // own queen on top, cards left
-    {false, false, true, true},  // own queen laid on own six after a draw
-    {true, true, false, false},  // a computer's queen on top, hearts ordered
-}};
+// The situations of the human's turn and, by columns play, draw, pass and change suit, what the
+// turn allows in each.
+struct TurnRow {
+  Situation situation;
+  std::array<bool, 4> allowed;
+};
+constexpr TurnRow kAllowed[] = {
+    {Situation::TurnBegun, {true, true, false, false}},
+    {Situation::HasDrawn, {true, false, true, false}},
+    {Situation::OwnSix, {true, true, false, false}},
+    {Situation::OwnQueen, {false, false, true, true}},
+    {Situation::OwnQueenOnOwnSix, {false, false, true, true}},
+    {Situation::ComputersQueen, {true, true, false, false}},
+};
+
+std::array<bool, 4> AllowedIn(Situation s) {
+  for (const TurnRow& row : kAllowed) {
+    if (row.situation == s) return row.allowed;
+  }
+  return {};
+}
 
 using TurnCase = std::tuple<Situation, Action>;
 
-class Situations : public TableClicks {
+class Situations : public TurnSituations {
  protected:
-  // The hand holds a second queen, which may be laid on anything, so a refused play is
-  // refused by the turn's rules and not because the card does not match.
-  void Reach(Situation s) {
-    const std::initializer_list<CardCode> hand = {H(Six), S(Queen), H(Eight), C(King), D(Queen)};
-    if (s == kComputersQueen) {
-      HumanTurn(hand, {C(Queen)});
-      g.OrderedSuit = kHearts;
-      return;
+  // A card of the hand that matches the pile, so that a refused play is refused by the turn's
+  // rules and not because the card does not match.
+  CardCode MatchingCard() const {
+    for (int j = 1; j <= g.HandCount[1]; ++j) {
+      if (IsPlayable(g.Hands[1][j], TopCard(g), g.OrderedSuit)) return g.Hands[1][j];
     }
-    HumanTurn(hand, {H(Ten)});
-    if (s == kHasDrawn) Click(kStock);
-    if (s == kOwnSix || s == kQueenOnOwnSix) ClickCard(H(Six));
-    if (s == kQueenOnOwnSix) Click(kStock);
-    if (s == kOwnQueen || s == kQueenOnOwnSix) ClickCard(S(Queen));
-    ASSERT_EQ(CurrentSeat(g.TurnMarker), 1);
+    return 0;
   }
 };
 
@@ -60,23 +60,24 @@ class HumanTurnTable : public Situations, public ::testing::WithParamInterface<T
 TEST_P(HumanTurnTable, AllowsExactlyWhatTheSituationAllows) {
   const auto [situation, action] = GetParam();
   Reach(situation);
-  seam.Take();
+  const CardCode card = MatchingCard();
+  ASSERT_NE(card, 0);
   const GameState before = g;
   switch (action) {
-    case kPlay: ClickCard(D(Queen)); break;
+    case kPlay: ClickCard(card); break;
     case kDraw: Click(kStock); break;
     case kPass: Click(kMarker); break;
     case kChangeSuit: Click(kSuitIcon); break;
   }
   const Calls calls = seam.Take();
-  if (!kAllowed[situation][action]) {
+  if (!AllowedIn(situation)[action]) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(g == before);
     return;
   }
   switch (action) {
     case kPlay:
-      EXPECT_EQ(TopCard(g), D(Queen));
+      EXPECT_EQ(TopCard(g), card);
       EXPECT_EQ(g.HandCount[1], before.HandCount[1] - 1);
       break;
     case kDraw:
@@ -84,7 +85,7 @@ TEST_P(HumanTurnTable, AllowsExactlyWhatTheSituationAllows) {
       EXPECT_EQ(g.HasDrawn[1], 1);
       break;
     case kPass:
-      EXPECT_EQ(calls, HumanPass(situation == kHasDrawn))
+      EXPECT_EQ(calls, HumanPass(situation == Situation::HasDrawn))
           << "only a pass after a plain draw is a missed turn";
       EXPECT_EQ(CurrentSeat(g.TurnMarker), 2);
       break;
@@ -95,13 +96,15 @@ TEST_P(HumanTurnTable, AllowsExactlyWhatTheSituationAllows) {
   }
 }
 
+const auto kTurnSituations =
+    ::testing::Values(Situation::TurnBegun, Situation::HasDrawn, Situation::OwnSix,
+                      Situation::OwnQueen, Situation::OwnQueenOnOwnSix, Situation::ComputersQueen);
+
 INSTANTIATE_TEST_SUITE_P(Situations, HumanTurnTable,
-                         ::testing::Combine(::testing::Values(kTurnBegun, kHasDrawn, kOwnSix,
-                                                              kOwnQueen, kQueenOnOwnSix,
-                                                              kComputersQueen),
+                         ::testing::Combine(kTurnSituations,
                                             ::testing::Values(kPlay, kDraw, kPass, kChangeSuit)),
                          [](const ::testing::TestParamInfo<TurnCase>& info) {
-                           return std::string(kSituationNames[std::get<0>(info.param)]) + "_" +
+                           return std::string(SituationName(std::get<0>(info.param))) + "_" +
                                   kActionNames[std::get<1>(info.param)];
                          });
 
@@ -222,19 +225,17 @@ TEST_P(HumanMoveRules, AnswerAsTheSituationTableDoes) {
   const Situation situation = GetParam();
   Reach(situation);
   const std::array<bool, 4> rules = {MayPlay(g), MayDraw(g), MayPass(g), MayChangeSuit(g)};
-  EXPECT_EQ(rules, kAllowed[situation]);
-  EXPECT_EQ(PassIsMissedTurn(g), situation == kHasDrawn);
+  EXPECT_EQ(rules, AllowedIn(situation));
+  EXPECT_EQ(PassIsMissedTurn(g), situation == Situation::HasDrawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, HumanMoveRules,
-                         ::testing::Values(kTurnBegun, kHasDrawn, kOwnSix, kOwnQueen,
-                                           kQueenOnOwnSix, kComputersQueen),
+INSTANTIATE_TEST_SUITE_P(Situations, HumanMoveRules, kTurnSituations,
                          [](const ::testing::TestParamInfo<Situation>& info) {
-                           return std::string(kSituationNames[info.param]);
+                           return std::string(SituationName(info.param));
                          });
 
 TEST_F(Situations, NoRuleAllowsAnythingOutsideTheHumansTurnOrARound) {
-  Reach(kTurnBegun);
+  Reach(Situation::TurnBegun);
   ASSERT_TRUE(MayPlay(g) && MayDraw(g));
   g.TurnMarker = {0, 0, 1, 0, 0};
   EXPECT_FALSE(MayPlay(g) || MayDraw(g) || MayPass(g) || MayChangeSuit(g));
@@ -258,7 +259,7 @@ TEST_F(Situations, WithoutAPlayableCardThereIsNoPlayAndADrawThatFoundNothingLets
 
 // A click reads the top rank once, at its start; the rules judge by the rank they are handed.
 TEST_F(Situations, TheRulesTakeTheTopRankTheyAreGiven) {
-  Reach(kOwnQueen);
+  Reach(Situation::OwnQueen);
   EXPECT_TRUE(MayChangeSuit(g, kRankQueen));
   EXPECT_FALSE(MayChangeSuit(g, kRankTen));
   EXPECT_TRUE(MayPass(g, kRankQueen));

@@ -42,9 +42,9 @@ enum class Board {
 };
 
 const char* BoardName(Board b) {
-  static const char* const kNames[] = {"TurnBegun", "HasDrawn",      "OwnQueen",      "OneCard",
-                                       "Twenty",    "Thirty",        "EmptyFan",      "ComputerClick",
-                                       "ComputerTimer", "BetweenRounds", "AfterTheGame", "Idle"};
+  static const char* const kNames[] = {
+      "TurnBegun", "HasDrawn",      "OwnQueen",      "OneCard",       "Twenty",       "Thirty",
+      "EmptyFan",  "ComputerClick", "ComputerTimer", "BetweenRounds", "AfterTheGame", "Idle"};
   return kNames[static_cast<int>(b)];
 }
 
@@ -94,9 +94,7 @@ class Focus : public TableClicks {
         g.HasPlayed[1] = 1;
         break;
       case Board::ComputerClick:
-      case Board::ComputerTimer:
-        ComputerOnTurn(b == Board::ComputerClick);
-        break;
+      case Board::ComputerTimer: ComputerOnTurn(b == Board::ComputerClick); break;
       case Board::BetweenRounds:
       case Board::AfterTheGame:
       case Board::Idle: RoundOver(b == Board::AfterTheGame, b != Board::Idle); break;
@@ -136,17 +134,19 @@ TEST_P(FocusOrderOf, IsTheReachableFanThenMarkerStockAndSuitIcon) {
   // Each card of the order is one a click reaches, and none is left out.
   for (int j = 1; j <= g.HandCount[1]; ++j) {
     const bool inOrder = c.firstCard != 0 && j >= c.firstCard && j <= c.lastCard;
-    EXPECT_EQ(inOrder, FanCardHitArea(g, j).right >= 0) << "card " << j;
+    EXPECT_EQ(inOrder, FanCardHitArea(g, j).Right > 0) << "card " << j;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, FocusOrderOf,
-    ::testing::Values(OrderCase{Board::TurnBegun, 1, 3, false}, OrderCase{Board::OneCard, 1, 1, false},
-                      OrderCase{Board::Twenty, 1, 20, true}, OrderCase{Board::Thirty, 2, 30, false},
-                      OrderCase{Board::OwnQueen, 1, 3, true}, OrderCase{Board::EmptyFan, 0, 0, false},
-                      OrderCase{Board::ComputerClick, 1, 3, false},
-                      OrderCase{Board::BetweenRounds, 1, 3, false}));
+INSTANTIATE_TEST_SUITE_P(Tables, FocusOrderOf,
+                         ::testing::Values(OrderCase{Board::TurnBegun, 1, 3, false},
+                                           OrderCase{Board::OneCard, 1, 1, false},
+                                           OrderCase{Board::Twenty, 1, 20, true},
+                                           OrderCase{Board::Thirty, 2, 30, false},
+                                           OrderCase{Board::OwnQueen, 1, 3, true},
+                                           OrderCase{Board::EmptyFan, 0, 0, false},
+                                           OrderCase{Board::ComputerClick, 1, 3, false},
+                                           OrderCase{Board::BetweenRounds, 1, 3, false}));
 
 TEST_F(Focus, NoPlaceOnATableThatShowsNoGame) {
   for (const Board b : {Board::Idle, Board::AfterTheGame}) {
@@ -167,7 +167,8 @@ struct KeyCase {
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-  static const char* const kKeys[] = {"Left", "Right", "Home", "End", "Up", "Down", "Activate", "Card"};
+  static const char* const kKeys[] = {"Left", "Right", "Home",     "End",
+                                      "Up",   "Down",  "Activate", "Card"};
   *os << BoardName(c.board) << ", " << kKeys[static_cast<int>(c.key.kind)];
   if (c.key.kind == Kind::CardNumber) *os << ' ' << c.key.number;
   *os << " from ";
@@ -309,13 +310,16 @@ TEST_P(FocusFollows, ItsCardOrTheNearestOne) {
 INSTANTIATE_TEST_SUITE_P(
     FanChanges, FocusFollows,
     ::testing::Values(
-        FollowCase{"a card drawn before it", {S(Six), S(Seven)}, 2, {D(Ace), S(Six), S(Seven)}, Fan(3)},
-        FollowCase{"a card drawn at the end", {S(Six), S(Seven)}, 1, {S(Six), S(Seven), D(Ace)}, Fan(1)},
-        FollowCase{"the card itself played", {S(Six), S(Seven), S(Eight)}, 2, {S(Six), S(Eight)}, Fan(2)},
-        FollowCase{"the last card played", {S(Six), S(Seven), S(Eight)}, 3, {S(Six), S(Seven)}, Fan(2)},
+        FollowCase{
+            "a card drawn before it", {S(Six), S(Seven)}, 2, {D(Ace), S(Six), S(Seven)}, Fan(3)},
+        FollowCase{
+            "a card drawn at the end", {S(Six), S(Seven)}, 1, {S(Six), S(Seven), D(Ace)}, Fan(1)},
+        FollowCase{
+            "the card itself played", {S(Six), S(Seven), S(Eight)}, 2, {S(Six), S(Eight)}, Fan(2)},
+        FollowCase{
+            "the last card played", {S(Six), S(Seven), S(Eight)}, 3, {S(Six), S(Seven)}, Fan(2)},
         FollowCase{"the last card of all played", {S(Six)}, 1, {}, kMarkerFocus},
-        FollowCase{"its card pushed off the table",
-                   DeadCards(29), 1,
+        FollowCase{"its card pushed off the table", DeadCards(29), 1,
                    [] {
                      std::vector<CardCode> v = DeadCards(24);
                      for (int p : {Six, Seven, Eight, Nine, Jack, King}) v.push_back(H(p));
@@ -354,19 +358,18 @@ TEST_P(FocusAtClick, IsThePlaceUnderIt) {
 }
 
 // Three cards: card 1 takes 176..190, card 2 191..204, card 3 205..274.
-INSTANTIATE_TEST_SUITE_P(
-    Points, FocusAtClick,
-    ::testing::Values(PointCase{Board::TurnBegun, {190, kHandY}, Fan(1)},
-                      PointCase{Board::TurnBegun, {191, kHandY}, Fan(2)},
-                      PointCase{Board::TurnBegun, {274, kHandY}, Fan(3)},
-                      PointCase{Board::TurnBegun, {275, kHandY}, kNone},
-                      PointCase{Board::TurnBegun, kStock, kStockFocus},
-                      PointCase{Board::TurnBegun, kMarker, kMarkerFocus},
-                      PointCase{Board::TurnBegun, kSuitIcon, kNone},
-                      PointCase{Board::OwnQueen, kSuitIcon, kSuitFocus},
-                      PointCase{Board::TurnBegun, kOffTable, kNone},
-                      PointCase{Board::Thirty, {0, kHandY}, Fan(2)},
-                      PointCase{Board::Idle, kStock, kNone}));
+INSTANTIATE_TEST_SUITE_P(Points, FocusAtClick,
+                         ::testing::Values(PointCase{Board::TurnBegun, {190, kHandY}, Fan(1)},
+                                           PointCase{Board::TurnBegun, {191, kHandY}, Fan(2)},
+                                           PointCase{Board::TurnBegun, {274, kHandY}, Fan(3)},
+                                           PointCase{Board::TurnBegun, {275, kHandY}, kNone},
+                                           PointCase{Board::TurnBegun, kStock, kStockFocus},
+                                           PointCase{Board::TurnBegun, kMarker, kMarkerFocus},
+                                           PointCase{Board::TurnBegun, kSuitIcon, kNone},
+                                           PointCase{Board::OwnQueen, kSuitIcon, kSuitFocus},
+                                           PointCase{Board::TurnBegun, kOffTable, kNone},
+                                           PointCase{Board::Thirty, {0, kHandY}, Fan(2)},
+                                           PointCase{Board::Idle, kStock, kNone}));
 
 TEST_F(Focus, MarkLiesOnTheVisiblePartOfItsPlace) {
   Set(Board::TurnBegun);
@@ -378,26 +381,25 @@ TEST_F(Focus, MarkLiesOnTheVisiblePartOfItsPlace) {
   EXPECT_EQ(FocusRect(g, Card(2)).Left, 0);  // cut at the client area's edge
 }
 
-TEST_F(Focus, PlaceNamesSayWhetherAClickActsNow) {
+// What assistive technology is told with a place's name: whether a click on the place itself
+// acts now (outside the human's turn a key acts on the felt, which is no act of the place).
+TEST_F(Focus, PlacesSayWhetherAClickOnThemActsNow) {
   struct Case {
     Board board;
     TableFocus focus;
-    const char* name;
+    bool acts;
   };
   Set(Board::TurnBegun);
   const Case cases[] = {
-      {Board::TurnBegun, Card(2), "восьмерка червей, доступно"},
-      {Board::TurnBegun, Card(1), "король треф, недоступно"},
-      {Board::TurnBegun, kStockFocus, "колода, доступно"},
-      {Board::TurnBegun, kMarkerFocus, "ваша метка, недоступно"},
-      {Board::HasDrawn, kMarkerFocus, "ваша метка, доступно"},
-      {Board::HasDrawn, kStockFocus, "колода, недоступно"},
-      {Board::OwnQueen, kSuitFocus, "масть: пики, доступно"},
-      {Board::ComputerClick, kStockFocus, "колода, недоступно"},
+      {Board::TurnBegun, Card(2), true},           {Board::TurnBegun, Card(1), false},
+      {Board::TurnBegun, kStockFocus, true},       {Board::TurnBegun, kMarkerFocus, false},
+      {Board::HasDrawn, kMarkerFocus, true},       {Board::HasDrawn, kStockFocus, false},
+      {Board::OwnQueen, kSuitFocus, true},         {Board::OwnQueen, kStockFocus, false},
+      {Board::ComputerClick, kStockFocus, false},  {Board::ComputerClick, Card(2), false},
   };
   for (const Case& c : cases) {
     Set(c.board);
-    EXPECT_EQ(FocusPlaceName(Now(), c.focus), c.name) << BoardName(c.board);
+    EXPECT_EQ(FocusActs(Now(), c.focus), c.acts) << BoardName(c.board);
   }
 }
 

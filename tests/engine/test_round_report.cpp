@@ -1,5 +1,6 @@
-// The report of a game's rounds: each seat's points with their reason as the round is scored,
-// the winner and settlement as the game ends, and who tied with the winner.
+// The report of a game's rounds: the points of a hand with their reason (the one table of scored
+// hands), each seat's points as the round is scored, the winner and settlement as the game ends,
+// and who tied with the winner.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,19 +46,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HandCase{"out on a card that is no queen", {}, S(Ace), {0, HandReason::WentOut, 0}},
         HandCase{"out on the queen of hearts", {}, H(Queen), {-20, HandReason::OutOnQueen, 0}},
+        HandCase{"out on the queen of clubs", {}, C(Queen), {-20, HandReason::OutOnQueen, 0}},
         HandCase{
             "out on the queen of spades", {}, S(Queen), {-40, HandReason::OutOnQueenOfSpades, 0}},
         HandCase{"the queen of clubs alone", {C(Queen)}, H(Ten), {20, HandReason::LoneQueen, 1}},
+        HandCase{"the queen of diamonds alone", {D(Queen)}, H(Ten), {20, HandReason::LoneQueen, 1}},
+        HandCase{"a lone queen whatever lies on top",
+                 {H(Queen)},
+                 S(Queen),
+                 {20, HandReason::LoneQueen, 1}},
         HandCase{"the queen of spades alone",
                  {S(Queen)},
                  H(Ten),
                  {40, HandReason::LoneQueenOfSpades, 1}},
         HandCase{"a lone ace", {C(Ace)}, S(Queen), {11, HandReason::CardsInHand, 1}},
-        HandCase{"two queens", {S(Queen), H(Queen)}, H(Ten), {6, HandReason::CardsInHand, 2}},
+        HandCase{"two queens count three each",
+                 {S(Queen), H(Queen)},
+                 H(Ten),
+                 {6, HandReason::CardsInHand, 2}},
         HandCase{"four nines",
                  {S(Nine), C(Nine), D(Nine), H(Nine)},
                  H(Ten),
-                 {0, HandReason::CardsInHand, 4}}));
+                 {0, HandReason::CardsInHand, 4}},
+        HandCase{"one card of every rank",
+                 {S(Six), S(Seven), C(Eight), C(Nine), D(Ten), D(Jack), H(Queen), H(King), H(Ace)},
+                 H(Ten),
+                 {6 + 7 + 8 + 0 + 10 + 2 + 3 + 4 + 11, HandReason::CardsInHand, 9}}));
 
 // --- The report as the rounds are scored ----------------------------------------------------
 

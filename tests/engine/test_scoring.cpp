@@ -42,44 +42,8 @@ std::string Settle(int record, int delta) {
   return "Settle(" + std::to_string(record) + "," + std::to_string(delta) + ")";
 }
 
-// --- HandPoints ---------------------------------------------------------------------------
-
-struct PointsCase {
-  const char* what;
-  std::vector<CardCode> hand;
-  CardCode top;
-  int points;
-};
-
-void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.what; }
-
-class HandPointsTest : public ::testing::TestWithParam<PointsCase> {};
-
-TEST_P(HandPointsTest, CountsTheHand) {
-  const PointsCase& c = GetParam();
-  CardArray hand{};
-  int count = 0;
-  for (CardCode card : c.hand) hand[++count] = card;
-  EXPECT_EQ(HandPoints(hand, count, c.top), c.points);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Hands, HandPointsTest,
-    ::testing::Values(PointsCase{"out on the queen of hearts", {}, H(Queen), -20},
-                      PointsCase{"out on the queen of clubs", {}, C(Queen), -20},
-                      PointsCase{"out on the queen of spades", {}, S(Queen), -40},
-                      PointsCase{"out on a card that is no queen", {}, S(Ace), 0},
-                      PointsCase{"the queen of diamonds alone", {D(Queen)}, H(Ten), 20},
-                      PointsCase{"the queen of spades alone", {S(Queen)}, H(Ten), 40},
-                      PointsCase{"a lone queen whatever lies on top", {H(Queen)}, S(Queen), 20},
-                      PointsCase{"a lone card that is no queen", {C(Ace)}, S(Queen), 11},
-                      PointsCase{"two queens count three each", {S(Queen), H(Queen)}, H(Ten), 6},
-                      PointsCase{"four nines", {S(Nine), C(Nine), D(Nine), H(Nine)}, H(Ten), 0},
-                      PointsCase{"one card of every rank",
-                                 {S(Six), S(Seven), C(Eight), C(Nine), D(Ten), D(Jack), H(Queen),
-                                  H(King), H(Ace)},
-                                 H(Ten),
-                                 6 + 7 + 8 + 0 + 10 + 2 + 3 + 4 + 11}));
+// The points of a hand alone (HandPoints, ScoreHand) are scored in test_round_report.cpp, with
+// their reasons.
 
 // --- CheckRoundEnd and SettleGame ---------------------------------------------------------
 

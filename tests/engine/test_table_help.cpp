@@ -19,26 +19,37 @@ constexpr Point kCard(int x) { return Point{x, kHandY}; }
 // Bare felt between the piles and the right-hand column, in every situation below.
 constexpr Point kFelt{420, 150};
 
-const std::string kPassNeedsDraw = "Передать ход можно только после того, как взята карта из колоды";
-const std::string kOwnQueen =
-    "Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой";
-const std::string kDrawn =
-    "Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой";
-const std::string kOwnSix = "Сначала покройте шестерку: положите карту или возьмите из колоды";
-const std::string kNotOnTen = "Карта не подходит: нужна масть червей или ранг «десятка», либо дама";
-const std::string kNotOnSix = "Карта не подходит: нужна масть червей или ранг «шестерка», либо дама";
-const std::string kNotOnOrder = "Карта не подходит: заказаны червы, нужна масть червей, либо дама";
-const std::string kStepFelt = "Щелчок по столу делает следующий ход компьютера";
-const std::string kDealFelt = "Нужна раздача карт, щелчок по столу сдает";
-const std::string kClearFelt = "Игра окончена, щелчок по столу убирает счет";
-const std::string kIdleFelt = "Игра не начата; новая игра: меню Menu, пункт Game";
+constexpr WhyNotReason kPassNeedsDraw{WhyNot::PassNeedsDraw};
+constexpr WhyNotReason kOwnQueen{WhyNot::AfterOwnQueen};
+constexpr WhyNotReason kDrawn{WhyNot::AlreadyDrawn};
+constexpr WhyNotReason kOwnSix{WhyNot::CoverSixFirst};
+constexpr WhyNotReason kNotOnTen{WhyNot::Unmatched, {kRankTen, kHearts}};
+constexpr WhyNotReason kNotOnSix{WhyNot::Unmatched, {kRankSix, kHearts}};
+constexpr WhyNotReason kNotOnOrder{WhyNot::UnmatchedOrdered, {kRankNone, kHearts}};
+constexpr WhyNotReason kActs{};
+constexpr FeltAction kStepFelt = FeltAction::ComputerStep;
+constexpr FeltAction kDealFelt = FeltAction::Deal;
+constexpr FeltAction kClearFelt = FeltAction::ClearTable;
+constexpr FeltAction kIdleFelt = FeltAction::StartGame;
+constexpr FeltAction kNoFelt = FeltAction::None;
+
+void PrintTo(const WhyNotReason& r, std::ostream* os) {
+  *os << "WhyNot " << static_cast<int>(r.why) << " (rank " << r.need.rank << ", suit " << r.need.suit
+      << ")";
+}
+
+[[maybe_unused]] void PrintTo(const TableTip& t, std::ostream* os) {
+  PrintTo(t.whyNot, os);
+  *os << ", felt " << static_cast<int>(t.felt);
+}
 
 struct HoverCase {
   Situation situation;
   Point at;
   TableCursor cursor;
-  std::string whyNot;  // said only with hints on
-  std::string felt;    // said over the felt whatever the hints
+  WhyNotReason whyNot;  // said only with hints on
+  FeltAction felt;      // said over the felt whatever the hints
+  SuitCode icon = 0;    // the ordered suit, said over its icon whatever the hints
 };
 
 void PrintTo(const HoverCase& c, std::ostream* os) {
@@ -53,9 +64,11 @@ TEST_P(Hover, CursorAndTooltipSayWhatTheClickDoes) {
   const TableSituation s = SituationOf(t);
   EXPECT_EQ(CursorAt(s, c.at.x, c.at.y), c.cursor);
   EXPECT_EQ(WhyNotAt(s, c.at.x, c.at.y), c.whyNot);
-  const std::string said = !c.whyNot.empty() ? c.whyNot : c.felt;
-  EXPECT_EQ(TableTooltipAt(s, true, c.at.x, c.at.y), said.empty() ? said : said + ".");
-  EXPECT_EQ(TableTooltipAt(s, false, c.at.x, c.at.y), c.felt.empty() ? c.felt : c.felt + ".");
+  // With hints on a reason is said in place of the felt; the felt is said only over it.
+  const TableTip withHints = c.whyNot.why != WhyNot::None ? TableTip{c.whyNot, kNoFelt, 0}
+                                                          : TableTip{kActs, c.felt, c.icon};
+  EXPECT_EQ(TableTipAt(s, true, c.at.x, c.at.y), withHints);
+  EXPECT_EQ(TableTipAt(s, false, c.at.x, c.at.y), (TableTip{kActs, c.felt, c.icon}));
 
   // The promise holds: under the hand a click changes the game, under the arrow it does no more
   // than arm the turn timer.
@@ -74,49 +87,49 @@ INSTANTIATE_TEST_SUITE_P(
     HumansSituations, Hover,
     ::testing::Values(
         // Card 1 is the king of clubs, card 2 the eight of hearts, over the ten of hearts.
-        HoverCase{Sit::TurnBegun, kCard(kCard1), kArrow, kNotOnTen, ""},
-        HoverCase{Sit::TurnBegun, kCard(kCard2), kHand_, "", ""},
-        HoverCase{Sit::TurnBegun, kStock, kHand_, "", ""},
-        HoverCase{Sit::TurnBegun, kMarker, kArrow, kPassNeedsDraw, ""},
-        HoverCase{Sit::TurnBegun, kSuitIcon, kArrow, "", ""},
-        HoverCase{Sit::TurnBegun, kFelt, kArrow, "", ""},
+        HoverCase{Sit::TurnBegun, kCard(kCard1), kArrow, kNotOnTen, kNoFelt},
+        HoverCase{Sit::TurnBegun, kCard(kCard2), kHand_, kActs, kNoFelt},
+        HoverCase{Sit::TurnBegun, kStock, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::TurnBegun, kMarker, kArrow, kPassNeedsDraw, kNoFelt},
+        HoverCase{Sit::TurnBegun, kSuitIcon, kArrow, kActs, kNoFelt},
+        HoverCase{Sit::TurnBegun, kFelt, kArrow, kActs, kNoFelt},
         // Past the last card, inside the fan's area: no card, nothing to explain.
-        HoverCase{Sit::TurnBegun, kCard(275), kArrow, "", ""},
+        HoverCase{Sit::TurnBegun, kCard(275), kArrow, kActs, kNoFelt},
         HoverCase{Sit::NothingPlayable, kCard(200), kArrow,
-                  "Карта не подходит: нужна масть червей или ранг «десятка», либо дама", ""},
-        HoverCase{Sit::NothingPlayable, kStock, kHand_, "", ""},
-        HoverCase{Sit::NothingPlayable, kMarker, kArrow, kPassNeedsDraw, ""},
-        HoverCase{Sit::HasDrawn, kCard(kCard1), kArrow, kNotOnTen, ""},
-        HoverCase{Sit::HasDrawn, kCard(kCard2), kHand_, "", ""},
-        HoverCase{Sit::HasDrawn, kStock, kArrow, kDrawn, ""},
-        HoverCase{Sit::HasDrawn, kMarker, kHand_, "", ""},
-        HoverCase{Sit::OwnSix, kCard(kCard1), kArrow, kNotOnSix, ""},
-        HoverCase{Sit::OwnSix, kStock, kHand_, "", ""},
-        HoverCase{Sit::OwnSix, kMarker, kArrow, kOwnSix, ""},
-        HoverCase{Sit::OwnSixDrewNothing, kStock, kHand_, "", ""},
-        HoverCase{Sit::OwnSixDrewNothing, kMarker, kHand_, "", ""},
-        HoverCase{Sit::OwnQueen, kCard(kCard2), kArrow, kOwnQueen, ""},
-        HoverCase{Sit::OwnQueen, kStock, kArrow, kOwnQueen, ""},
-        HoverCase{Sit::OwnQueen, kMarker, kHand_, "", ""},
-        HoverCase{Sit::OwnQueen, kSuitIcon, kHand_, "", ""},
-        HoverCase{Sit::ComputersQueen, kCard(kCard1), kArrow, kNotOnOrder, ""},
-        HoverCase{Sit::ComputersQueen, kCard(kCard2), kHand_, "", ""},
-        HoverCase{Sit::ComputersQueen, kSuitIcon, kArrow, "", ""}));
+                  kNotOnTen, kNoFelt},
+        HoverCase{Sit::NothingPlayable, kStock, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::NothingPlayable, kMarker, kArrow, kPassNeedsDraw, kNoFelt},
+        HoverCase{Sit::HasDrawn, kCard(kCard1), kArrow, kNotOnTen, kNoFelt},
+        HoverCase{Sit::HasDrawn, kCard(kCard2), kHand_, kActs, kNoFelt},
+        HoverCase{Sit::HasDrawn, kStock, kArrow, kDrawn, kNoFelt},
+        HoverCase{Sit::HasDrawn, kMarker, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnSix, kCard(kCard1), kArrow, kNotOnSix, kNoFelt},
+        HoverCase{Sit::OwnSix, kStock, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnSix, kMarker, kArrow, kOwnSix, kNoFelt},
+        HoverCase{Sit::OwnSixDrewNothing, kStock, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnSixDrewNothing, kMarker, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnQueen, kCard(kCard2), kArrow, kOwnQueen, kNoFelt},
+        HoverCase{Sit::OwnQueen, kStock, kArrow, kOwnQueen, kNoFelt},
+        HoverCase{Sit::OwnQueen, kMarker, kHand_, kActs, kNoFelt},
+        HoverCase{Sit::OwnQueen, kSuitIcon, kHand_, kActs, kNoFelt, kSpades},
+        HoverCase{Sit::ComputersQueen, kCard(kCard1), kArrow, kNotOnOrder, kNoFelt},
+        HoverCase{Sit::ComputersQueen, kCard(kCard2), kHand_, kActs, kNoFelt},
+        HoverCase{Sit::ComputersQueen, kSuitIcon, kArrow, kActs, kNoFelt, kHearts}));
 
 // Outside the human's turn a click anywhere does the same, so the cursor is the same all over,
 // nothing is explained, and the felt says what the click does.
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheTurn, Hover,
-    ::testing::Values(HoverCase{Sit::ComputerOnTurn, kFelt, kHand_, "", kStepFelt},
-                      HoverCase{Sit::ComputerOnTurn, kCard(kCard1), kHand_, "", ""},
-                      HoverCase{Sit::ComputerOnTurn, kStock, kHand_, "", ""},
-                      HoverCase{Sit::ComputerOnTurnTimerOnly, kFelt, kArrow, "", ""},
-                      HoverCase{Sit::ComputerOnTurnTimerOnly, kCard(kCard2), kArrow, "", ""},
-                      HoverCase{Sit::BetweenRounds, kFelt, kHand_, "", kDealFelt},
-                      HoverCase{Sit::BetweenRounds, kStock, kHand_, "", ""},
-                      HoverCase{Sit::AfterTheGame, kFelt, kHand_, "", kClearFelt},
-                      HoverCase{Sit::AfterTheGame, kMarker, kHand_, "", kClearFelt},
-                      HoverCase{Sit::Idle, kFelt, kArrow, "", kIdleFelt}));
+    ::testing::Values(HoverCase{Sit::ComputerOnTurn, kFelt, kHand_, kActs, kStepFelt},
+                      HoverCase{Sit::ComputerOnTurn, kCard(kCard1), kHand_, kActs, kNoFelt},
+                      HoverCase{Sit::ComputerOnTurn, kStock, kHand_, kActs, kNoFelt},
+                      HoverCase{Sit::ComputerOnTurnTimerOnly, kFelt, kArrow, kActs, kNoFelt},
+                      HoverCase{Sit::ComputerOnTurnTimerOnly, kCard(kCard2), kArrow, kActs, kNoFelt},
+                      HoverCase{Sit::BetweenRounds, kFelt, kHand_, kActs, kDealFelt},
+                      HoverCase{Sit::BetweenRounds, kStock, kHand_, kActs, kNoFelt},
+                      HoverCase{Sit::AfterTheGame, kFelt, kHand_, kActs, kClearFelt},
+                      HoverCase{Sit::AfterTheGame, kMarker, kHand_, kActs, kClearFelt},
+                      HoverCase{Sit::Idle, kFelt, kArrow, kActs, kIdleFelt}));
 
 class Felt : public TurnSituations {};
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table/picture_ids.h"
 #include "engine/rules/table_area.h"
+#include "engine/table/picture_ids.h"
 #include "engine/table/table_layout.h"
 #include "tests/support/painted_tables.h"
 
@@ -27,14 +27,18 @@ namespace {
 using namespace vistra::testing;
 
 // A fan as the rules place it: from its first card's corner, 14 across for the horizontal seats
-// 1 and 3, 12 down for seats 2 and 4.
+// 1 and 3, 12 down for seats 2 and 4; of each card but the last only that step shows.
 std::vector<PlacedPicture> Fan(int seat, const std::vector<int>& ids, Point first) {
   std::vector<PlacedPicture> fan;
+  const bool across = seat == 1 || seat == 3;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const int step = static_cast<int>(i);
-    const Point at = seat == 1 || seat == 3 ? Point{first.x + 14 * step, first.y}
-                                            : Point{first.x, first.y + 12 * step};
-    fan.push_back({ids[i], at, {TableThing::kFanCard, seat, step + 1}});
+    const Point at =
+        across ? Point{first.x + 14 * step, first.y} : Point{first.x, first.y + 12 * step};
+    const bool last = i + 1 == ids.size();
+    const Rect shows{at.x, at.y, at.x + (last || !across ? 71 : 14),
+                     at.y + (last || across ? 96 : 12)};
+    fan.push_back({ids[i], at, {TableThing::kFanCard, seat, step + 1}, shows});
   }
   return fan;
 }
@@ -45,9 +49,18 @@ std::vector<PlacedPicture> Join(std::vector<std::vector<PlacedPicture>> parts) {
   return all;
 }
 
-PlacedPicture One(int id, Point at, TablePlace place) { return {id, at, place}; }
+// The pictures' sizes: a card, the marker, a portrait frame, a suit icon.
+constexpr Size kCard{71, 96};
+constexpr Size kMarker{32, 32};
+constexpr Size kFrame{64, 90};
+constexpr Size kIcon{29, 29};
 
-const PlacedPicture kStockBack = One(kCardBackPicture, {150, 180}, {TableThing::kStock});
+// A picture that shows whole.
+PlacedPicture One(int id, Point at, TablePlace place, Size size) {
+  return {id, at, place, {at.x, at.y, at.x + size.width, at.y + size.height}};
+}
+
+const PlacedPicture kStockBack = One(kCardBackPicture, {150, 180}, {TableThing::kStock}, kCard);
 
 struct LayoutCase {
   const char* what;
@@ -75,44 +88,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Ann's six faces from 155, Vadim's five backs from 220 - (6 * 5 + 42) = 148; the pile's
         // strip of four, the stock's of 20; Vadim's marker and his turn frame (record 1).
-        LayoutCase{"a dealt round, Vadim to move", DealtRound(), true,
+        LayoutCase{"a dealt round, Vadim to move",
+                   DealtRound(),
+                   true,
                    Join({Fan(1, {S(Six), S(Queen), C(Eight), D(Ten), H(Jack), H(Ace)}, {155, 320}),
                          Fan(2, {kBack, kBack, kBack, kBack, kBack}, {10, 148}),
-                         {One(C(King), {265, 180}, {TableThing::kPileTop}), kStockBack,
-                          One(kTurnMarkerPicture, {83, 204}, {TableThing::kTurnMarker, 2}),
-                          One(1004, {560, 273}, {TableThing::kPortrait, 2})}}),
+                         {One(C(King), {265, 180}, {TableThing::kPileTop}, kCard), kStockBack,
+                          One(kTurnMarkerPicture, {83, 204}, {TableThing::kTurnMarker, 2}, kMarker),
+                          One(1004, {560, 273}, {TableThing::kPortrait, 2}, kFrame)}}),
                    {EdgeStrip{{261, 180, 265, 276}, kAreaDiscard, 12},
                     EdgeStrip{{130, 180, 150, 276}, kAreaStock, 13}}},
-        LayoutCase{"Ann to move with hearts ordered", HumanToMoveWithHeartsOrdered(), true,
-                   Join({Fan(1, {S(Six), S(Queen), C(Eight), D(Ten), H(Jack), H(Ace)}, {155, 320}),
-                         Fan(2, {kBack, kBack, kBack, kBack, kBack}, {10, 148}),
-                         {One(C(King), {265, 180}, {TableThing::kPileTop}), kStockBack,
-                          One(kTurnMarkerPicture, {209, 286}, {TableThing::kTurnMarker, 1}),
-                          One(1000, {560, 273}, {TableThing::kPortrait, 1}),
-                          One(103, {228, 149}, {TableThing::kOrderedSuit})}}),
-                   {EdgeStrip{{261, 180, 265, 276}, kAreaDiscard, 12},
-                    EdgeStrip{{130, 180, 150, 276}, kAreaStock, 13}}},
+        LayoutCase{
+            "Ann to move with hearts ordered",
+            HumanToMoveWithHeartsOrdered(),
+            true,
+            Join({Fan(1, {S(Six), S(Queen), C(Eight), D(Ten), H(Jack), H(Ace)}, {155, 320}),
+                  Fan(2, {kBack, kBack, kBack, kBack, kBack}, {10, 148}),
+                  {One(C(King), {265, 180}, {TableThing::kPileTop}, kCard), kStockBack,
+                   One(kTurnMarkerPicture, {209, 286}, {TableThing::kTurnMarker, 1}, kMarker),
+                   One(1000, {560, 273}, {TableThing::kPortrait, 1}, kFrame),
+                   One(103, {228, 149}, {TableThing::kOrderedSuit}, kIcon)}}),
+            {EdgeStrip{{261, 180, 265, 276}, kAreaDiscard, 12},
+             EdgeStrip{{130, 180, 150, 276}, kAreaStock, 13}}},
         // Every hand shows its faces; a lone card on the pile has no strip; seat 4 (Egor,
         // record 0) is the highest empty seat, so his out frame; clubs still ordered.
-        LayoutCase{"between rounds of four", BetweenRoundsOfFour(), true,
+        LayoutCase{"between rounds of four",
+                   BetweenRoundsOfFour(),
+                   true,
                    Join({Fan(1, {S(Six), C(Ace), H(Nine)}, {176, 320}),
                          Fan(3, {D(Eight), D(King)}, {183, 40}),
-                         {One(H(Queen), {265, 180}, {TableThing::kPileTop}), kStockBack,
-                          One(1003, {560, 273}, {TableThing::kPortrait, 4}),
-                          One(101, {228, 149}, {TableThing::kOrderedSuit})}}),
+                         {One(H(Queen), {265, 180}, {TableThing::kPileTop}, kCard), kStockBack,
+                          One(1003, {560, 273}, {TableThing::kPortrait, 4}, kFrame),
+                          One(101, {228, 149}, {TableThing::kOrderedSuit}, kIcon)}}),
                    {EdgeStrip{{140, 180, 150, 276}, kAreaStock, 7}}},
-        LayoutCase{"the idle screen before the first game", GameState{}, false,
-                   {One(1000, {197, 320}, {TableThing::kIdleFrame, 1}),
-                    One(1002, {10, 178}, {TableThing::kIdleFrame, 2}),
-                    One(1004, {197, 40}, {TableThing::kIdleFrame, 3}),
-                    One(1006, {380, 178}, {TableThing::kIdleFrame, 4})},
+        LayoutCase{"the idle screen before the first game",
+                   GameState{},
+                   false,
+                   {One(1000, {197, 320}, {TableThing::kIdleFrame, 1}, kFrame),
+                    One(1002, {10, 178}, {TableThing::kIdleFrame, 2}, kFrame),
+                    One(1004, {197, 40}, {TableThing::kIdleFrame, 3}, kFrame),
+                    One(1006, {380, 178}, {TableThing::kIdleFrame, 4}, kFrame)},
                    {}},
         // Counts 3, 0, 5, 2: (71*3/5 + 56) / 2 = 49, (71*5/5 + 56) / 2 = 63, 220 - (6*2 + 42).
-        LayoutCase{"the idle screen after a game", IdleAfterAGame(), false,
-                   {One(1000, {176, 320}, {TableThing::kIdleFrame, 1}),
-                    One(1002, {10, 178}, {TableThing::kIdleFrame, 2}),
-                    One(1004, {162, 40}, {TableThing::kIdleFrame, 3}),
-                    One(1006, {380, 166}, {TableThing::kIdleFrame, 4})},
+        LayoutCase{"the idle screen after a game",
+                   IdleAfterAGame(),
+                   false,
+                   {One(1000, {176, 320}, {TableThing::kIdleFrame, 1}, kFrame),
+                    One(1002, {10, 178}, {TableThing::kIdleFrame, 2}, kFrame),
+                    One(1004, {162, 40}, {TableThing::kIdleFrame, 3}, kFrame),
+                    One(1006, {380, 166}, {TableThing::kIdleFrame, 4}, kFrame)},
                    {}},
         LayoutCase{"a settled game, sheet hidden", SettledGame(), false, {}, {}}));
 
@@ -132,12 +156,17 @@ TEST(TableLayout, DamagedCountsStayWithinTheArrays) {
   // 54 backs from 220 - (6 * 54 + 42) = -146, the pile's top, the stock's back, the marker and
   // the frame of record 3 taken as Nina's; no suit, no stock strip.
   ASSERT_EQ(table.pictures.size(), 54u + 4u);
-  EXPECT_EQ(table.pictures.front(), One(kBack, {380, -146}, {TableThing::kFanCard, 4, 1}));
-  EXPECT_EQ(table.pictures[53], One(kBack, {380, -146 + 12 * 53}, {TableThing::kFanCard, 4, 54}));
-  EXPECT_EQ(table.pictures[54], One(g.Discard[54], {265, 180}, {TableThing::kPileTop}));
+  // The first card's strip lies above the table and the last card below it: nothing of them shows.
+  EXPECT_EQ(table.pictures.front(),
+            (PlacedPicture{kBack, {380, -146}, {TableThing::kFanCard, 4, 1}, {}}));
+  EXPECT_EQ(table.pictures[53],
+            (PlacedPicture{kBack, {380, -146 + 12 * 53}, {TableThing::kFanCard, 4, 54}, {}}));
+  EXPECT_EQ(table.pictures[20].shows, (Rect{380, 94, 451, 106})) << "a strip 12 rows high";
+  EXPECT_EQ(table.pictures[54], One(g.Discard[54], {265, 180}, {TableThing::kPileTop}, kCard));
   EXPECT_EQ(table.pictures[55], kStockBack);
-  EXPECT_EQ(table.pictures[56], One(kTurnMarkerPicture, {346, 204}, {TableThing::kTurnMarker, 4}));
-  EXPECT_EQ(table.pictures[57], One(1006, {560, 273}, {TableThing::kPortrait, 4}));
+  EXPECT_EQ(table.pictures[56],
+            One(kTurnMarkerPicture, {346, 204}, {TableThing::kTurnMarker, 4}, kMarker));
+  EXPECT_EQ(table.pictures[57], One(1006, {560, 273}, {TableThing::kPortrait, 4}, kFrame));
   EXPECT_EQ(table.strips, (std::vector<EdgeStrip>{{{212, 180, 265, 276}, kAreaDiscard, 55}}));
 }
 
@@ -148,7 +177,7 @@ TEST(TableLayout, PortraitFramesByPlayer) {
     bool roundActive;
     int frame;
   };
-  const Case cases[] = {{0, true, 1002}, {1, true, 1004}, {2, true, 1006},
+  const Case cases[] = {{0, true, 1002},  {1, true, 1004},  {2, true, 1006},
                         {0, false, 1003}, {1, false, 1005}, {2, false, 1007}};
   for (const Case& c : cases) {
     GameState g;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/table_area.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/picture_ids.h"
 #include "engine/table/table_input.h"
 #include "engine/table/table_motion.h"
@@ -383,6 +383,64 @@ TEST(TableMotion, ADealBringsEachSeatsCardsInDealingOrderThenTheFirstCardToThePi
   EXPECT_EQ(stop.id, kCardBackPicture) << "on its way to a computer's fan it is a back";
   EXPECT_LE(MotionEndMs(s.moves), 600);
   for (const Movement& m : s.moves) EXPECT_LE(m.durationMs, 150);
+}
+
+// The suit a queen orders shows once the queen has landed on the pile, and an icon shown before
+// (the suit the queen under it ordered) stays until then: after the human's queen, after one on
+// a queen, and in a deal led by a queen.
+TEST(TableMotion, AnOrderedSuitShowsOnceItsQueenHasLanded) {
+  struct Case {
+    const char* what;
+    std::function<Scene()> scene;
+  };
+  const Case cases[] = {
+      {"the human's queen",
+       [] {
+         GameState g = ThreeSeatsAnnToMove();
+         SetHand(g, 1, {H(Eight), C(Queen), D(Nine), C(Jack)});
+         return Human(g, Move::Play(2));
+       }},
+      {"a queen on a queen",
+       [] {
+         GameState g = ThreeSeatsAnnToMove();
+         SetHand(g, 1, {H(Eight), C(Queen), D(Nine), C(Jack)});
+         SetCards(g.Discard, g.DiscardCount, {C(Ten), H(Queen)});
+         g.OrderedSuit = kDiamonds;
+         return Human(g, Move::Play(2));
+       }},
+      {"a deal led by a queen",
+       [] {
+         return Act(ThreeSeatsBetweenRounds(), TableInput::ClickAt(300, 150),
+                    ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(Queen)}}})));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Scene s = c.scene();
+    const PlacedPicture* icon = FindPicture(s.after, {TableThing::kOrderedSuit});
+    ASSERT_NE(icon, nullptr);
+    const PlacedPicture* before = FindPicture(s.before, {TableThing::kOrderedSuit});
+    const Movement* queen = MovementOf(s, {TableThing::kPileTop});
+    ASSERT_NE(queen, nullptr);
+    const int landed = queen->startMs + queen->durationMs;
+    for (int t = 0; t < landed; t += 8) {
+      const LaidOutTable frame = MotionFrame(s.after, s.moves, t);
+      const PlacedPicture* shown = FindPicture(frame, {TableThing::kOrderedSuit});
+      if (before == nullptr) {
+        EXPECT_EQ(shown, nullptr) << "at " << t << " ms";
+      } else {
+        ASSERT_NE(shown, nullptr) << "at " << t << " ms";
+        EXPECT_EQ(shown->id, before->id) << "at " << t << " ms";
+      }
+    }
+    for (const int t : {landed, MotionEndMs(s.moves)}) {
+      const LaidOutTable frame = MotionFrame(s.after, s.moves, t);
+      const PlacedPicture* shown = Shown(frame, {TableThing::kOrderedSuit}, icon->id);
+      ASSERT_NE(shown, nullptr) << "at " << t << " ms";
+      EXPECT_EQ(shown->at, icon->at);
+    }
+    EXPECT_EQ(MotionFrame(s.after, s.moves, MotionEndMs(s.moves)).pictures, s.after.pictures);
+  }
 }
 
 // Under click pacing the click that deals a round led by Egor (seat 2) also makes Vadim's first

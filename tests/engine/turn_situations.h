@@ -1,5 +1,6 @@
 // Situations of the table as the human meets them, laid out by hand: the human's turn in each of
-// its states, a computer on turn under either pacing, between rounds, after a game and idle.
+// its states, a computer on turn under either pacing, between rounds, after a game and idle. The
+// one fixture of them, for the rules of the turn, the hit test, the help, the keys and the hints.
 #pragma once
 
 #include <initializer_list>
@@ -22,6 +23,7 @@ enum class Situation {
   OwnSix,
   OwnSixDrewNothing,
   OwnQueen,
+  OwnQueenOnOwnSix,
   ComputersQueen,
   ComputerOnTurn,
   ComputerOnTurnTimerOnly,
@@ -31,10 +33,19 @@ enum class Situation {
 };
 
 inline const char* SituationName(Situation s) {
-  static const char* const kNames[] = {
-      "TurnBegun", "NothingPlayable", "HasDrawn",      "OwnSix",        "OwnSixDrewNothing",
-      "OwnQueen",  "ComputersQueen",  "ComputerOnTurn", "TimerOnly",    "BetweenRounds",
-      "AfterTheGame", "Idle"};
+  static const char* const kNames[] = {"TurnBegun",
+                                       "NothingPlayable",
+                                       "HasDrawn",
+                                       "OwnSix",
+                                       "OwnSixDrewNothing",
+                                       "OwnQueen",
+                                       "OwnQueenOnOwnSix",
+                                       "ComputersQueen",
+                                       "ComputerOnTurn",
+                                       "TimerOnly",
+                                       "BetweenRounds",
+                                       "AfterTheGame",
+                                       "Idle"};
   return kNames[static_cast<int>(s)];
 }
 
@@ -60,6 +71,11 @@ class TurnSituations : public TableClicks {
       case Situation::OwnQueen:
         HumanTurn(kHand, {H(Ten), S(Queen)});
         g.HasPlayed[1] = 1;
+        g.OrderedSuit = kSpades;
+        break;
+      case Situation::OwnQueenOnOwnSix:  // the six, a draw, then the queen on it
+        HumanTurn(kHand, {H(Ten), H(Six), S(Queen)});
+        g.HasPlayed[1] = g.HasDrawn[1] = 1;
         g.OrderedSuit = kSpades;
         break;
       case Situation::ComputersQueen:

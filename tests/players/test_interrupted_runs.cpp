@@ -84,12 +84,11 @@ TEST_P(KilledWriteBack, LeavesAWholeCopyThatTheNextStartMakesTheTable) {
   EXPECT_EQ(next.outcome, GetParam().next);
   EXPECT_TRUE(Leftovers().empty());
   EXPECT_TRUE(test::DamagedCopiesIn(dir.path()).empty());
-  const TableOpenMessage told = TableOpenText(next);
+  const TableOpenMessage told = TableOpenMessageOf(next);
   if (GetParam().next == TableOpenOutcome::Recovered) {
     EXPECT_EQ(ReadFileBytes(TablePath()), held);
     EXPECT_EQ(test::ModeOf(TablePath()), 0600u);
     EXPECT_EQ(told.kind, TableOpenMessage::Kind::Information);
-    EXPECT_NE(told.text.find("восстановлен"), std::string::npos) << told.text;
     // From then on it is the table like any other, and it is held.
     ASSERT_TRUE(AdjustPlayerScore(table, 0, 5).ok);
     TableFile second;
@@ -182,9 +181,8 @@ TEST_P(SecondCopy, IsRefusedWhateverTheTableWentThrough) {
     TableFile second;
     const TableOpenResult result = OpenPlayerTable(second, TablePath());
     if (result.outcome != TableOpenOutcome::InUse || second.fd != -1) return 1;
-    const TableOpenMessage told = TableOpenText(result);
+    const TableOpenMessage told = TableOpenMessageOf(result);
     if (told.kind != TableOpenMessage::Kind::Fatal || told.exitStatus != 2) return 2;
-    if (told.text.find("занят другой запущенной копией") == std::string::npos) return 3;
     return 0;
   });
   ASSERT_TRUE(WIFEXITED(status));

@@ -106,10 +106,9 @@ TEST_P(LinkedTable, IsRefusedAndNothingIsTouched) {
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{PlayerTableFileName});
   EXPECT_EQ(snapshot(), before);
 
-  const TableOpenMessage message = TableOpenText(result);
+  const TableOpenMessage message = TableOpenMessageOf(result);
   EXPECT_EQ(message.kind, TableOpenMessage::Kind::Fatal);
   EXPECT_EQ(message.exitStatus, 2);
-  EXPECT_NE(message.text.find("символическая ссылка"), std::string::npos) << message.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedTable, ::testing::ValuesIn(kLinkCases),
@@ -236,7 +235,6 @@ TEST_P(ReplacedTable, IsLeftUntouchedAndTheRunStopsWriting) {
   const TableIoResult appended = AppendPlayerRecord(table, "Ira", {0, 0, 0, 0});
   EXPECT_FALSE(appended.ok);
   EXPECT_EQ(appended.cause, TableFailure::Replaced);
-  EXPECT_NE(FailureText(appended).find("заменен другой программой"), std::string::npos);
   EXPECT_TRUE(table.replaced);
 
   EXPECT_EQ(ReadFileBytes(kept), before);
@@ -259,7 +257,8 @@ TEST_P(ReplacedTable, IsLeftUntouchedAndTheRunStopsWriting) {
   reports.Add(RatingWrite::Round, appended);
   const std::vector<TableReport> told = reports.Settle();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_NE(told[0].text.find(table.keptCopy), std::string::npos) << told[0].text;
+  EXPECT_EQ(told[0].kind, TableReport::Kind::Replaced);
+  EXPECT_EQ(told[0].failure.keptCopy, table.keptCopy);
   // The old file, still held, is not written either.
   std::vector<PlayerListing> players;
   ASSERT_TRUE(ReadPlayerListing(table, players).ok);
@@ -315,8 +314,11 @@ TEST_P(DamagedInPlace, GivesOneWarningPerKindOfWriteAndCause) {
     for (TableReport& report : reports.Settle()) told.push_back(std::move(report));
   }
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_NE(told[0].text.find("очки раунда"), std::string::npos) << told[0].text;
-  EXPECT_NE(told[1].text.find("расчет за игру"), std::string::npos) << told[1].text;
+  EXPECT_EQ(told[0].kind, TableReport::Kind::WriteFailed);
+  EXPECT_EQ(told[0].write, RatingWrite::Round);
+  EXPECT_EQ(told[0].failure.cause, GetParam().cause);
+  EXPECT_EQ(told[1].kind, TableReport::Kind::WriteFailed);
+  EXPECT_EQ(told[1].write, RatingWrite::Settlement);
   EXPECT_EQ(ReadFileBytes(TablePath()), before);
 }
 
@@ -333,34 +335,45 @@ TEST(TableWriteReports, SayWhatLastsUntilItEnds) {
   const TableIoResult quota{false, "record 0: quota", TableFailure::System, EDQUOT, false};
   const TableIoResult damaged{false, "record 2", TableFailure::DamagedRecord, 0, false};
   using Write = std::pair<RatingWrite, TableIoResult>;
+  using Kind = TableReport::Kind;
   const RatingWrite round = RatingWrite::Round;
   const RatingWrite settlement = RatingWrite::Settlement;
+  // A report as the test expects it: its kind, the kind of write, and the failure's cause.
+  struct Told {
+    Kind kind;
+    RatingWrite write = RatingWrite::Round;
+    TableFailure cause = TableFailure::NoFailure;
+    int error = 0;
+  };
   struct Input {
     std::vector<Write> writes;
-    std::vector<std::string> told;  // what each report must contain, in order
+    std::vector<Told> told;
   };
-  const std::string roundsBack = RatingWritesBackText(round);
+  const Told roundsBack{Kind::WritesBack, round};
   const Input inputs[] = {
       // Every write-back of a deleted table is told, wherever it is noticed.
-      {{{round, restored}, {round, ok}}, {"восстановила"}},
+      {{{round, restored}, {round, ok}}, {{Kind::Restored}}},
       {{{round, ok}}, {}},
-      {{{settlement, restored}}, {"восстановила"}},
+      {{{settlement, restored}}, {{Kind::Restored}}},
       // A failure says the later writes of its kind are lost too, and then keeps quiet...
-      {{{round, full}, {round, full}, {round, ok}}, {"ни эти, ни следующие"}},
+      {{{round, full}, {round, full}, {round, ok}},
+       {{Kind::WriteFailed, round, TableFailure::System, ENOSPC}}},
       {{{round, full}}, {}},
       // ...whatever the other kind does...
       {{{settlement, ok}}, {}},
       // ...until an input's writes of that kind all go through again.
       {{{round, ok}, {round, ok}}, {roundsBack}},
       {{{round, ok}}, {}},
-      {{{round, full}}, {"на диске нет места"}},
+      {{{round, full}}, {{Kind::WriteFailed, round, TableFailure::System, ENOSPC}}},
       // Two causes in one input are two warnings; a new one while failing is told too.
-      {{{round, quota}, {round, damaged}}, {"дисковая квота", "повреждена"}},
+      {{{round, quota}, {round, damaged}},
+       {{Kind::WriteFailed, round, TableFailure::System, EDQUOT},
+        {Kind::WriteFailed, round, TableFailure::DamagedRecord, 0}}},
       {{{round, damaged}, {round, ok}}, {}},
       {{{round, ok}}, {roundsBack}},
-      {{{settlement, full}}, {"ни этот, ни следующие"}},
+      {{{settlement, full}}, {{Kind::WriteFailed, settlement, TableFailure::System, ENOSPC}}},
       // A table another file replaced stops every write for the run: told once.
-      {{{round, replaced}, {settlement, replaced}}, {"заменен другой программой"}},
+      {{{round, replaced}, {settlement, replaced}}, {{Kind::Replaced}}},
       {{{round, replaced}}, {}},
   };
   TableWriteReports reports;
@@ -371,9 +384,17 @@ TEST(TableWriteReports, SayWhatLastsUntilItEnds) {
     const std::vector<TableReport> told = reports.Settle();
     ASSERT_EQ(told.size(), input.told.size());
     for (std::size_t i = 0; i < told.size(); ++i) {
-      EXPECT_NE(told[i].text.find(input.told[i]), std::string::npos) << told[i].text;
+      const Told& want = input.told[i];
+      EXPECT_EQ(told[i].kind, want.kind);
+      if (want.kind == Kind::WriteFailed || want.kind == Kind::WritesBack) {
+        EXPECT_EQ(told[i].write, want.write);
+      }
+      if (want.kind == Kind::WriteFailed) {
+        EXPECT_EQ(told[i].failure.cause, want.cause);
+        EXPECT_EQ(told[i].failure.error, want.error);
+      }
       // Only "saved again" is good news; everything else is a warning.
-      EXPECT_EQ(told[i].warning, input.told[i] != roundsBack) << told[i].text;
+      EXPECT_EQ(told[i].Warning(), want.kind != Kind::WritesBack);
     }
   }
 }
@@ -383,7 +404,8 @@ TEST(TableWriteReports, SayWhatLastsUntilItEnds) {
 struct NotAFileCase {
   const char* tag;
   void (*make)(const std::string& path);
-  const char* told;  // how the message names it
+  TableFailure cause;  // what the message names it as
+  int error;
 };
 
 void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.tag; }
@@ -400,10 +422,11 @@ const NotAFileCase kNotAFile[] = {
        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
        ::close(fd);
      },
-     "сокет"},
+     TableFailure::Socket, 0},
     {"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-     "именованный канал"},
-    {"Folder", [](const std::string& path) { fs::create_directory(path); }, "папка"},
+     TableFailure::Pipe, 0},
+    {"Folder", [](const std::string& path) { fs::create_directory(path); }, TableFailure::System,
+     EISDIR},
 };
 
 class NotAFile : public OutsideChanges, public ::testing::WithParamInterface<NotAFileCase> {};
@@ -413,35 +436,15 @@ TEST_P(NotAFile, IsNamedAsWhatItIsAndLeftAlone) {
   const TableOpenResult result = Open();
   EXPECT_EQ(result.outcome, TableOpenOutcome::CannotOpen);
   EXPECT_EQ(table.fd, -1);
-  const TableOpenMessage told = TableOpenText(result);
-  EXPECT_EQ(told.kind, TableOpenMessage::Kind::Fatal);
-  EXPECT_NE(told.text.find(std::string("находится ") + GetParam().told), std::string::npos)
-      << told.text;
-  EXPECT_EQ(told.text.find("системная ошибка"), std::string::npos) << told.text;
+  EXPECT_EQ(TableOpenMessageOf(result).kind, TableOpenMessage::Kind::Fatal);
+  // Named as what it is (the words for each are the window's), never as a bare error number.
+  EXPECT_EQ(result.cause, GetParam().cause);
+  EXPECT_EQ(result.error, GetParam().error);
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{PlayerTableFileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::ValuesIn(kNotAFile),
                          [](const auto& info) { return std::string(info.param.tag); });
-
-// What the player is told to do about a table that could not be made depends on why.
-TEST(TableCreationAdvice, FitsTheCause) {
-  struct Case {
-    int error;
-    const char* advice;
-  };
-  for (const Case& c :
-       {Case{ENOSPC, "Освободите место на диске"}, Case{EDQUOT, "дисковой квоты"},
-        Case{EFBIG, "ограничение на размер файлов"}, Case{EIO, "Запустите игру из другой папки"}}) {
-    TableOpenResult result;
-    result.outcome = TableOpenOutcome::CreateFailed;
-    result.cause = TableFailure::System;
-    result.error = c.error;
-    const std::string text = TableOpenText(result).text;
-    EXPECT_NE(text.find(c.advice), std::string::npos) << text;
-    EXPECT_EQ(text.find("место на диске") != std::string::npos, c.error == ENOSPC) << text;
-  }
-}
 
 // ---- A table that cannot be created -------------------------------------------------------
 
@@ -465,11 +468,9 @@ TEST_P(CreationPastALimit, SaysCannotCreateAndLeavesOnlyWhatWasThere) {
     const TableOpenResult result = Open();
     if (result.outcome != TableOpenOutcome::CreateFailed) return 11;
     if (result.error != EFBIG || table.fd != -1) return 12;
-    const TableOpenMessage message = TableOpenText(result);
+    const TableOpenMessage message = TableOpenMessageOf(result);
     if (message.exitStatus != 2 || message.kind != TableOpenMessage::Kind::Fatal) return 13;
-    if (message.text.find("Не удалось создать") == std::string::npos) return 14;
-    if (message.text.find("поврежден") != std::string::npos) return 15;
-    if (message.text.find(SystemErrorText(EFBIG)) == std::string::npos) return 16;
+    if (result.cause != TableFailure::System) return 14;
     return 0;
   });
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;

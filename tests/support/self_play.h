@@ -10,7 +10,7 @@
 #include "engine/rules/game_table.h"
 #include "engine/rules/human_moves.h"
 #include "engine/rules/null_seam.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_input.h"
 
 namespace vistra::testing {

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -20,9 +19,11 @@
 #include "engine/rules/human_moves.h"
 #include "engine/rules/round_report.h"
 #include "engine/table/table_geometry.h"
+#include "tests/support/language_scope.h"
 #include "tests/support/patient_waits.h"
 #include "tests/support/table_setup.h"
 #include "tests/ui/wired_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
@@ -132,6 +133,7 @@ struct SettledCase {
   const char* winner;               // the panel's text
   const char* sentence;             // what the screen reader is told of it
   std::vector<const char*> totals;  // one line per seat
+  Language language = Language::Russian;
 };
 
 void PrintTo(const SettledCase& c, std::ostream* os) { *os << c.what; }
@@ -140,6 +142,7 @@ class SettledGame : public GameResult, public ::testing::WithParamInterface<Sett
 
 TEST_P(SettledGame, ShowsTheWinnerAndTheTotalsInTheCaptionsAndTheLogsPlacesUntilTheClearingClick) {
   const SettledCase& c = GetParam();
+  const LanguageScope language(c.language);
   StartGame(static_cast<int>(c.rounds.front().size()), c.names);
   for (const Hands& hands : c.rounds) {
     ASSERT_FALSE(Game().state.GameOver);
@@ -208,7 +211,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "Победитель: ЩЩЩЩШШШШ, 0 очков. Столько же у ЖЖЖЖЩЩЩЩ, ШШШШЖЖЖЖ: при "
                     "равном счете побеждает тот, кто раньше по порядку мест.",
                     {"ШШШШЩЩЩЩ: 107 очков, рейтинг -107", "ЩЩЩЩШШШШ: 0 очков, рейтинг +107",
-                     "ЖЖЖЖЩЩЩЩ: 0 очков, рейтинг 0", "ШШШШЖЖЖЖ: 0 очков, рейтинг 0"}}),
+                     "ЖЖЖЖЩЩЩЩ: 0 очков, рейтинг 0", "ШШШШЖЖЖЖ: 0 очков, рейтинг 0"}},
+        // In English too, the widest names fit (down to the same smallest type).
+        SettledCase{"four seats of the widest names, all tied, in English",
+                    {"WWWWWWWW", "MMMMMMMM", "WWWWMMMM", "MMMMWWWW"},
+                    {{{}, {H(Nine)}, {D(Nine)}, {S(Nine)}},
+                     {With(Aces(9), D(Eight)), {C(Nine)}, {}, {S(Nine)}}},
+                    H(Ten),
+                    "Winner: MMMMMMMM\non equal totals",
+                    "Winner: MMMMMMMM, 0 points. The same total: WWWWMMMM, MMMMWWWW. On equal "
+                    "totals the seat nearer the first wins.",
+                    {"WWWWWWWW: 107 points, rating -107", "MMMMMMMM: 0 points, rating +107",
+                     "WWWWMMMM: 0 points, rating 0", "MMMMWWWW: 0 points, rating 0"},
+                    Language::English},
+        SettledCase{"one round of two seats, in English",
+                    {},
+                    {{With(Aces(9), H(Eight)), {}}},
+                    H(Jack),
+                    "Winner: Egor",
+                    "Winner: Egor, 0 points.",
+                    {"Ann: 107 points, rating -107", "Egor: 0 points, rating +107"},
+                    Language::English}),
     [](const auto& info) { return "game" + std::to_string(info.index); });
 
 TEST_F(GameResult, TheSheetRowsTellEachRoundsPointsAndWhyAndTheDealCaptionWhoWentOut) {
@@ -284,7 +307,7 @@ TEST_F(GameResult, ANameOfMarkupShowsItsCharactersInEveryPlace) {
   places.push_back({"caption", label("StringTurn"), human});
   places.push_back(
       {"caption read aloud", accessible(Label("StringTurn"), QAccessible::Name), human});
-  const QString log = form->findChild<QPlainTextEdit*>("Info")->toPlainText();
+  const QString log = form->findChild<MoveLog*>("Info")->toPlainText();
   places.push_back({"log, a play", log.section('\n', -2, -2), human});
   places.push_back({"log, a take", log.section('\n', -1, -1), other});
   places.push_back({"sheet header", grid->ShownCell(0, 0), human});

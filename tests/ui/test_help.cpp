@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -250,6 +252,40 @@ TEST(HelpWindowTest, OneWindowMovesToEachAsker) {
   ShowHelp(2, w);
   EXPECT_EQ(w->parentWidget(), &second);
   EXPECT_EQ(w->CurrentContext(), 2);
+}
+
+// F1 in a dialog opens the help beside it, never over its buttons: narrowed to the room beside
+// the dialog, or above or below it when no side has room even for its smallest width.
+TEST(HelpWindowTest, BesideADialogItCoversNoneOfIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* what;
+    QRect dialog;
+  };
+  const Case cases[] = {
+      {"room on the right for a narrower help",
+       QRect(screen.left() + 10, screen.top() + 40, 313, 255)},
+      {"room below only", QRect(screen.left(), screen.top(), screen.width(), 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDialog dialog;
+    dialog.setGeometry(c.dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ShowHelp(3, &dialog);
+    THelpWindow* help = CurrentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()))
+        << "help " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << screen.width() << "x" << screen.height() << " help " << help->frameGeometry().x() << ","
+        << help->frameGeometry().y() << " " << help->frameGeometry().width() << "x"
+        << help->frameGeometry().height();
+    EXPECT_GE(help->width(), help->minimumWidth());
+    help->close();
+  }
 }
 
 TEST(HelpWindowTest, GoesWithItsAskerAndComesBack) {

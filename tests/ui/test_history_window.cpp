@@ -33,6 +33,8 @@
 #include "history/history_store.h"
 #include "history/sql_connection.h"
 #include "players/core/cp1251.h"
+#include "tests/support/language_scope.h"
+#include "tests/support/shown_texts.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/ui/wired_window.h"
 #include "ui/game_rounds_dialog.h"
@@ -387,6 +389,28 @@ TEST_F(Statistics, SpeaksTheChosenLanguageAtOnceWhenItIsSwitched) {
   QCoreApplication::processEvents();
   EXPECT_EQ(stats->Players()->horizontalHeaderItem(0)->text().toStdString(), "Игрок");
   EXPECT_EQ(w.Form().findChild<QAction*>("Statistics1")->text(), "Statistics");
+}
+
+// With English chosen the window and a game's rounds read English throughout, every cell and
+// tooltip of their tables included; only the players' own names may be Cyrillic (none here).
+TEST_F(Statistics, ReadsEnglishThroughoutAGamesRoundsIncluded) {
+  const testing::LanguageScope english(Language::English);
+  stats->ChoosePlayer(3);
+  for (const testing::ShownText& t : testing::TextsOf(stats).Cyrillic()) {
+    ADD_FAILURE() << t.where.toStdString() << ": " << t.text.toStdString();
+  }
+  HistoryReader reader(w.Path());
+  ASSERT_TRUE(reader.Open());
+  const std::vector<GameSummary> games = reader.Games();
+  const std::vector<std::vector<RoundRecord>> rounds = reader.RoundsOf(games);
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    GameRoundsDialog dialog(games[g], rounds[g]);
+    const testing::ShownTexts texts = testing::TextsOf(&dialog);
+    EXPECT_FALSE(texts.texts.empty());
+    for (const testing::ShownText& t : texts.Cyrillic()) {
+      ADD_FAILURE() << "game " << g << ": " << t.where.toStdString() << ": " << t.text.toStdString();
+    }
+  }
 }
 
 TEST_F(Statistics, OpensAGamesRoundsAndExportsTheHistoryToTheSameRows) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/language_scope.h"
 #include "tests/ui/wired_window.h"
 #include "ui/config_game_dialog.h"
 #include "ui/kept_settings.h"
@@ -44,6 +45,7 @@ KeptValues Changed() {
   v.keyboard = true;
   v.animation = false;
   v.pacing = PacingSettings{true, 800, false};
+  v.language = Language::English;
   return v;
 }
 
@@ -62,6 +64,7 @@ TEST_F(KeptSettingsTest, AFirstStartHasTheDefaultsAndSaysNothing) {
   EXPECT_FALSE(defaults.keyboard);
   EXPECT_TRUE(defaults.animation);
   EXPECT_EQ(defaults.pacing, (PacingSettings{false, 2000, true}));
+  EXPECT_EQ(defaults.language, Language::Russian);
 }
 
 // Each change is on the disk before the next line runs: a kill right after it loses nothing.
@@ -74,6 +77,8 @@ TEST_F(KeptSettingsTest, EveryChangeIsOnTheDiskAtOnceAndComesBackAtTheNextStart)
     kept.SetKeyboard(want.keyboard);
     kept.SetAnimation(want.animation);
     kept.SetPacing(want.pacing);
+    kept.SetLanguage(want.language);
+    EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).value("Option/Language").toString(), "en");
     const KeptSettings meanwhile(Path(), false);
     EXPECT_EQ(meanwhile.AtStart(), want);
   }
@@ -164,6 +169,40 @@ INSTANTIATE_TEST_SUITE_P(Values, KeptDelay,
                                            DelayCase{"800", 800}, DelayCase{"499", 2000},
                                            DelayCase{"5001", 2000}, DelayCase{"0", 2000},
                                            DelayCase{"-600", 2000}, DelayCase{"999999999", 2000}));
+
+struct LanguageCase {
+  const char* text;
+  Language taken;
+};
+
+class KeptLanguage : public KeptSettingsTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+// A language this game does not speak (a later one's, say) is not taken, and nothing is said.
+TEST_P(KeptLanguage, IsTakenWhenTheGameSpeaksIt) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("vistra")));
+  WriteFile(Path(), QByteArray("[Option]\nHints=true\nLanguage=") + GetParam().text + "\n");
+  const KeptSettings kept(Path(), false);
+  EXPECT_TRUE(kept.StartNotice().isEmpty()) << kept.StartNotice().toStdString();
+  EXPECT_EQ(kept.AtStart().language, GetParam().taken);
+  EXPECT_TRUE(kept.AtStart().hints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, KeptLanguage,
+                         ::testing::Values(LanguageCase{"en", Language::English},
+                                           LanguageCase{"ru", Language::Russian},
+                                           LanguageCase{"de", Language::Russian},
+                                           LanguageCase{"EN", Language::Russian},
+                                           LanguageCase{"", Language::Russian}));
+
+// A language this game does not speak (a later version's, say) is not taken: the game's own.
+TEST_F(KeptSettingsTest, ALanguageTheGameHasNotIsNotTaken) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("vistra")));
+  WriteFile(Path(), "[Option]\nLanguage=fr\nHints=true\n");
+  const KeptSettings kept(Path(), false);
+  EXPECT_TRUE(kept.StartNotice().isEmpty());
+  EXPECT_EQ(kept.AtStart().language, Language::Russian);
+  EXPECT_TRUE(kept.AtStart().hints);
+}
 
 TEST_F(KeptSettingsTest, BothPacingBoxesOffIsNotTaken) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("vistra")));
@@ -261,6 +300,29 @@ TEST_F(KeptWindow, StartsAsThePlayerLeftItAndDefaultsStartsAsTheFirstTime) {
     EXPECT_EQ(second.Delay()->text(), "800");
   }
   Run(Path(), true).ExpectFirstStart();
+}
+
+// The language chosen in the menu is kept for the next start; the start puts it in place before
+// any window is built (main.cpp), so here only the writing is seen.
+TEST_F(KeptWindow, TheLanguageChosenInTheMenuIsKept) {
+  const LanguageScope russian(Language::Russian);
+  {
+    Run run(Path(), false);
+    run.Item("LanguageEnglish")->trigger();
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+  }
+  EXPECT_EQ(KeptSettings(Path(), false).AtStart().language, Language::English);
+  {
+    Run run(Path(), false);
+    run.Item("LanguageRussian")->trigger();
+  }
+  EXPECT_EQ(KeptSettings(Path(), false).AtStart().language, Language::Russian);
+  // Chosen by the program (as --language does), it is not written.
+  {
+    Run run(Path(), false);
+    LanguageScope::Choose(Language::English);
+  }
+  EXPECT_EQ(KeptSettings(Path(), false).AtStart().language, Language::Russian);
 }
 
 // Keyboard play switched on by the program (the command line, a screen reader) is not the

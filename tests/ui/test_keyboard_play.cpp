@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -28,9 +27,11 @@
 #include "ui/about_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_description.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 #include "ui/wire_parts.h"
 
 namespace vistra {
@@ -77,7 +78,7 @@ struct PlayedWindow {
                 Control("Info")->isVisibleTo(form.get()),
                 Item("Game1")->isEnabled(),
                 qobject_cast<QLabel*>(Control("StringTurn"))->text(),
-                qobject_cast<QPlainTextEdit*>(Control("Info"))->toPlainText()};
+                qobject_cast<MoveLog*>(Control("Info"))->toPlainText()};
   }
 
   TableInTempDir file;
@@ -239,7 +240,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit|-|Statistics;Option:Configure Game|Hints|Keyboard|Animation|Language;"
+            "Menu:Game|-|Exit|-|Continue|Statistics;Option:Configure Game|Hints|Keyboard|Animation|"
+            "Language;"
             "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());
@@ -495,8 +497,7 @@ TEST_F(KeyboardOn, FocusedPlaceIsReadAloudAndEveryMoveAnnounced) {
   // A card: its name, and whether a click on it acts.
   w.Key(Qt::Key_Home);
   const GameState& g = w.State();
-  const QString card =
-      QString::fromStdString(FocusPlaceName(SituationOf(w.form->Game()), TableFocus::Fan(g, 1)));
+  const QString card = TableWords::FocusPlace(SituationOf(w.form->Game()), TableFocus::Fan(g, 1));
   EXPECT_EQ(AccessibleName(w.Table()), QString::fromUtf8("Игровой стол: ") + card);
   EXPECT_TRUE(card.endsWith(QString::fromUtf8(", доступно")) ||
               card.endsWith(QString::fromUtf8(", недоступно")));

@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <functional>
 
 #include "tests/support/patient_waits.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 
 namespace vistra {
@@ -60,19 +59,17 @@ class LogScrolling : public ::testing::Test {
   // What the view shows in its top row: the line of the entry found there, 0 for an entry's
   // first line.
   int LineOfEntryAtTop() const {
-    const QTextCursor at = log->cursorForPosition(QPoint(4, 1));
-    const QTextBlock block = at.block();
-    return block.layout()->lineForTextPosition(at.positionInBlock()).lineNumber();
+    const int entry = log->EntryAt(MoveLog::kMargin);
+    if (entry < 0) return -1;
+    return Bar()->value() - log->EntryFirstLine(entry);
   }
 
   // The last entry lies whole inside the view.
   bool LastEntryWhole() const {
-    QTextCursor end(log->document()->lastBlock());
-    end.movePosition(QTextCursor::EndOfBlock);
-    QTextCursor start(log->document()->lastBlock());
-    return log->cursorRect(start).top() >= 0 &&
-           log->cursorRect(end).bottom() < log->viewport()->height();
+    const QRect last = log->EntryRect(log->EntryCount() - 1);
+    return last.top() >= 0 && last.bottom() < log->viewport()->height();
   }
+  QString EntryAtTop() const { return log->Entry(log->EntryAt(MoveLog::kMargin)); }
 
   QWidget client;
   MoveLog* log = nullptr;
@@ -81,9 +78,7 @@ class LogScrolling : public ::testing::Test {
 TEST_F(LogScrolling, TheEntriesWrapAndOutgrowTheView) {
   AddAll();
   int wrapped = 0;
-  for (QTextBlock b = log->document()->firstBlock(); b.isValid(); b = b.next()) {
-    wrapped += b.lineCount() > 1 ? 1 : 0;
-  }
+  for (int e = 0; e < log->EntryCount(); ++e) wrapped += log->EntryLines(e) > 1 ? 1 : 0;
   EXPECT_GE(wrapped, 3);
   EXPECT_GT(Bar()->maximum(), 0);
   EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -105,12 +100,12 @@ TEST_F(LogScrolling, StaysWhereThePlayerScrolledAndFollowsAgainBackAtTheEnd) {
   Bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
   const int kept = Bar()->value();
   ASSERT_LT(kept, Bar()->maximum());
-  const QString topText = log->cursorForPosition(QPoint(4, 1)).block().text();
+  const QString topText = EntryAtTop();
   for (const char* entry : {"Egor пропускает ход", "WWWWWWWW берет 4 карты и пропускает ход"}) {
     Add(entry);
     QApplication::processEvents();
     EXPECT_EQ(Bar()->value(), kept) << entry;
-    EXPECT_EQ(log->cursorForPosition(QPoint(4, 1)).block().text(), topText) << entry;
+    EXPECT_EQ(EntryAtTop(), topText) << entry;
   }
   Bar()->triggerAction(QAbstractSlider::SliderToMaximum);
   Add("Nina бросает туза бубн");

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,14 +18,15 @@
 #include <functional>
 #include <memory>
 
-#include "engine/rules/move_text.h"
 #include "engine/table/table_help.h"
+#include "tests/support/language_scope.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
+#include "ui/move_log.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
@@ -119,17 +119,17 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QStringList top;
   for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
-  // "Statistics" comes after the entries the game has always had.
+  // "Continue" and "Statistics" come after the entries the game has always had.
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
-            QStringList({"Game", "-", "Exit", "-", "Statistics"}));
+            QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
             QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name :
-       {"Game1", "N1", "Exit1", "N3", "Statistics1", "Config", "Hints", "Keyboard", "Animation",
-        "LanguageItem", "LanguageRussian", "LanguageEnglish", "Help2", "N2", "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Statistics1", "Config",
+                           "Hints", "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
+                           "LanguageEnglish", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
@@ -175,7 +175,7 @@ TEST_F(Window, ControlsAreHiddenUntilAGameStartsThenAtTheirPlaces) {
   EXPECT_FALSE(form->findChild<QAction*>("Game1")->isEnabled());
   // The turn caption in a larger type than the log.
   EXPECT_GT(Control("StringTurn")->font().pixelSize(), Control("Info")->font().pixelSize());
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   EXPECT_TRUE(log->isReadOnly());
   EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
   selection.players = 3;
   StartGame();
-  auto* log = qobject_cast<QPlainTextEdit*>(Control("Info"));
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   form->ClearLog();
   EXPECT_TRUE(log->toPlainText().isEmpty());
@@ -323,15 +323,22 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   StartGame();
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   const int logSize = Control("Info")->font().pixelSize();
-  for (int seat : {-1, 1, 2}) {
-    form->ShowTurnCaption(seat);
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
-        << caption->text().toStdString();
-    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
-  }
+  auto expectEveryCaptionFits = [&] {
+    for (int seat : {-1, 1, 2}) {
+      form->ShowTurnCaption(seat);
+      const QFontMetrics metrics(caption->font());
+      EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+          << caption->text().toStdString();
+      EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+    }
+  };
+  expectEveryCaptionFits();
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
+  // And in English, switched with the caption on show.
+  const LanguageScope english(Language::English);
+  expectEveryCaptionFits();
+  EXPECT_EQ(caption->text(), "WWWWWWWW to play");
 }
 
 class WidestName : public Window, public ::testing::WithParamInterface<const char*> {};

@@ -2,14 +2,24 @@
 // and what the screen then shows is what a full repaint of the log would show.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 
+#include <memory>
+
+#include "engine/table/table_geometry.h"
 #include "tests/support/patient_waits.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/move_log.h"
+#include "ui/qt_geometry.h"
 #include "ui/side_controls.h"
 
 namespace vistra {
@@ -67,12 +77,9 @@ class ShownLog : public ::testing::Test {
 
   // The rows of the last line across the view, from its first character's row to its last's.
   QRect LastLine() const {
-    const QTextBlock block = log->document()->lastBlock();
-    QTextCursor cursor(block);
-    const int top = log->cursorRect(cursor).top();
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    const int bottom = log->cursorRect(cursor).bottom();
-    return QRect(0, top, View()->width(), bottom - top + 1) & View()->rect();
+    const QRect entry = log->EntryRect(log->EntryCount() - 1);
+    // Without the blank below the last entry.
+    return entry.adjusted(0, 0, 0, -MoveLog::kMargin) & View()->rect();
   }
 
   // The log's pixels as the window's backing store holds them (what reaches the screen), and
@@ -149,8 +156,7 @@ TEST_F(ShownLog, TheLinesOfOneInputShowTogetherPaintedFromTheFirstOfThemDown) {
   log->ShowAdded();
   (void)QTest::qWaitFor([&] { return recorder.paints > 0; }, 500);
   QTest::qWait(20);
-  const QTextBlock first = log->document()->findBlockByNumber(log->document()->blockCount() - 2);
-  const int top = log->cursorRect(QTextCursor(first)).top();
+  const int top = log->EntryRect(log->EntryCount() - 2).top();
   const QRect fromFirstDown(0, top, View()->width(), View()->height() - top);
   EXPECT_TRUE((QRegion(fromFirstDown & View()->rect()) - recorder.painted).isEmpty());
   EXPECT_TRUE((recorder.painted - fromFirstDown).isEmpty());
@@ -170,6 +176,184 @@ TEST_F(ShownLog, ALineAddedBelowAViewScrolledBackPaintsNothingAndMovesNothing) {
   EXPECT_EQ(OnScreen(), before);
   EXPECT_EQ(OnScreen(), Repainted());
   EXPECT_EQ(log->toPlainText(), lines.join('\n'));
+}
+
+// The log as a plain read-only text box of the same size, type, blank and colours shows the same
+// entries: the pixels the player saw before the log drew its own lines.
+QPlainTextEdit* TextBoxLog(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setGeometry(ToQRect(kMoveLogRect));
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setCenterOnScroll(true);
+  box->setPalette(ColumnPalette(box->palette()));
+  box->setAutoFillBackground(true);
+  box->setFrameShape(QFrame::NoFrame);
+  box->document()->setDocumentMargin(2);
+  QFont font = box->font();
+  font.setPixelSize(11);
+  box->setFont(font);
+  return box;
+}
+
+// Every entry count, at every place the view can stand (the first line of each entry up to the
+// end), with the same scroll bar: the log and the text box look the same, text and scroll bar.
+TEST(MoveLogPixels, AreThoseOfAReadOnlyTextBoxWithTheSameEntries) {
+  QWidget client;
+  client.setFixedSize(711, 431);
+  MoveLog* log = MakeMoveLog(&client);
+  QPlainTextEdit* box = TextBoxLog(&client);
+  box->move(log->geometry().topLeft() + QPoint(0, -100));
+  log->show();
+  box->show();
+  client.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+  const qreal ratio = qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")
+                          ? qEnvironmentVariable("VISTRA_TEST_RATIO").toDouble()
+                          : 1.0;
+  EXPECT_EQ(log->devicePixelRatioF(), ratio);
+  const char* const entries[] = {
+      "Egor бросает даму пик",
+      "WWWWWWWW берет 4 карты и пропускает ход",
+      "Vadim бросает туза червей",
+      "ШШШШЩЩЩЩ берет 4 карты и пропускает ход, ШШШШЩЩЩЩ бросает шестерку бубн",
+      "Ann пропускает ход",
+      "Nina берет 2 карты и пропускает ход",
+      "ЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙЙ",
+      "Egor бросает шестерку бубн",
+  };
+  int compared = 0;
+  auto compare = [&](const std::string& when) {
+    QScrollBar* mine = log->verticalScrollBar();
+    QScrollBar* theirs = box->verticalScrollBar();
+    for (int e = 0; e <= log->EntryCount(); ++e) {
+      const int value = e < log->EntryCount() ? log->EntryFirstLine(e) : log->EndValue();
+      if (value > log->EndValue()) break;
+      mine->setValue(value);
+      theirs->setRange(mine->minimum(), mine->maximum());
+      theirs->setValue(value);
+      QApplication::processEvents();
+      ASSERT_EQ(mine->value(), value) << when;
+      EXPECT_EQ(theirs->pageStep(), mine->pageStep()) << when;
+      EXPECT_EQ(log->grab().toImage(), box->grab().toImage()) << when << ", at line " << value;
+      ++compared;
+    }
+  };
+  compare("empty");
+  for (const char* entry : entries) {
+    log->AddLine(QString::fromUtf8(entry));
+    log->ShowAdded();
+    box->appendPlainText(QString::fromUtf8(entry));
+    compare(std::string("after ") + entry);
+  }
+  EXPECT_EQ(log->toPlainText(), box->toPlainText());
+  EXPECT_GT(compared, 20);
+  box->clear();
+  log->clear();
+  compare("cleared");
+}
+
+TEST(MoveLogPixels, AreThoseOfAReadOnlyTextBoxAtTwiceThePixelRatio) {
+  if (qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")) GTEST_SKIP() << "already at 2x";
+  testing::ExpectPassedAt2x("MoveLogPixels.AreThoseOfAReadOnlyTextBoxWithTheSameEntries", 1);
+}
+
+// What a read-only text box lets the player do with its text: take the focus by a click or Tab,
+// select with the mouse (a drag, Shift and a click, a double click for a word), select all and
+// copy by keys or the context menu; assistive technology reads it as read-only multi-line text.
+class LogText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client.setFixedSize(711, 431);
+    log = MakeMoveLog(&client);
+    log->show();
+    client.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+    log->AddLine(QString::fromUtf8("Egor бросает даму пик"));
+    log->AddLine(QString::fromUtf8("Ann пропускает ход"));
+    log->ShowAdded();
+  }
+  // A point on the first row of an entry, `chars` characters in (by the widest letter).
+  QPoint Inside(int entry, int chars) const {
+    const QRect r = log->EntryRect(entry);
+    const int x = MoveLog::kMargin +
+                  QFontMetrics(log->font()).horizontalAdvance(log->Entry(entry).left(chars));
+    return QPoint(x, r.top() + (entry == 0 ? MoveLog::kMargin : 0) + 5);
+  }
+  QWidget client;
+  MoveLog* log = nullptr;
+};
+
+TEST_F(LogText, TakesTheFocusByAClickLikeATextBox) {
+  EXPECT_EQ(log->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(log->viewport()->cursor().shape(), Qt::IBeamCursor);
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, Inside(0, 2));
+  EXPECT_TRUE(log->hasFocus());
+}
+
+TEST_F(LogText, IsSelectedWithTheMouseAndCopiedByKeysAndMenu) {
+  QTest::mousePress(log->viewport(), Qt::LeftButton, {}, Inside(0, 0));
+  QTest::mouseMove(log->viewport(), Inside(1, 3));
+  QTest::mouseRelease(log->viewport(), Qt::LeftButton, {}, Inside(1, 3));
+  EXPECT_EQ(log->SelectedText(), QString::fromUtf8("Egor бросает даму пик\nAnn"));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(log, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Egor бросает даму пик\nAnn"));
+
+  // Shift and a click moves the selection's end; a double click takes a word.
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::ShiftModifier, Inside(0, 4));
+  EXPECT_EQ(log->SelectedText(), "Egor");
+  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, Inside(1, 6));
+  EXPECT_EQ(log->SelectedText(), QString::fromUtf8("пропускает"));
+
+  QTest::keyClick(log, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(log->SelectedText(), log->toPlainText());
+
+  // The menu: Copy (only with something selected) and Select All, as Qt words them.
+  std::unique_ptr<QMenu> menu(log->CreateContextMenu(nullptr));
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    if (!a->isSeparator()) items << a->objectName();
+  }
+  EXPECT_EQ(items, (QStringList{"edit-copy", "select-all"}));
+  QAction* copy = menu->findChild<QAction*>("edit-copy");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isEnabled());
+  EXPECT_TRUE(copy->text().startsWith(QCoreApplication::translate("QWidgetTextControl", "&Copy")));
+  QGuiApplication::clipboard()->clear();
+  copy->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), log->toPlainText());
+  log->Select(3, 3);
+  std::unique_ptr<QMenu> again(log->CreateContextMenu(nullptr));
+  EXPECT_FALSE(again->findChild<QAction*>("edit-copy")->isEnabled());
+}
+
+TEST_F(LogText, IsReadByAssistiveTechnologyAsReadOnlyMultiLineText) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(log);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_TRUE(a->state().readOnly);
+  EXPECT_TRUE(a->state().multiLine);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Ход игры"));
+  EXPECT_EQ(a->text(QAccessible::Value), log->toPlainText());
+  QAccessibleTextInterface* text = a->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), log->toPlainText().size());
+  EXPECT_EQ(text->text(0, 4), "Egor");
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(25, QAccessible::LineBoundary, &start, &end),
+            QString::fromUtf8("Ann пропускает ход"));
+  EXPECT_EQ(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end), "Egor");
+  log->Select(0, 4);
+  EXPECT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 4);
+  log->clear();
+  EXPECT_EQ(text->characterCount(), 0);
+  EXPECT_EQ(text->selectionCount(), 0);
 }
 
 // Hidden, as before a game, the line is kept all the same.

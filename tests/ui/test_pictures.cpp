@@ -1,14 +1,18 @@
 #include "ui/pictures.h"
 
 #include "engine/table/table_geometry.h"
+#include "ui/icon_render.h"
+#include "ui/resources.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -268,6 +272,58 @@ TEST(Pictures, ImagesRenderedOnAWorkerAreAdoptedByTheCache) {
   ClearPictureCache();
 }
 
+// Rendered ahead on the worker, every picture a round can show is then drawn without the GUI
+// thread rendering any, and each is the very picture the cache would have rendered itself, with
+// the same opaque parts; what was kept already is not rendered again.
+TEST(Pictures, RoundPicturesRenderedAheadAreDrawnWithoutRenderingInThePaint) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    ClearPictureCache();
+    const QPixmap keptBefore = PicturePixmap(1000, ratio);
+    const int before = PicturesRenderedInline();
+    PrerenderRoundPictures(ratio);
+    QImage table(QSize(400, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    table.setDevicePixelRatio(ratio);
+    QPainter painter(&table);
+    for (const int id : RoundPictureIds()) DrawPicture(painter, id, QPoint(id % 300, 10));
+    painter.end();
+    EXPECT_EQ(PicturesRenderedInline(), before) << ratio;
+    EXPECT_EQ(PicturePixmap(1000, ratio).cacheKey(), keptBefore.cacheKey()) << ratio;
+    std::vector<std::pair<QImage, std::array<QRect, 2>>> ahead;
+    for (const int id : RoundPictureIds()) {
+      ahead.emplace_back(PicturePixmap(id, ratio).toImage(), PictureOpaqueParts(id, ratio));
+    }
+    ClearPictureCache();
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+      const int id = RoundPictureIds()[i];
+      EXPECT_EQ(ahead[i].first, PicturePixmap(id, ratio).toImage()) << id << " at " << ratio;
+      EXPECT_EQ(ahead[i].second, PictureOpaqueParts(id, ratio)) << id << " at " << ratio;
+    }
+    // A picture no round shows, or one at another ratio, is still rendered when first drawn.
+    const int beforeOthers = PicturesRenderedInline();
+    PicturePixmap(kLogoPicture, ratio);
+    PicturePixmap(1, ratio * 1.5);
+    EXPECT_EQ(PicturesRenderedInline(), beforeOthers + 2) << ratio;
+  }
+  // The cache can be emptied while the worker renders: it waits for it and drops what it made.
+  PrerenderRoundPictures(1);
+  ClearPictureCache();
+  const int before = PicturesRenderedInline();
+  PicturePixmap(1, 1);
+  EXPECT_EQ(PicturesRenderedInline(), before + 1);
+  ClearPictureCache();
+}
+
+TEST(Pictures, RoundPicturesAreEveryPictureOfTheTable) {
+  const std::vector<int> ids = RoundPictureIds();
+  const std::set<int> unique(ids.begin(), ids.end());
+  EXPECT_EQ(unique.size(), ids.size());
+  EXPECT_EQ(ids.size(), 37u + 4u + 1u + 8u);
+  for (const int id : {1, 36, kCardBackPicture, 100, 103, kTurnMarkerPicture, 1000, 1007}) {
+    EXPECT_TRUE(unique.count(id)) << id;
+  }
+  EXPECT_FALSE(unique.count(kLogoPicture));
+}
+
 // At 1.5x the pixel size rounds, and the picture still fills its logical box and no more.
 TEST(Pictures, FractionalRatioKeepsTheLogicalBox) {
   const QImage image = Drawn(17, 1.5);
@@ -281,15 +337,68 @@ TEST(Pictures, FractionalRatioKeepsTheLogicalBox) {
 QImage Sliver(int card, QRect part) { return PicturePixmap(card, 1).toImage().copy(part); }
 
 TEST(Pictures, EveryFaceShowsDistinctSliversInBothFans) {
-  for (const QRect part : {QRect(0, 0, 14, 96), QRect(0, 0, 71, 12)}) {
-    std::set<QByteArray> seen;
-    for (int card = 1; card <= 36; ++card) {
-      const QImage sliver = Sliver(card, part).convertToFormat(QImage::Format_ARGB32);
-      const QByteArray bytes(reinterpret_cast<const char*>(sliver.constBits()),
-                             static_cast<int>(sliver.sizeInBytes()));
-      EXPECT_TRUE(seen.insert(bytes).second) << "card " << card << " repeats a sliver";
+  for (const CardMarks marks : {CardMarks::kCyrillic, CardMarks::kLatin}) {
+    SetCardMarks(marks);
+    for (const QRect part : {QRect(0, 0, 14, 96), QRect(0, 0, 71, 12)}) {
+      std::set<QByteArray> seen;
+      for (int card = 1; card <= 36; ++card) {
+        const QImage sliver = Sliver(card, part).convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bytes(reinterpret_cast<const char*>(sliver.constBits()),
+                               static_cast<int>(sliver.sizeInBytes()));
+        EXPECT_TRUE(seen.insert(bytes).second)
+            << "card " << card << " repeats a sliver" << (marks == CardMarks::kLatin ? " (J Q K A)" : "");
+      }
     }
   }
+  SetCardMarks(CardMarks::kCyrillic);
+}
+
+// The deck shown in English differs from the Russian one in the letters of the jacks, queens and
+// aces alone, at both corners (a king's ka is a K in either); the cards drawn before the change
+// are not drawn again from what was kept.
+TEST(Pictures, LatinMarksChangeOnlyTheCornersOfTheCourtCardsAndAces) {
+  constexpr int kCardWidth = 71;
+  constexpr int kCardHeight = 96;
+  for (const qreal ratio : {1.0, 2.0}) {
+    // The corner cell and a pixel round it for the edge of the strokes, in device pixels.
+    const QRect top(0, 0, qRound(16 * ratio), qRound(17 * ratio));
+    const QRect bottom(qRound(kCardWidth * ratio) - top.width(),
+                       qRound(kCardHeight * ratio) - top.height(), top.width(), top.height());
+    for (int card = 1; card <= 36; ++card) {
+      SetCardMarks(CardMarks::kCyrillic);
+      const QImage cyrillic = PicturePixmap(card, ratio).toImage();
+      const qint64 keptKey = PicturePixmap(card, ratio).cacheKey();
+      SetCardMarks(CardMarks::kLatin);
+      EXPECT_EQ(CurrentCardMarks(), CardMarks::kLatin);
+      EXPECT_TRUE(PictureLoads(card)) << card;
+      EXPECT_NE(PicturePixmap(card, ratio).cacheKey(), keptKey) << card;
+      const QImage latin = PicturePixmap(card, ratio).toImage();
+      ASSERT_EQ(latin.size(), cyrillic.size());
+      const int position = (card - 1) % 9 + 1;
+      const bool lettered = position == 6 || position == 7 || position == 9;
+      int atTop = 0;
+      int atBottom = 0;
+      int elsewhere = 0;
+      for (int y = 0; y < latin.height(); ++y) {
+        for (int x = 0; x < latin.width(); ++x) {
+          if (latin.pixel(x, y) == cyrillic.pixel(x, y)) continue;
+          int& count = top.contains(x, y) ? atTop : bottom.contains(x, y) ? atBottom : elsewhere;
+          ++count;
+        }
+      }
+      const auto where = [&] {
+        return "card " + std::to_string(card) + " at " + std::to_string(qRound(ratio)) + "x";
+      };
+      EXPECT_EQ(elsewhere, 0) << where();
+      if (lettered) {
+        EXPECT_GT(atTop, 0) << where();
+        EXPECT_GT(atBottom, 0) << where();
+      } else {
+        EXPECT_EQ(atTop + atBottom, 0) << where();
+      }
+    }
+  }
+  SetCardMarks(CardMarks::kCyrillic);
 }
 
 // Red cards carry their rank on a solid corner cell, black ones on the light face: the ground
@@ -312,12 +421,32 @@ TEST(Pictures, RedAndBlackCornerCellsDifferInLightness) {
   }
 }
 
-TEST(Pictures, ApplicationIconComesInTheUsualSizes) {
+TEST(Pictures, ApplicationIconComesInTheSizesADesktopAsksAWindowFor) {
   const QIcon icon = ApplicationIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int side : {16, 32, 48, 256}) {
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+  QList<QSize> sizes = icon.availableSizes();
+  std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+  EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
+// The pixels made at build time are the vector source's, size for size, and stay in the straight
+// ARGB a window hands to X, so that no window converts a copy of its own.
+TEST(Pictures, ApplicationIconIsItsVectorSourceRenderedAtBuildTime) {
+  InitResources();
+  QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
+  ASSERT_TRUE(renderer.isValid());
+  const QIcon icon = ApplicationIcon();
+  for (const QSize& size : icon.availableSizes()) {
+    const QImage shown = icon.pixmap(size, 1.0).toImage();
+    EXPECT_EQ(shown.format(), QImage::Format_ARGB32) << size.width();
+    const QImage source =
+        RenderIconImage(renderer, size.width()).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown, source) << size.width();
   }
+  // Not a blank: the icon has opaque and transparent pixels.
+  const QImage large = icon.pixmap(QSize(64, 64), 1.0).toImage();
+  EXPECT_EQ(qAlpha(large.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(large.pixel(32, 32)), 255);
 }
 
 }  // namespace

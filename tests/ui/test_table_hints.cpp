@@ -14,11 +14,13 @@
 
 #include "engine/table/table_help.h"
 #include "tests/engine/turn_situations.h"
+#include "tests/support/language_scope.h"
 #include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_hints.h"
 #include "ui/table_view.h"
+#include "ui/table_words.h"
 
 namespace vistra {
 namespace {
@@ -155,7 +157,7 @@ TEST_P(Hovered, CursorAndTooltipFollowTheTable) {
   for (const bool on : {true, false}) {
     hints.SetOn(on);
     const QString tip = TooltipAfterHelpEvent(c.at);
-    EXPECT_EQ(tip, QString::fromStdString(TableTooltipAt(SituationOf(t), on, c.at.x, c.at.y)));
+    EXPECT_EQ(tip, TableWords::Tooltip(TableTipAt(SituationOf(t), on, c.at.x, c.at.y)));
     EXPECT_EQ(!tip.isEmpty(), on ? c.tipWithHints : c.tipWithoutHints) << "hints " << on;
   }
   QToolTip::hideText();
@@ -181,8 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"MarkerOverOwnSix", Situation::OwnSix, kMarker, Qt::ArrowCursor, true, false},
         HoverCase{"MarkerToPass", Situation::HasDrawn, kMarker, Qt::PointingHandCursor, false,
                   false},
+        // The icon names the ordered suit, with hints or without.
         HoverCase{"SuitIconAfterOwnQueen", Situation::OwnQueen, kSuitIcon, Qt::PointingHandCursor,
-                  false, false},
+                  true, true},
+        HoverCase{"SuitIconOfAComputersQueen", Situation::ComputersQueen, kSuitIcon,
+                  Qt::ArrowCursor, true, true},
         HoverCase{"FeltInTheTurn", Situation::TurnBegun, kFelt, Qt::ArrowCursor, false, false},
         HoverCase{"FeltUnderClickPacing", Situation::ComputerOnTurn, kFelt, Qt::PointingHandCursor,
                   true, true},
@@ -194,6 +199,34 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         HoverCase{"FeltIdle", Situation::Idle, kFelt, Qt::ArrowCursor, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The ordered suit's icon says whose queen ordered it: the player who laid the pile's top card,
+// as the inputs' records tell it.
+TEST_F(HintedTable, TheSuitIconNamesTheSuitAndWhoseQueenOrderedIt) {
+  Reach(Situation::ComputersQueen);
+  const QPoint icon = ToQPoint(kSuitIcon);
+  EXPECT_EQ(hints.TooltipAt(icon), QString::fromUtf8("Заказаны червы."));
+  InputRecord laid;
+  laid.events.push_back(CardMoved{C(Queen), CardSpot::Hand(2, 3), CardSpot::Discard(4)});
+  hints.Follow(laid);
+  EXPECT_EQ(hints.TooltipAt(icon), QString::fromUtf8("Заказаны червы: дама игрока Egor."));
+  {
+    const LanguageScope english(Language::English);
+    EXPECT_EQ(hints.TooltipAt(icon), "Ordered by Egor's queen: hearts.");
+  }
+  // A card drawn or a restock lays nothing on the pile; a new deal forgets who laid it.
+  InputRecord drawn;
+  drawn.events.push_back(CardMoved{H(Six), CardSpot::Stock(3), CardSpot::Hand(1, 4)});
+  drawn.events.push_back(CardMoved{S(Six), CardSpot::Discard(1), CardSpot::Stock(1)});
+  hints.Follow(drawn);
+  EXPECT_EQ(hints.TooltipAt(icon), QString::fromUtf8("Заказаны червы: дама игрока Egor."));
+  InputRecord dealt;
+  dealt.events.push_back(RoundDealt{{}, 1});
+  hints.Follow(dealt);
+  EXPECT_EQ(hints.TooltipAt(icon), QString::fromUtf8("Заказаны червы."));
+  // Off the icon the table says what it said.
+  EXPECT_EQ(hints.TooltipAt(QPoint(420, 150)), QString());
+}
 
 // Collects the regions the table widget is asked to repaint.
 class PaintRegions : public QObject {

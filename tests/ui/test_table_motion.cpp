@@ -15,11 +15,13 @@
 #include <memory>
 
 #include "engine/table/table_layout.h"
+#include "engine/table/table_help.h"
 #include "engine/table/table_motion.h"
 #include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
 #include "tests/ui/wired_window.h"
 #include "ui/main_window.h"
+#include "ui/table_hints.h"
 #include "ui/table_motion.h"
 #include "ui/table_paint.h"
 #include "ui/table_view.h"
@@ -266,6 +268,50 @@ TEST(MotionOnScreen, EveryFrameLeavesTheScreenAsAWholePaintOfItAndTheEndAsTheTab
   EXPECT_GT(frames, 40);
 }
 
+// With hints on, a deal that ends in the human's turn outlines each card the human may lay only
+// once that card has arrived in the fan, and the new suit icon shows only once its queen has.
+TEST(MotionOnScreen, HintOutlinesWaitForTheCardsTheyOutline) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads the backing store";
+  MotionWindow w(kFirstSecond);
+  w.form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+  w.form->findChild<QAction*>("Hints")->setChecked(true);
+  const qreal ratio = w.form->devicePixelRatio();
+  // A pixel of an outline's ring: the middle of its top band.
+  auto ringPixel = [&](const HintOutline& o) {
+    const QImage screen = OnScreen(*w.form, w.Table());
+    return QColor(screen.pixel(QPointF(((o.rect.Left + o.rect.Right) / 2) * ratio,
+                                       (o.rect.Top + 0.5) * ratio)
+                                   .toPoint()));
+  };
+  w.form->Game1Click();
+  for (int input = 0; input < 400; ++input) {
+    std::vector<HintOutline> cards;
+    for (const HintOutline& o : HintOutlines(SituationOf(w.form->Game()))) {
+      if (o.place.thing == TableThing::kFanCard) cards.push_back(o);
+    }
+    if (!w.lastRecord.All<RoundDealt>().empty() && w.Motion()->Moving() && !cards.empty()) {
+      const qint64 began = w.now;
+      w.ShowAt(began);
+      Settle();
+      for (const HintOutline& o : cards) {
+        EXPECT_NE(ringPixel(o), kHintColor) << "card " << o.place.card << " before it is dealt";
+      }
+      w.ShowAt(began + MotionEndMs(w.Motion()->Movements()));
+      Settle();
+      EXPECT_FALSE(w.Motion()->Moving());
+      for (const HintOutline& o : cards) {
+        EXPECT_EQ(ringPixel(o), kHintColor) << "card " << o.place.card << " once it is dealt";
+      }
+      return;
+    }
+    w.ShowAt(w.now + 1000);
+    Settle();
+    w.Click(w.NextClick());
+  }
+  FAIL() << "no deal ended in the human's turn with a card to lay";
+}
+
 // The cards' journeys and the frames on a screen of twice the pixels, in a child process.
 TEST(MotionAt2x, TheJourneysAndTheFramesHoldToo) {
   QProcess child;
@@ -278,7 +324,7 @@ TEST(MotionAt2x, TheJourneysAndTheFramesHoldToo) {
   ASSERT_TRUE(child.waitForFinished(120000));
   const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
   EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 4 tests")) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 5 tests")) << out.toStdString();
 }
 
 // An input of each kind during a movement: what moved is at its end first, and the input then

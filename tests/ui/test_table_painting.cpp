@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tests/support/painted_tables.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/pictures.h"
+#include "ui/qt_geometry.h"
 #include "ui/table_description.h"
 #include "ui/table_view.h"
 
@@ -214,30 +216,12 @@ TEST(TablePaintingAt2x, IsDrawnAtTwiceTheDetailNotUpscaled) {
   EXPECT_TRUE(ShowsPicture(two, H(Ace), QPoint(225, 320), kCardInside));
 }
 
-// The table straight from its layout: the felt, then each picture and strip in the list's
-// order, every one whole.
-QImage DrawnFromLayout(const GameState& g, bool sheetVisible, qreal ratio) {
-  QImage image(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(kTableColor);
-  QPainter painter(&image);
-  const LaidOutTable table = TableLayout(g, sheetVisible);
-  std::size_t strip = 0;
-  auto fillStrips = [&](std::size_t before) {
-    for (; strip < table.strips.size() && table.strips[strip].picturesBefore == before; ++strip) {
-      const Rect& r = table.strips[strip].rect;
-      painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), kPileEdgeColor);
-    }
-  };
-  for (std::size_t i = 0; i < table.pictures.size(); ++i) {
-    fillStrips(i);
-    const PlacedPicture& p = table.pictures[i];
-    DrawPicture(painter, p.id, QPoint(p.at.x, p.at.y));
+// Whether every rectangle of the logical region shows what it should.
+bool RegionShows(const QRegion& region, const std::function<bool(const QRect&)>& shows) {
+  for (const QRect& r : region) {
+    if (!shows(r)) return false;
   }
-  fillStrips(table.pictures.size());
-  EXPECT_EQ(strip, table.strips.size()) << "strips out of order";
-  painter.end();
-  return image;
+  return true;
 }
 
 // Seat 4 with 54 cards reaches off the top and bottom; the pile's widest strip runs under the
@@ -277,13 +261,45 @@ const LaidOutCase kLaidOutCases[] = {
 
 class PaintedAsLaidOut : public ::testing::TestWithParam<std::tuple<LaidOutCase, qreal>> {};
 
-TEST_P(PaintedAsLaidOut, PaintTableDrawsExactlyTheLayoutsList) {
+// What the layout says shows is what the painting shows: each picture over the part of it that
+// shows (inside its outermost four pixels, which are partly transparent) wherever no later
+// picture lies, each strip in the edge colour wherever no later picture lies, and the felt
+// wherever nothing lies at all.
+TEST_P(PaintedAsLaidOut, EachPictureShowsWhereTheLayoutSaysAndTheFeltWhereNothingLies) {
   const auto& [c, ratio] = GetParam();
   const GameState g = c.state();
   const QImage painted = RenderTable(g, c.sheetVisible, ratio);
-  const QImage expected = DrawnFromLayout(g, c.sheetVisible, ratio);
-  ASSERT_EQ(painted.size(), expected.size());
-  EXPECT_TRUE(painted == expected) << c.name << " at " << ratio << "x";
+  const LaidOutTable table = TableLayout(g, c.sheetVisible);
+  const auto laterPictures = [&](std::size_t from) {
+    QRegion above;
+    for (std::size_t k = from; k < table.pictures.size(); ++k) {
+      above += ToQRect(PictureRect(table.pictures[k].id, table.pictures[k].at));
+    }
+    return above;
+  };
+  QRegion covered;
+  for (std::size_t i = 0; i < table.pictures.size(); ++i) {
+    const PlacedPicture& p = table.pictures[i];
+    covered += ToQRect(PictureRect(p.id, p.at));
+    const QRegion own = QRegion(ToQRect(p.shows).adjusted(4, 4, -4, -4)) - laterPictures(i + 1);
+    EXPECT_TRUE(RegionShows(own,
+                            [&](const QRect& r) {
+                              return ShowsPicture(painted, p.id, ToQPoint(p.at),
+                                                  r.translated(-p.at.x, -p.at.y));
+                            }))
+        << c.name << " at " << ratio << "x: picture " << i << " (" << p.id << ")";
+  }
+  for (const EdgeStrip& strip : table.strips) {
+    covered += ToQRect(strip.rect);
+    const QRegion own = QRegion(ToQRect(strip.rect)) - laterPictures(strip.picturesBefore);
+    EXPECT_TRUE(
+        RegionShows(own, [&](const QRect& r) { return AllOfColour(painted, r, kPileEdgeColor); }))
+        << c.name << " at " << ratio << "x: the strip of " << strip.pile;
+  }
+  const QRegion felt = QRegion(0, 0, kClientWidth, kClientHeight) - covered;
+  EXPECT_TRUE(
+      RegionShows(felt, [&](const QRect& r) { return AllOfColour(painted, r, kTableColor); }))
+      << c.name << " at " << ratio << "x: the felt";
 }
 
 INSTANTIATE_TEST_SUITE_P(PainterTables, PaintedAsLaidOut,

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "players/table_file_words.h"
 #include "tests/support/endless_corner.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/ui/window_test_support.h"
@@ -85,7 +86,7 @@ TEST(TableAtStartUp, ATableThatCannotBeOpenedEndsTheProgramWithTheReason) {
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(ENOENT))))
+  EXPECT_TRUE(notice.text.contains(TableFileWords::SystemError(ENOENT)))
       << notice.text.toStdString();
 }
 
@@ -103,7 +104,7 @@ TEST(TableAtStartUp, ADamagedTableThatCannotBeRewrittenEndsTheProgramAndStaysAsI
   const TableNotice notice = TableOpenNotice(result);
   EXPECT_EQ(notice.kind, TableNotice::Kind::Fatal);
   EXPECT_NE(notice.exitStatus, 0);
-  EXPECT_TRUE(notice.text.contains(QString::fromStdString(SystemErrorText(EIO))))
+  EXPECT_TRUE(notice.text.contains(TableFileWords::SystemError(EIO)))
       << notice.text.toStdString();
   EXPECT_TRUE(notice.text.contains(QString::fromUtf8("поврежден"))) << notice.text.toStdString();
   EXPECT_EQ(FileBytes(path), damaged);
@@ -138,7 +139,7 @@ TEST_F(RatingWrites, AFailedWriteIsWarnedOncePerOperationAndReason) {
   closer.Answered(1);
   ASSERT_EQ(closer.boxes.size(), 1u);
   EXPECT_EQ(closer.boxes[0].title, QString::fromUtf8("Предупреждение"));
-  EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromStdString(SystemErrorText(EROFS))))
+  EXPECT_TRUE(closer.boxes[0].text.contains(TableFileWords::SystemError(EROFS)))
       << closer.boxes[0].text.toStdString();
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("очки раунда")));
   // The settlement is another operation: warned once more, and then no more.
@@ -165,7 +166,7 @@ TEST_F(RatingWrites, AFailingKindIsToldAgainOnceItsWritesGoThroughAndFailAgain) 
   EXPECT_TRUE(closer.boxes[0].text.contains(QString::fromUtf8("ни эти, ни следующие")))
       << closer.boxes[0].text.toStdString();
   EXPECT_EQ(closer.boxes[1].title, "Vistra");
-  EXPECT_EQ(closer.boxes[1].text, QString::fromStdString(RatingWritesBackText(RatingWrite::Round)));
+  EXPECT_EQ(closer.boxes[1].text, TableFileWords::Report({TableReport::Kind::WritesBack, RatingWrite::Round, {}}));
   EXPECT_EQ(closer.boxes[2].title, QString::fromUtf8("Предупреждение"));
   std::vector<PlayerListing> players;
   ASSERT_TRUE(ReadPlayerListing(file.table, players).ok);
@@ -308,7 +309,7 @@ TEST_P(EscapedErrorText, IsRussianWithoutTheLibrarysWords) {
 }
 
 QString RussianSystemError(int error) {
-  return QString::fromUtf8("Ошибка: %1.").arg(QString::fromStdString(SystemErrorText(error)));
+  return QString::fromUtf8("Ошибка: %1.").arg(TableFileWords::SystemError(error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

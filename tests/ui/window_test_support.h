@@ -17,7 +17,7 @@
 
 #include "engine/rules/cards.h"
 #include "engine/rules/human_moves.h"
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 #include "players/core/player_table.h"
 #include "players/player_selection.h"

@@ -34,10 +34,12 @@ int EdgeOf(int first, int last, ToolRandom& random) {
   }
 }
 
-Point OnEdge(const HitArea& a, ToolRandom& random) {
-  if (random.OneIn(2))
-    return Point{EdgeOf(a.left, a.right, random), random.Between(a.top, a.bottom)};
-  return Point{random.Between(a.left, a.right), EdgeOf(a.top, a.bottom, random)};
+// A point on an edge of the area (its first or last column or row), or just outside it.
+Point OnEdge(const Rect& a, ToolRandom& random) {
+  const int right = a.Right - 1;
+  const int bottom = a.Bottom - 1;
+  if (random.OneIn(2)) return Point{EdgeOf(a.Left, right, random), random.Between(a.Top, bottom)};
+  return Point{random.Between(a.Left, right), EdgeOf(a.Top, bottom, random)};
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/rules/game_state.h"
-#include "engine/table/human_move_at.h"
 #include "engine/rules/move.h"
+#include "engine/table/hit_areas.h"
 #include "engine/table/table_geometry.h"
 #include "tools/vistra_sim/tool_random.h"
 

@@ -9,6 +9,7 @@
 #include "players/core/table_messages.h"
 #include "tools/vistra_sim/self_play.h"
 #include "tools/vistra_sim/sim_options.h"
+#include "tools/vistra_sim/sim_words.h"
 #include "tools/vistra_sim/transcript.h"
 
 #ifdef VISTRA_SIM_HISTORY
@@ -43,7 +44,7 @@ int HumanRecord(TableFile& table, std::string& why) {
     listed = AppendPlayerRecord(table, kBotName, PasswordBytes{0, 0, 0, 0});
   }
   if (!listed.ok) {
-    why = FailureText(listed) + " (" + listed.reason + ")";
+    why = sim::FailureText(listed) + " (" + listed.reason + ")";
     return -1;
   }
   return kComputerPlayerCount;
@@ -88,14 +89,11 @@ int main(int argc, char** argv) {
 
   TableFile table;
   const TableOpenResult opened = OpenPlayerTable(table);
-  const TableOpenMessage message = TableOpenText(opened);
-  if (message.kind == TableOpenMessage::Kind::Fatal) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
-    return message.exitStatus;
+  const TableOpenMessage message = TableOpenMessageOf(opened);
+  if (message.kind != TableOpenMessage::Kind::None) {
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(sim::TableOpenText(opened)).c_str());
   }
-  if (message.kind == TableOpenMessage::Kind::Information) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(message.text).c_str());
-  }
+  if (message.kind == TableOpenMessage::Kind::Fatal) return message.exitStatus;
   // The transcript first, so that a bad path leaves the table as it was found.
   std::string why;
   sim::Transcript transcript;
@@ -108,8 +106,7 @@ int main(int argc, char** argv) {
   const int human = HumanRecord(table, why);
   if (human < 0) {
     ClosePlayerTable(table);
-    return NoTable("не удалось добавить игрока " + std::string(kBotName) + " в файл игроков " +
-                   PlayerTableFileName + ": " + why);
+    return NoTable(sim::BotNotAddedText(kBotName, why));
   }
 
   sim::SelfPlay play(options, table, human, transcript);

@@ -11,6 +11,7 @@
 #include "players/core/cp1251.h"
 #include "players/core/table_messages.h"
 #include "tools/vistra_sim/invariants.h"
+#include "tools/vistra_sim/sim_words.h"
 
 namespace vistra::sim {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/rules/move_text.h"
 #include "engine/rules/opponents.h"
 #include "engine/table/table_geometry.h"
 #include "players/core/cp1251.h"
+#include "tools/vistra_sim/sim_words.h"
 
 namespace vistra::sim {
 
@@ -124,7 +124,7 @@ void SimSeam::AdjustPlayerScore(int record, int delta, RatingChange change) {
 
 void SimSeam::TellTableReports() {
   for (const TableReport& report : reports_.Settle()) {
-    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(report.text).c_str());
+    std::fprintf(stderr, "vistra-sim: %s\n", OnOneLine(ReportText(report)).c_str());
   }
 }
 

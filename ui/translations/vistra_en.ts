@@ -21,19 +21,6 @@
     </message>
 </context>
 <context>
-    <name>StartWords</name>
-    <message>
-        <source>vistra: окно игры открыть негде: дисплей не задан (переменные DISPLAY и WAYLAND_DISPLAY пусты). Запустите игру в графическом сеансе.</source>
-        <extracomment>The one line on the terminal when the game starts without a display.</extracomment>
-        <translation>vistra: there is nowhere to open the game&apos;s window: no display is set (DISPLAY and WAYLAND_DISPLAY are empty). Start the game in a graphical session.</translation>
-    </message>
-    <message>
-        <source>vistra: окно игры открыть негде: нет связи с дисплеем %1. Запустите игру в графическом сеансе.</source>
-        <extracomment>The one line on the terminal when the display the game is given does not answer: %1 it.</extracomment>
-        <translation>vistra: there is nowhere to open the game&apos;s window: the display %1 does not answer. Start the game in a graphical session.</translation>
-    </message>
-</context>
-<context>
     <name>ErrorWords</name>
     <message>
         <source>Недостаточно памяти.</source>
@@ -50,6 +37,47 @@
     <message>
         <source>Неизвестная ошибка.</source>
         <translation>An unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>Сохраненная неоконченная игра повреждена, ее нельзя продолжить.</source>
+        <translation>The saved unfinished game is damaged and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Неоконченная игра сохранена более новой версией Vistra, эта версия не может ее продолжить.</source>
+        <translation>The unfinished game was saved by a newer version of Vistra; this version cannot continue it.</translation>
+    </message>
+    <message>
+        <source>Сохраненная неоконченная игра изменена вне игры, ее нельзя продолжить.</source>
+        <translation>The saved unfinished game was changed outside the game and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: игрока %1 больше нет в таблице игроков.</source>
+        <translation>The unfinished game cannot be continued: the player %1 is no longer in the player table.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: запись игрока %1 в таблице игроков теперь носит другое имя.</source>
+        <translation>The unfinished game cannot be continued: the record of the player %1 in the player table now has another name.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: рейтинг игрока %1 в таблице игроков изменился вне этой игры.</source>
+        <translation>The unfinished game cannot be continued: the rating of the player %1 in the player table has changed outside this game.</translation>
+    </message>
+    <message>
+        <source>%1
+Она сохранена отдельно и больше не предлагается.</source>
+        <translation>%1
+It is kept apart and will not be offered again.</translation>
+    </message>
+    <message>
+        <source>Игру не удалось сохранить: если окно закроется, продолжить ее будет нельзя.</source>
+        <translation>The game could not be saved: if the window closes, it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Начать новую игру? Неоконченная игра будет потеряна.</source>
+        <translation>Start a new game? The unfinished game will be lost.</translation>
     </message>
 </context>
 <context>
@@ -385,7 +413,11 @@
     </message>
     <message>
         <source>Настройки сохраняются сразу, как только окно закрыто, и следующий запуск начинается с них. Первый запуск, как и запуск с ключом --defaults, начинается с «Manual (Click)» и паузы 2000 мс.</source>
-        <translation>The settings are kept as soon as the window closes, and the next start begins with them. A first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
+        <translation>The settings are kept as soon as the window is closed, and the next start begins with them. A first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
+    </message>
+    <message>
+        <source>Если закрыть окно посреди игры, игра сохраняется после каждого хода. При следующем запуске пункт «Menu» &gt; «Continue» после вашего пароля продолжит её с того же места; пункт «Menu» &gt; «Game» спросит, начать ли вместо неё новую.</source>
+        <translation>If the window is closed in the middle of a game, the game is kept after every move. At the next start “Menu” &gt; “Continue”, after your password, takes it up where it was; “Menu” &gt; “Game” asks whether to start a new one in its place.</translation>
     </message>
 </context>
 <context>
@@ -485,13 +517,14 @@ The game goes on as usual, and the ratings are written to Table.Vistra.</transla
 <context>
     <name>LanguageWords</name>
     <message>
-        <source>vistra: --language ждет ru или en, а не «%1»</source>
-        <extracomment>A bad value of the command line&apos;s --language option; %1 is what was given.</extracomment>
-        <translation>vistra: --language takes ru or en, not “%1”</translation>
+        <source>vistra: --language ждет один из языков %1, а не «%2»</source>
+        <extracomment>A bad value of the command line&apos;s --language option: %1 the languages&apos; codes, %2 what was given.</extracomment>
+        <translation>vistra: --language takes one of the languages %1, not “%2”</translation>
     </message>
     <message>
-        <source>vistra: после --language нужен язык: ru или en</source>
-        <translation>vistra: --language needs a language after it: ru or en</translation>
+        <source>vistra: после --language нужен язык: %1</source>
+        <extracomment>%1 the languages&apos; codes.</extracomment>
+        <translation>vistra: --language needs a language after it: %1</translation>
     </message>
 </context>
 <context>
@@ -689,6 +722,17 @@ The game goes on as usual, and the ratings are written to Table.Vistra.</transla
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
     <name>RoundWords</name>
     <message numerus="yes">
         <source>%n карт на руке</source>
@@ -805,6 +849,216 @@ The game goes on as usual, and the ratings are written to Table.Vistra.</transla
     </message>
 </context>
 <context>
+    <name>StartWords</name>
+    <message>
+        <source>vistra: окно игры открыть негде: дисплей не задан (переменные DISPLAY и WAYLAND_DISPLAY пусты). Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the game starts without a display.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: no display is set (DISPLAY and WAYLAND_DISPLAY are empty). Start the game in a graphical session.</translation>
+    </message>
+    <message>
+        <source>vistra: окно игры открыть негде: нет связи с дисплеем %1. Запустите игру в графическом сеансе.</source>
+        <extracomment>The one line on the terminal when the display the game is given does not answer: %1 it.</extracomment>
+        <translation>vistra: there is nowhere to open the game&apos;s window: the display %1 does not answer. Start the game in a graphical session.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFileWords</name>
+    <message>
+        <source>на диске нет места</source>
+        <extracomment>The system&apos;s reasons a read or write of the player table failed.</extracomment>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>the disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>превышен предельный размер файла</source>
+        <translation>the file size limit is exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>an input/output error</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>на месте файла находится папка</source>
+        <translation>a folder stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится символическая ссылка</source>
+        <translation>a symbolic link stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <extracomment>Any other error number: %1 the number.</extracomment>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>файл игроков не открыт</source>
+        <extracomment>Why a read or write of the player table failed.</extracomment>
+        <translation>the player table is not open</translation>
+    </message>
+    <message>
+        <source>в файле нет записи этого игрока (файл стал короче)</source>
+        <translation>the file has no record of this player (the file got shorter)</translation>
+    </message>
+    <message>
+        <source>запись игрока в файле повреждена</source>
+        <translation>the player&apos;s record in the file is damaged</translation>
+    </message>
+    <message>
+        <source>файл закончился раньше, чем ожидалось</source>
+        <translation>the file ended sooner than expected</translation>
+    </message>
+    <message>
+        <source>в файл не записан ни один байт</source>
+        <translation>not a single byte was written to the file</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл заменен другой программой, и до конца этого запуска игра в него не пишет</source>
+        <translation>another program replaced the file, and the game writes nothing to it until it is started again</translation>
+    </message>
+    <message>
+        <source>все имена для копии файла заняты</source>
+        <translation>every name for a copy of the file is taken</translation>
+    </message>
+    <message>
+        <source>на месте файла находится не обычный файл</source>
+        <translation>something that is not a plain file stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится сокет</source>
+        <translation>a socket stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится именованный канал</source>
+        <translation>a named pipe stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>на месте файла находится устройство</source>
+        <translation>a device stands in the place of the file</translation>
+    </message>
+    <message>
+        <source>причина неизвестна</source>
+        <translation>the reason is unknown</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 был поврежден и создан заново с компьютерными игроками.
+Копия старого файла сохранена как %2.</source>
+        <extracomment>%1 the table file&apos;s name, %2 the name of the copy of the damaged one.</extracomment>
+        <translation>The player table %1 was damaged and has been made anew with the computer players.
+A copy of the old file was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Файла игроков %1 в папке не было, но рядом с ним лежала его полная копия: игру остановили, когда она возвращала файл на место.
+Файл восстановлен из этой копии со всеми игроками и рейтингами.</source>
+        <translation>The player table %1 was missing from the folder, but a whole copy of it lay beside it: the game was stopped while it was putting the file back.
+The file has been restored from that copy with every player and rating.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 в этой папке занят другой запущенной копией Vistra.
+Закройте ее или запустите игру из другой папки.</source>
+        <translation>The player table %1 in this folder is held by another running copy of Vistra.
+Close it, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть или создать файл игроков %1: %2.</source>
+        <extracomment>%1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The player table %1 could be neither opened nor created: %2.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 поврежден, а восстановить его не удалось: %2.</source>
+        <translation>The player table %1 is damaged, and it could not be made anew: %2.</translation>
+    </message>
+    <message>
+        <source>Копия поврежденного файла сохранена как %1.</source>
+        <translation>A copy of the damaged file was kept as %1.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 в этой папке — символическая ссылка, а не файл. Игра не открывает файл игроков по ссылке и ничего не изменила.
+Положите на место ссылки сам файл или запустите игру из другой папки.</source>
+        <translation>The player table %1 in this folder is a symbolic link, not a file. The game does not open a player table through a link and has changed nothing.
+Put the file itself in the place of the link, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Запустите игру из другой папки.</source>
+        <translation>Start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Освободите место на диске или запустите игру из другой папки.</source>
+        <translation>Free some disk space, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Освободите место в пределах дисковой квоты или запустите игру из другой папки.</source>
+        <translation>Free some space within your disk quota, or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Снимите ограничение на размер файлов (ulimit -f) или запустите игру из другой папки.</source>
+        <translation>Lift the limit on file sizes (ulimit -f), or start the game from another folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл игроков %1: %2.</source>
+        <translation>The player table %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 был удален из папки во время игры. Игра восстановила его из открытого файла, со всеми рейтингами, и продолжает записывать в него.</source>
+        <translation>The player table %1 was deleted from the folder during the game. The game has written it back from the open file, with every rating, and goes on writing to it.</translation>
+    </message>
+    <message>
+        <source>Файл игроков %1 заменен другой программой. Игра не трогает новый файл: до конца этого запуска рейтинги не записываются и новые игроки не создаются.
+Закройте игру и запустите ее снова, чтобы она открыла новый файл.</source>
+        <translation>Another program replaced the player table %1. The game leaves the new file alone: until it is started again no rating is written and no player is created.
+Close the game and start it again to open the new file.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать расчет за игру в файл игроков %1: %2.
+Игра продолжается, но пока причина не устранена, расчеты за игру в рейтинг не записываются: ни этот, ни следующие. Когда запись снова получится, игра скажет об этом.</source>
+        <extracomment>A failed write of a game&apos;s settlement: %1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The game&apos;s settlement could not be written to the player table %1: %2.
+The game goes on, but until the cause is gone no settlement reaches the ratings, neither this one nor the next. The game will say so when writing works again.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать очки раунда в файл игроков %1: %2.
+Игра продолжается, но пока причина не устранена, очки раундов в рейтинг не записываются: ни эти, ни следующие. Когда запись снова получится, игра скажет об этом.</source>
+        <extracomment>A failed write of a round&apos;s points: %1 the table file&apos;s name, %2 the reason.</extracomment>
+        <translation>The round&apos;s points could not be written to the player table %1: %2.
+The game goes on, but until the cause is gone no round&apos;s points reach the ratings, neither these nor the next. The game will say so when writing works again.</translation>
+    </message>
+    <message>
+        <source>Расчеты за игру снова записываются в файл игроков %1.</source>
+        <translation>Games&apos; settlements are written to the player table %1 again.</translation>
+    </message>
+    <message>
+        <source>Очки раундов снова записываются в файл игроков %1.</source>
+        <translation>Rounds&apos; points are written to the player table %1 again.</translation>
+    </message>
+    <message>
+        <source>Файл, с которым игра работала, больше нигде не лежал: он со всеми игроками и рейтингами сохранен как %1.</source>
+        <extracomment>The file the game held had no name left when another took its place: %1 its copy.</extracomment>
+        <translation>The file the game was using was kept nowhere else: it has been saved, with every player and rating, as %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableViewWords</name>
     <message>
         <source>Игровой стол</source>
@@ -835,6 +1089,85 @@ The game goes on as usual, and the ratings are written to Table.Vistra.</transla
     <message>
         <source>Ваши карты слева направо: %1</source>
         <translation>Your cards from left to right: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Карта не подходит: нужна масть %1 или ранг «%2», либо дама</source>
+        <extracomment>A card of the human&apos;s that does not match the pile: %1 the suit it would need, %2 the rank.</extracomment>
+        <translation>The card does not match: it needs %1 or the rank “%2”, or a queen</translation>
+    </message>
+    <message>
+        <source>Карта не подходит: заказаны %1, нужна масть %2, либо дама</source>
+        <extracomment>A card of the human&apos;s that is not of the ordered suit: %1 the suit as ordered, %2 the suit a card must have.</extracomment>
+        <translation>The card does not match: %1 are ordered, so it needs %2 or a queen</translation>
+    </message>
+    <message>
+        <source>Ваша дама уже лежит: выберите масть щелчком по значку масти и передайте ход звездой</source>
+        <extracomment>The star is the human&apos;s turn marker.</extracomment>
+        <translation>Your queen is down: choose the suit by clicking the suit icon, then pass the turn with the star</translation>
+    </message>
+    <message>
+        <source>Карта в этот ход уже взята: положите подходящую карту или передайте ход звездой</source>
+        <translation>You have drawn a card this turn: lay a matching card or pass the turn with the star</translation>
+    </message>
+    <message>
+        <source>Сначала покройте шестерку: положите карту или возьмите из колоды</source>
+        <translation>Cover your six first: lay a card or draw from the stock</translation>
+    </message>
+    <message>
+        <source>Передать ход можно только после того, как взята карта из колоды</source>
+        <translation>You can pass the turn only after drawing a card from the stock</translation>
+    </message>
+    <message>
+        <source>Щелчок по столу делает следующий ход компьютера</source>
+        <extracomment>What a click on the table&apos;s felt does now.</extracomment>
+        <translation>A click on the table makes the computer&apos;s next move</translation>
+    </message>
+    <message>
+        <source>Нужна раздача карт, щелчок по столу сдает</source>
+        <translation>Time to deal: a click on the table deals</translation>
+    </message>
+    <message>
+        <source>Игра окончена, щелчок по столу убирает счет</source>
+        <translation>The game is over: a click on the table clears the score</translation>
+    </message>
+    <message>
+        <source>Игра не начата; новая игра: меню Menu, пункт Game</source>
+        <translation>No game yet; for a new game choose Menu &gt; Game</translation>
+    </message>
+    <message>
+        <source>Заказаны %1: дама игрока %2</source>
+        <extracomment>The ordered suit&apos;s icon: %1 the suit, %2 the player whose queen ordered it.</extracomment>
+        <translation>Ordered by %2&apos;s queen: %1</translation>
+    </message>
+    <message>
+        <source>Заказаны %1</source>
+        <translation>Ordered: %1</translation>
+    </message>
+    <message>
+        <source>ваша метка</source>
+        <extracomment>The places of the table the keyboard&apos;s focus can stand on, as a screen reader says them.</extracomment>
+        <translation>your marker</translation>
+    </message>
+    <message>
+        <source>колода</source>
+        <translation>stock</translation>
+    </message>
+    <message>
+        <source>масть: %1</source>
+        <extracomment>%1 the ordered suit.</extracomment>
+        <translation>suit: %1</translation>
+    </message>
+    <message>
+        <source>%1, доступно</source>
+        <extracomment>A place of the table and whether a click on it acts now: %1 the place.</extracomment>
+        <translation>%1, available</translation>
+    </message>
+    <message>
+        <source>%1, недоступно</source>
+        <translation>%1, not available</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1548,14 @@ For a new game choose Menu &gt; Game.</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Неоконченная игра ждет: меню Menu, пункт Continue.</source>
+        <translation>An unfinished game is waiting: Menu &gt; Continue.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 
 #include <algorithm>
 #include <array>
@@ -9,16 +9,13 @@ namespace vistra {
 
 namespace {
 
-// The stock, the marker and the suit icon leave out their left and top edges.
-HitArea WithoutTopLeft(const Rect& r) { return HitArea{r.Left + 1, r.Top + 1, r.Right, r.Bottom}; }
+// Painted at r, a place takes the clicks one pixel right of and below it.
+Rect OnePixelOn(const Rect& r) { return Rect{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1}; }
 
-HitArea InClient(const HitArea& a) {
-  const HitArea c = ClientHitArea();
-  return HitArea{std::max(a.left, c.left), std::max(a.top, c.top), std::min(a.right, c.right),
-                 std::min(a.bottom, c.bottom)};
+// A point in the middle of the area (the upper left of the two or four middle pixels).
+Point Centre(const Rect& a) {
+  return Point{(a.Left + a.Right - 1) / 2, (a.Top + a.Bottom - 1) / 2};
 }
-
-Point Centre(const HitArea& a) { return Point{(a.left + a.right) / 2, (a.top + a.bottom) / 2}; }
 
 // A felt click lands here: on the felt between the top fan and the piles, clear of the window's
 // side column, though any point of the client area would do the same.
@@ -26,33 +23,31 @@ constexpr Point kFeltPoint{300, 150};
 
 }  // namespace
 
-HitArea HandHitArea(const GameState& g) {
+Rect HandHitArea(const GameState& g) {
   const Rect r = AreaRect(g, 1, true);
-  return HitArea{r.Left, r.Top, r.Right, r.Bottom};
+  return Rect{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
 }
 
-HitArea FanCardHitArea(const GameState& g, int j) {
-  if (!InHand(g, j)) return HitArea{};
-  const HitArea hand = HandHitArea(g);
-  const int from = FanCardOrigin(g, 1, j).x;
-  const int to = j < g.HandCount[1] ? FanCardOrigin(g, 1, j + 1).x : from + kCardWidth - 1;
-  return HitArea{j == 1 ? from : from + 1, hand.top, to, hand.bottom};
+Rect FanCardHitArea(const GameState& g, int j) {
+  if (!InHand(g, j)) return Rect{};
+  const Rect hand = HandHitArea(g);
+  const Rect strip = FanCardStrip(g, 1, j);
+  const bool last = j == g.HandCount[1];
+  return Rect{j == 1 ? strip.Left : strip.Left + 1, hand.Top, last ? strip.Right : strip.Right + 1,
+              hand.Bottom};
 }
 
-HitArea StockHitArea() { return WithoutTopLeft(kStockCardRect); }
-HitArea MarkerHitArea() { return WithoutTopLeft(TurnMarkerSpot(1)); }
-HitArea SuitIconHitArea(const GameState& g) {
-  return WithoutTopLeft(AreaRect(g, kAreaOrderedSuit, true));
+Rect StockHitArea() { return OnePixelOn(kStockCardRect); }
+Rect MarkerHitArea() { return OnePixelOn(TurnMarkerSpot(1)); }
+Rect SuitIconHitArea(const GameState& g) {
+  return OnePixelOn(AreaRect(g, kAreaOrderedSuit, true));
 }
-HitArea ClientHitArea() { return HitArea{0, 0, kClientWidth - 1, kClientHeight - 1}; }
 
 int FanCardAt(const GameState& g, int x) {
   const int n = g.HandCount[1];
-  const int left = AreaRect(g, 1, true).Left;
   for (int i = 1; i <= n; ++i) {
-    const int from = left + kFanStepAcross * (i - 1);
-    const int to = i < n ? left + kFanStepAcross * i : from + kCardWidth - 1;
-    if (from <= x && x <= to) return i;
+    const Rect card = FanCardHitArea(g, i);
+    if (card.Left <= x && x < card.Right) return i;
   }
   return 0;
 }
@@ -82,14 +77,14 @@ std::optional<Point> ClickPointFor(const GameState& g, Move m) {
     case MoveKind::FanNoPlay: {
       if (m.j != 0 || m.kind == MoveKind::PlayCard) {
         if (!InHand(g, m.j)) return std::nullopt;
-        const HitArea card = InClient(FanCardHitArea(g, m.j));
+        const Rect card = Intersection(FanCardHitArea(g, m.j), ClientHitArea());
         if (card.Empty()) return std::nullopt;
         return Centre(card);
       }
       // A column of the fan's area that no card takes: the fan's own right edge and beyond the
       // last card.
-      const HitArea hand = InClient(HandHitArea(g));
-      for (int x = hand.right; x >= hand.left; --x) {
+      const Rect hand = Intersection(HandHitArea(g), ClientHitArea());
+      for (int x = hand.Right - 1; x >= hand.Left; --x) {
         if (FanCardAt(g, x) == 0) return Point{x, Centre(hand).y};
       }
       return std::nullopt;

@@ -13,29 +13,23 @@
 
 namespace vistra {
 
-// Columns left..right and rows top..bottom, every edge included; empty when right < left.
-struct HitArea {
-  int left = 0;
-  int top = 0;
-  int right = -1;
-  int bottom = -1;
-  bool Contains(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
-  bool Empty() const { return right < left || bottom < top; }
-  bool operator==(const HitArea&) const = default;
-};
+// The hit areas, in the table's one rectangle. Their edges are those of the clicks the game has
+// always taken, each written once here: the fan takes the column and row just past where it is
+// painted (there, past its last card, a click lays nothing and only arms the timer); a card of
+// it takes its strip from the pixel after its left edge (the first card from that edge itself)
+// to the pixel where the next card begins; the stock, the marker and the suit icon take the
+// clicks one pixel right of and below where they are painted, their left and top edges left out.
 
-// The human's fan (area 1 as painted, all four edges).
-HitArea HandHitArea(const GameState& g);
-// The columns of card j alone (the pixel two cards share goes to the lower one), on the fan's
-// rows; empty for a j outside the hand.
-HitArea FanCardHitArea(const GameState& g, int j);
-// The stock's card, the human's turn marker and the ordered-suit icon: their left and top edges
-// do not belong to them.
-HitArea StockHitArea();
-HitArea MarkerHitArea();
-HitArea SuitIconHitArea(const GameState& g);
+// The human's fan.
+Rect HandHitArea(const GameState& g);
+// Card j of the human's fan, on the fan's rows; empty for a j outside the hand.
+Rect FanCardHitArea(const GameState& g, int j);
+// The stock's card, the human's turn marker and the ordered-suit icon.
+Rect StockHitArea();
+Rect MarkerHitArea();
+Rect SuitIconHitArea(const GameState& g);
 // The whole client area, which every click on the felt may use.
-HitArea ClientHitArea();
+inline constexpr Rect ClientHitArea() { return kClientRect; }
 
 // Card i (1..n) of the human's fan under x, or 0 when x hits none.
 int FanCardAt(const GameState& g, int x);

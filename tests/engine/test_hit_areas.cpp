@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/table/human_move_at.h"
+#include "engine/table/hit_areas.h"
 #include "engine/rules/human_moves.h"
 #include "engine/rules/round.h"
 #include "engine/table/table_input.h"
@@ -157,7 +157,7 @@ void ExpectPointsMakeTheirMoves(const TableSituation& s, int& allowedSeen) {
     const std::optional<Point> p = ClickPointFor(s.state, m);
     if (!p) {
       ASSERT_TRUE(m.kind == MoveKind::PlayCard || m.kind == MoveKind::FanNoPlay);
-      EXPECT_LT(FanCardHitArea(s.state, m.j).right, 0) << ::testing::PrintToString(m);
+      EXPECT_LE(FanCardHitArea(s.state, m.j).Right, 0) << ::testing::PrintToString(m);
       continue;
     }
     EXPECT_TRUE(ClientHitArea().Contains(p->x, p->y)) << ::testing::PrintToString(m);
@@ -251,15 +251,12 @@ TEST(HitAreas, NeverOverlap) {
       GameState g;
       g.PlayerCount = seats;
       g.HandCount[1] = n;
-      const std::vector<HitArea> areas = {HandHitArea(g), StockHitArea(), MarkerHitArea(),
-                                          SuitIconHitArea(g)};
+      const std::vector<Rect> areas = {HandHitArea(g), StockHitArea(), MarkerHitArea(),
+                                       SuitIconHitArea(g)};
       for (std::size_t a = 0; a < areas.size(); ++a) {
         ASSERT_FALSE(areas[a].Empty()) << a;
         for (std::size_t b = a + 1; b < areas.size(); ++b) {
-          const HitArea& p = areas[a];
-          const HitArea& q = areas[b];
-          const bool apart =
-              p.right < q.left || q.right < p.left || p.bottom < q.top || q.bottom < p.top;
+          const bool apart = Intersection(areas[a], areas[b]).Empty();
           EXPECT_TRUE(apart) << seats << " seats, " << n << " cards: areas " << a << " and " << b;
         }
       }
@@ -272,11 +269,11 @@ TEST(HitAreas, FanCardColumnsAreThoseOfFanCardAt) {
   for (int n = 1; n <= kDeckSize; ++n) {
     GameState g;
     g.HandCount[1] = n;
-    const HitArea hand = HandHitArea(g);
-    for (int x = hand.left - 1; x <= hand.right + 1; ++x) {
+    const Rect hand = HandHitArea(g);
+    for (int x = hand.Left - 1; x <= hand.Right; ++x) {
       int owners = 0;
       for (int j = 1; j <= n; ++j) {
-        if (FanCardHitArea(g, j).Contains(x, hand.top)) {
+        if (FanCardHitArea(g, j).Contains(x, hand.Top)) {
           ++owners;
           EXPECT_EQ(FanCardAt(g, x), j) << n << " cards, x " << x;
         }
