@@ -677,7 +677,7 @@ void Scenario::ContinueFirstGame() {
   game_->FindWindow();
   game_->SetQuietMs(GameDriver::kStillQuietMs);
   idle_ = game_->SettledTable("idle, a game waiting");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
   Check(game_->LookAtMenu(1) == optionMenuOff_,
         "the Option menu does not show Animation off as the last copy left it");
   Log("the Option menu shows Animation off, as kept; Menu > Continue with the mouse");
