@@ -648,7 +648,7 @@ QString Scenario::CopiedLog() {
   game_->ClickTable(log.left() + 40, log.center().y());
   x_.Key("ctrl+a ctrl+c");
   QString text;
-  QDeadlineTimer deadline(3000);
+  QDeadlineTimer deadline(kPatientMs);
   while (text.isEmpty() && !deadline.hasExpired()) {
     QCoreApplication::processEvents();
     text = clipboard->text();
@@ -660,7 +660,7 @@ QString Scenario::CopiedLog() {
 void Scenario::CloseMidGame() {
   Log("the window closed by its close box in the middle of the game");
   x_.RequestClose(game_->Window());
-  const std::optional<int> status = game_->WaitExit(15000);
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
   Check(status.has_value() && *status == 0,
         QStringLiteral("closing the window ended the game with %1: %2")
             .arg(status.value_or(-99))
@@ -684,7 +684,7 @@ void Scenario::ContinueFirstGame() {
   game_->ChooseMenu(0, kContinueLine);
   EnterPasswordWithOneMistake();
   dealInputSecond_ = 0;
-  const std::optional<QImage> shown = game_->WaitTableChange(idle_, 10000, "continued");
+  const std::optional<QImage> shown = game_->WaitTableChange(idle_, kPatientMs, "continued");
   Check(shown.has_value(), "the table still shows the idle screen after the password");
   Check(game_->SettledTable("continued") == breakTable_,
         "the continued game does not show the table, the sheet, the caption and the log as they "
@@ -1232,7 +1232,9 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   x_.Focus(window.id);
   x_.Key("Tab Tab Tab space");
   const QString save = QString::fromUtf8("Сохранить историю партий");
-  game_->WaitDialog(save);
+  // Without a window manager the new dialog has the keyboard only once it is given it: on a
+  // busy machine Return could otherwise reach the statistics window behind it.
+  x_.Focus(game_->WaitDialog(save).id);
   x_.Key("Return");
   game_->WaitDialogGone(save);
   QFile csv(folder_ + "/Vistra-history.csv");

@@ -649,6 +649,9 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
        [&] {
          QDialog dialog(form.get());
          dialog.exec();  // the fixture's closer dismisses it
+         // A desktop gives the activation back. Offscreen, a dialog closed before its own
+         // activation came (a busy machine delays it) leaves that to whoever is there.
+         if (!form->isActiveWindow()) form->activateWindow();
          ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
        }},
   };

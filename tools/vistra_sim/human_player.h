@@ -10,7 +10,9 @@
 
 namespace vistra::sim {
 
-enum class HumanMode { Bot, Random };
+// Bot clicks sensibly; Random clicks every other time anywhere or on an edge; Keys makes the
+// bot's moves as the keyboard does, named directly instead of clicked.
+enum class HumanMode { Bot, Random, Keys };
 
 // A move of the human's turn that moves the turn on: a playable card within reach of a click,
 // the stock when a draw is allowed, the suit icon towards the suit the hand holds most of, or

@@ -6,9 +6,24 @@
 namespace vistra::sim {
 
 const char* const kUsage =
-    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S] [--human bot|random]\n"
-    "                  [--pacing click|auto|both] [--transcript FILE] [--check] [--max-inputs K]\n"
-    "                  [--history FILE]\n";
+    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seats first|random] [--seed S]\n"
+    "                  [--human bot|random|keys] [--pacing click|auto|both] [--pacing-changes N]\n"
+    "                  [--transcript FILE] [--check] [--max-inputs K] [--history FILE] [--help]\n"
+    "Plays whole games headless on the Table.Vistra of the working folder.\n"
+    "  --games N           games to play to their end (10)\n"
+    "  --players P         seats: 2, 3, 4, or mixed, the three boxes at random (mixed)\n"
+    "  --seats S           first: the opponents in the first boxes; random: in any (first)\n"
+    "  --seed S            the start of the fake clock and of the tool's own choices (1)\n"
+    "  --human H           bot clicks sensibly, random also clicks anywhere, keys makes the\n"
+    "                      bot's moves as the keyboard does (bot)\n"
+    "  --pacing P          click, auto (2000 ms), or both: a change from game to game (click)\n"
+    "  --pacing-changes N  before one input in N, new pacing settings, as Configure Game gives\n"
+    "  --transcript FILE   JSON Lines of every input, call, sheet and state\n"
+    "  --check             check the cards and the turn after every input\n"
+    "  --max-inputs K      inputs after which a round or a pause counts as stalled (20000)\n"
+    "  --history FILE      the game history to write\n"
+    "  --help              this text\n"
+    "Exit status: 0 all went well, 1 something went wrong, 2 no table, 64 a bad command line.\n";
 
 namespace {
 
@@ -24,6 +39,16 @@ bool ParseNumber(std::string_view text, Number lowest, Number& out) {
 bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) {
   if (option == "--games") return ParseNumber(value, 1, o.games);
   if (option == "--max-inputs") return ParseNumber(value, 1, o.maxInputs);
+  if (option == "--pacing-changes") return ParseNumber(value, 1, o.pacingChanges);
+  if (option == "--seats") {
+    if (value == "first")
+      o.seats = SeatsMode::First;
+    else if (value == "random")
+      o.seats = SeatsMode::Random;
+    else
+      return false;
+    return true;
+  }
   if (option == "--seed") return ParseNumber<std::int64_t>(value, 0, o.seed);
   if (option == "--transcript") {
     o.transcript = value;
@@ -51,6 +76,8 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
       o.human = HumanMode::Bot;
     else if (value == "random")
       o.human = HumanMode::Random;
+    else if (value == "keys")
+      o.human = HumanMode::Keys;
     else
       return false;
     return true;
@@ -72,8 +99,8 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
 bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
-         option == "--history" ||
-         option == "--max-inputs";
+         option == "--history" || option == "--max-inputs" || option == "--seats" ||
+         option == "--pacing-changes";
 }
 
 }  // namespace
@@ -84,6 +111,10 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
     if (option == "--check") {
       options.check = true;
       continue;
+    }
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      return true;
     }
     if (!TakesValue(option)) {
       error = "unknown option " + std::string(option);

@@ -1052,6 +1052,11 @@ The game goes on, but until the cause is gone no round&apos;s points reach the r
         <source>Очки раундов снова записываются в файл игроков %1.</source>
         <translation>Rounds&apos; points are written to the player table %1 again.</translation>
     </message>
+    <message>
+        <source>Файл, с которым игра работала, больше нигде не лежал: он со всеми игроками и рейтингами сохранен как %1.</source>
+        <extracomment>The file the game held had no name left when another took its place: %1 its copy.</extracomment>
+        <translation>The file the game was using was kept nowhere else: it has been saved, with every player and rating, as %1.</translation>
+    </message>
 </context>
 <context>
     <name>TableViewWords</name>
