@@ -19,8 +19,12 @@ deps:
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; every
 # test runs headless. The fuzz smoke runs first so that ctest's summary closes the output.
+# The kill test kills the Release program, built first as `make run` builds it.
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON -DVISTRA_WERROR=ON
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target vistra
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVISTRA_SANITIZE=ON -DVISTRA_WERROR=ON \
+	  -DVISTRA_KILL_TEST_GAME=$(abspath $(RELEASE_DIR))/ui/vistra
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

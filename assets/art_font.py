@@ -1,4 +1,5 @@
-"""Vistra's own stroke font: the nine rank indices and the letters of the name.
+"""Vistra's own stroke font: the rank indices (the Russian deck's and the Latin one's) and the
+letters of the name.
 
 Every glyph is a centre line in a box 10 units high and glyph_width units wide, meant to be
 stroked 2 units wide with round caps and joins. At 1x a unit is a pixel: stems lie on whole
@@ -36,6 +37,14 @@ GLYPHS = {
               ("V", 7)]),
     "К": (7, [("M", 1, 1), ("V", 9), ("M", 6, 1), ("L", 2.5, 5), ("L", 6, 9)]),
     "Т": (8, [("M", 1, 1), ("H", 7), ("M", 4, 1), ("V", 9)]),
+    # Latin letters for the deck the game shows in English: jack and queen; its king keeps the
+    # ka above, which is a K, and its ace takes the "A" of the name below.
+    # A hook with a bar on top, so that it is no "7" and no "1".
+    "J": (6, [("M", 2, 1), ("H", 5), ("V", 7), ("Q", 5, 9, 3, 9), ("Q", 1, 9, 1, 7)]),
+    # The nought's round box with a tail across its foot: nothing like the "9" beside it.
+    "Q": (8, [("M", 1, 3), ("Q", 1, 1, 3, 1), ("H", 5), ("Q", 7, 1, 7, 3), ("V", 7),
+              ("Q", 7, 9, 5, 9), ("H", 3), ("Q", 1, 9, 1, 7), ("Z",), ("M", 4.5, 6.5),
+              ("L", 7, 9)]),
     # The letters of the name, drawn in the same hand.
     "V": (7, [("M", 1, 1), ("L", 3.5, 9), ("L", 6, 1)]),
     "I": (2, [("M", 1, 1), ("V", 9)]),

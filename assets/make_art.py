@@ -26,6 +26,10 @@ OUT = os.path.join(HERE, "pictures")
 CARD_W, CARD_H = 71, 96
 RED_SUITS = (3, 4)
 RANK_INDEX = {1: "6", 2: "7", 3: "8", 4: "9", 5: "10", 6: "В", 7: "Д", 8: "К", 9: "Т"}
+# The deck the game shows in English marks its jacks, queens and aces with Latin letters (its
+# kings keep the ka, which is a K); only those twelve faces differ, kept in pictures/en/.
+LATIN_INDEX = {**RANK_INDEX, 6: "J", 7: "Q", 9: "A"}
+LATIN_POSITIONS = (6, 7, 9)
 
 
 def suit_colour(suit):
@@ -78,8 +82,8 @@ def corner_cell_path():
     return (f"M0,{INDEX_CELL_H} V3 A3,3 0 0 1 3,0 H{INDEX_CELL_W} V{INDEX_CELL_H} Z")
 
 
-def corner_index(suit, position):
-    rank = RANK_INDEX[position]
+def corner_index(suit, position, ranks=RANK_INDEX):
+    rank = ranks[position]
     w = glyph_width(rank)
     x = 1 if w > 9 else (INDEX_CELL_W - w) // 2
     red = suit in RED_SUITS
@@ -228,7 +232,7 @@ def card_outline():
     return rect(0.5, 0.5, CARD_W - 1, CARD_H - 1, r=3, fill="none", stroke=BORDER, width=1)
 
 
-def card_face(code):
+def card_face(code, ranks=RANK_INDEX):
     suit = (code - 1) // 9 + 1
     position = (code - 1) % 9 + 1
     body = rect(0.5, 0.5, CARD_W - 1, CARD_H - 1, r=3, fill=IVORY)
@@ -238,7 +242,7 @@ def card_face(code):
         body += court_centre(suit, position)
     else:
         body += ace_centre(suit)
-    index = corner_index(suit, position)
+    index = corner_index(suit, position, ranks)
     body += index + turned(index)
     body += card_outline()
     return svg(CARD_W, CARD_H, body)
@@ -385,6 +389,9 @@ LOGO_NAME = "LOG"
 
 def all_pictures():
     pictures = {str(code): card_face(code) for code in range(1, 37)}
+    for code in range(1, 37):
+        if (code - 1) % 9 + 1 in LATIN_POSITIONS:
+            pictures[f"en/{code}"] = card_face(code, LATIN_INDEX)
     pictures["37"] = card_back()
     for suit in range(1, 5):
         pictures[str(99 + suit)] = suit_icon(suit)
@@ -397,7 +404,7 @@ def all_pictures():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(os.path.join(OUT, "en"), exist_ok=True)
     pictures = all_pictures()
     for name, text in pictures.items():
         assert "<text" not in text

@@ -1,5 +1,10 @@
 #include "history/history_schema.h"
 
+#include <QString>
+
+#include "history/core/history_file.h"
+#include "history/sql_connection.h"
+
 namespace vistra {
 
 namespace {
@@ -54,11 +59,53 @@ const std::vector<const char*> kVersion2 = {
     "ALTER TABLE rounds ADD COLUMN moves BLOB",
 };
 
+// Version 3: the unfinished game, one row replaced whole at every save, and the saved games that
+// were refused (damaged, or no longer of the table), kept aside with their reason.
+const std::vector<const char*> kVersion3 = {
+    "CREATE TABLE saved_game ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " saved INTEGER NOT NULL,"  // seconds since 1970, UTC
+    " state BLOB NOT NULL)",
+    "CREATE TABLE saved_games_aside ("
+    " id INTEGER PRIMARY KEY,"
+    " saved INTEGER NOT NULL,"
+    " set_aside INTEGER NOT NULL,"
+    " reason TEXT NOT NULL,"
+    " state BLOB NOT NULL)",
+};
+
 }  // namespace
 
 const std::vector<std::vector<const char*>>& HistoryMigrations() {
-  static const std::vector<std::vector<const char*>> steps = {kVersion1, kVersion2};
+  static const std::vector<std::vector<const char*>> steps = {kVersion1, kVersion2, kVersion3};
   return steps;
+}
+
+std::optional<HistoryProblem> MigrateHistory(SqlConnection& connection) {
+  const auto failed = [&connection] {
+    // The problem is read before the rollback, which would put its own error in its place.
+    HistoryProblem problem = ProblemOf(connection.LastQueryError(), connection.SystemError());
+    connection.Exec(QStringLiteral("ROLLBACK"));
+    return problem;
+  };
+  // The write lock is taken even when nothing is to change, so that a file another program
+  // holds is found now rather than at the end of the first round.
+  if (!connection.Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    return ProblemOf(connection.LastQueryError(), connection.SystemError());
+  }
+  const int version = connection.Value(QStringLiteral("PRAGMA user_version")).toInt();
+  const auto& steps = HistoryMigrations();
+  for (int v = version; v < HistorySchemaVersion(); ++v) {
+    for (const char* statement : steps[static_cast<std::size_t>(v)]) {
+      if (!connection.Exec(QString::fromUtf8(statement))) return failed();
+    }
+  }
+  const bool marked =
+      connection.Exec(QStringLiteral("PRAGMA user_version=%1").arg(HistorySchemaVersion())) &&
+      connection.Exec(QStringLiteral("PRAGMA application_id=%1").arg(kHistoryApplicationId)) &&
+      connection.Exec(QStringLiteral("COMMIT"));
+  if (!marked) return failed();
+  return std::nullopt;
 }
 
 int HistorySchemaVersion() { return static_cast<int>(HistoryMigrations().size()); }

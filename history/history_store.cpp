@@ -27,6 +27,7 @@ QString Text(std::string_view text) {
 
 struct HistoryStore::Statements {
   QSqlQuery abandon;
+  QSqlQuery unfinished;
   QSqlQuery insertGame;
   QSqlQuery insertSeat;
   QSqlQuery insertRound;
@@ -146,33 +147,11 @@ HistoryStore::Step HistoryStore::TryOpen() {
 }
 
 bool HistoryStore::Migrate() {
-  // The write lock is taken even when nothing is to change, so that a file another program
-  // holds is found now rather than at the end of the first round.
-  if (!connection_->Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-  const int version = connection_->Value(QStringLiteral("PRAGMA user_version")).toInt();
-  const auto& steps = HistoryMigrations();
-  for (int v = version; v < HistorySchemaVersion(); ++v) {
-    for (const char* statement : steps[static_cast<std::size_t>(v)]) {
-      if (!connection_->Exec(QString::fromUtf8(statement))) {
-        const HistoryProblem problem =
-            ProblemOf(connection_->LastQueryError(), connection_->SystemError());
-        connection_->Exec(QStringLiteral("ROLLBACK"));
-        Fail(problem);
-        return false;
-      }
-    }
+  if (std::optional<HistoryProblem> problem = MigrateHistory(*connection_)) {
+    Fail(std::move(*problem));
+    return false;
   }
-  const bool marked =
-      connection_->Exec(QStringLiteral("PRAGMA user_version=%1").arg(HistorySchemaVersion())) &&
-      connection_->Exec(QStringLiteral("PRAGMA application_id=%1").arg(kHistoryApplicationId)) &&
-      connection_->Exec(QStringLiteral("COMMIT"));
-  if (!marked) {
-    const HistoryProblem problem =
-        ProblemOf(connection_->LastQueryError(), connection_->SystemError());
-    connection_->Exec(QStringLiteral("ROLLBACK"));
-    Fail(problem);
-  }
-  return marked;
+  return true;
 }
 
 bool HistoryStore::Prepare() {
@@ -184,6 +163,9 @@ bool HistoryStore::Prepare() {
   };
   const Statement statements[] = {
       {q.abandon, "UPDATE games SET standing = 'abandoned' WHERE standing = 'unfinished'"},
+      {q.unfinished,
+       "SELECT id, (SELECT COUNT(*) FROM seats WHERE game = games.id) FROM games "
+       "WHERE standing = 'unfinished' ORDER BY id DESC LIMIT 1"},
       {q.insertGame, "INSERT INTO games (started, standing) VALUES (?, 'unfinished')"},
       {q.insertSeat,
        "INSERT INTO seats (game, seat, record, name, rating_before, rating_after) "
@@ -256,6 +238,21 @@ void HistoryStore::BeginGame(const GameBegin& game) {
     seats_ = static_cast<int>(game.seats.size());
     return true;
   });
+}
+
+void HistoryStore::ResumeGame() {
+  game_ = 0;
+  if (sql_ == nullptr) return;
+  // Only one game is ever unfinished: every new game abandons the ones before it.
+  if (!sql_->unfinished.exec()) {
+    Fail(ProblemOf(sql_->unfinished.lastError(), connection_->SystemError()));
+    return;
+  }
+  if (sql_->unfinished.next()) {
+    game_ = sql_->unfinished.value(0).toLongLong();
+    seats_ = sql_->unfinished.value(1).toInt();
+  }
+  sql_->unfinished.finish();
 }
 
 void HistoryStore::AddRound(const RoundRecord& round) {

@@ -39,6 +39,7 @@ class HistoryStore : public HistorySink {
   void BeginGame(const GameBegin& game) override;
   void AddRound(const RoundRecord& round) override;
   void EndGame(const GameEnd& end) override;
+  void ResumeGame() override;
 
  private:
   enum class Step { Opened, PutAside, Failed };

@@ -47,6 +47,10 @@ void HistoryWriter::EndGame(const GameEnd& end) {
   Queue([end](HistoryStore& store) { store.EndGame(end); });
 }
 
+void HistoryWriter::ResumeGame() {
+  Queue([](HistoryStore& store) { store.ResumeGame(); });
+}
+
 void HistoryWriter::Drain() {
   std::unique_lock lock(mutex_);
   if (!worker_.joinable()) return;

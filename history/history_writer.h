@@ -33,6 +33,7 @@ class HistoryWriter : public HistorySink {
   void BeginGame(const GameBegin& game) override;
   void AddRound(const RoundRecord& round) override;
   void EndGame(const GameEnd& end) override;
+  void ResumeGame() override;
 
   // Called once on the worker with what the player must be told: why no history is kept from
   // now on (kept false), or which damaged file was put aside for a new history (kept true).

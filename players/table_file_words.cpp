@@ -121,11 +121,21 @@ QString TableFileWords::Report(const TableReport& report) {
   const bool settlement = report.write == RatingWrite::Settlement;
   switch (report.kind) {
     case TableReport::Kind::Restored: return Restored();
-    case TableReport::Kind::Replaced:
-      return tr("Файл игроков %1 заменен другой программой. Игра не трогает новый файл: до конца "
-                "этого запуска рейтинги не записываются и новые игроки не создаются.\nЗакройте "
-                "игру и запустите ее снова, чтобы она открыла новый файл.")
-          .arg(kFile);
+    case TableReport::Kind::Replaced: {
+      QString text = tr("Файл игроков %1 заменен другой программой. Игра не трогает новый файл: до "
+                        "конца этого запуска рейтинги не записываются и новые игроки не "
+                        "создаются.\nЗакройте игру и запустите ее снова, чтобы она открыла новый "
+                        "файл.")
+                         .arg(kFile);
+      if (!report.failure.keptCopy.empty()) {
+        //: The file the game held had no name left when another took its place: %1 its copy.
+        text += QLatin1Char('\n') +
+                tr("Файл, с которым игра работала, больше нигде не лежал: он со всеми игроками и "
+                   "рейтингами сохранен как %1.")
+                    .arg(QString::fromStdString(report.failure.keptCopy));
+      }
+      return text;
+    }
     case TableReport::Kind::WriteFailed: {
       const QString reason = Failure(report.failure);
       //: A failed write of a game's settlement: %1 the table file's name, %2 the reason.

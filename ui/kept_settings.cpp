@@ -5,8 +5,11 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace vistra {
 
@@ -128,16 +131,23 @@ void KeptSettings::Read() {
   file.reset();
   // Moved aside, so that the next change writes a sound file and nothing of the old is lost.
   const QString aside = path_ + QStringLiteral(".damaged");
-  const bool moved =
+  damaged_ = true;
+  movedAside_ =
       std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
-  startNotice_ =
-      moved ? tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
-                 "умолчанию. Прежний файл сохранен как %2.")
-                  .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside))
-            : tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
-                 "умолчанию.")
-                  .arg(QDir::toNativeSeparators(path_));
   file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+}
+
+QString KeptSettings::StartNotice() const {
+  if (!damaged_) return {};
+  const QString path = QDir::toNativeSeparators(path_);
+  if (!movedAside_) {
+    return tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
+              "умолчанию.")
+        .arg(path);
+  }
+  return tr("Файл настроек %1 поврежден или не читается: игра начинается с настроек по "
+            "умолчанию. Прежний файл сохранен как %2.")
+      .arg(path, QDir::toNativeSeparators(path_ + QStringLiteral(".damaged")));
 }
 
 void KeptSettings::SetHints(bool on) { Write(kHints, on); }

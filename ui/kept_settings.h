@@ -52,8 +52,9 @@ class KeptSettings {
 
   const QString& Path() const { return path_; }
   const KeptValues& AtStart() const { return atStart_; }
-  // What the player is told once at start-up, or empty.
-  const QString& StartNotice() const { return startNotice_; }
+  // What the player is told once at start-up, in the language in use when it is asked, or
+  // empty.
+  QString StartNotice() const;
 
   // Each writes at once. The first failed write of a run goes to onWriteFailed with its text;
   // later ones say nothing more.
@@ -73,7 +74,9 @@ class KeptSettings {
   QString path_;
   std::unique_ptr<QSettings> file_;
   KeptValues atStart_;
-  QString startNotice_;
+  // A file that could not be read, and whether it was moved aside.
+  bool damaged_ = false;
+  bool movedAside_ = false;
   bool writeFailureTold_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <QLibraryInfo>
 #include <QPointer>
 
+#include "ui/pictures.h"
+
 namespace vistra {
 
 namespace {
@@ -94,6 +96,8 @@ void SetLanguage(Language language) {
   // Qt speaks English without a catalog of its own.
   now.qt = language == Language::English ? nullptr
                                          : InstallQtTranslation(*app, QtTranslationsFolder(), code);
+  // The deck's corner letters follow: Russian ones in Russian, Latin ones in any other language.
+  SetCardMarks(language == Language::Russian ? CardMarks::kCyrillic : CardMarks::kLatin);
   now.language = language;
   now.installed = true;
 }

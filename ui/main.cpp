@@ -14,12 +14,14 @@
 
 #include "history/core/history_file.h"
 #include "history/game_history.h"
+#include "history/saved_game_store.h"
 #include "players/core/player_table.h"
 #include "players/new_player_dialog.h"
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"
 #include "ui/about_box.h"
 #include "ui/config_game_dialog.h"
+#include "ui/game_keeper.h"
 #include "ui/help_viewer.h"
 #include "ui/kept_settings.h"
 #include "ui/keyboard_play.h"
@@ -82,6 +84,23 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
                       [&players](int record) { return players.Rating(record); });
   WireHistory(form1, players, history, table);
   KeepSettings(kept, form1, config);
+  // The unfinished game lives in the history. It is taken up once the history's writer has
+  // opened the file (and put a damaged one aside), after the first frame; without the file the
+  // game plays on as always, and says once that it cannot be kept.
+  SavedGameSqlStore store(HistoryPathBeside(table.path));
+  GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
+  KeepGame(keeper, form1, &kept);
+  keeper.onContinued = [&history, &form1](const RoundMoves& round) {
+    history.Recorder().Resume(form1.Game(), round);
+  };
+  QObject::connect(
+      &form1, &TForm1::FirstFrameShown, &form1,
+      [&history, &store, &keeper] {
+        history.Writer().Drain();
+        store.Open();
+        keeper.Open();
+      },
+      Qt::QueuedConnection);
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);

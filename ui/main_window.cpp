@@ -81,6 +81,9 @@ void TForm1::BuildMenu() {
   menu1->addAction(QString(), this, &TForm1::Exit1Click)->setObjectName("Exit1");
   // After the entries the game has always had, so that they keep their places.
   menu1->addSeparator()->setObjectName("N3");
+  continue1_ = menu1->addAction(QString(), this, &TForm1::Continue1Click);
+  continue1_->setObjectName("Continue1");
+  continue1_->setEnabled(false);
   menu1->addAction(QString(), this, &TForm1::StatisticsRequested)->setObjectName("Statistics1");
 
   options_ = bar->addMenu(QString());
@@ -124,7 +127,8 @@ void TForm1::RetranslateMenu() {
   bar->setAccessibleName(tr("Menu"));
   const std::pair<const char*, QString> captions[] = {
       {"Menu1", tr("Menu")},          {"Game1", tr("Game")},
-      {"Exit1", tr("Exit")},          {"Statistics1", tr("Statistics")},
+      {"Exit1", tr("Exit")},          {"Continue1", tr("Continue")},
+      {"Statistics1", tr("Statistics")},
       {"Option", tr("Option")},       {"Config", tr("Configure Game")},
       {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
       {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
@@ -182,6 +186,9 @@ void TForm1::Input(const TableInput& input) {
   {
     Depth depth(engineDepth_);
     record = OnInput(game_, input);
+    // The kept game is saved first, then the rating writes it names are made, all before the
+    // views hear of the input; what they raise waits with the engine's messages.
+    if (engineDepth_ == 1 && afterInput) afterInput(record);
   }
   if (engineDepth_ == 0) {
     changes_.Tell(record);
@@ -196,6 +203,7 @@ void TForm1::Input(const TableInput& input) {
 }
 
 void TForm1::Game1Click() {
+  if (game_.newGameAllowed && mayStartNewGame && !mayStartNewGame()) return;
   // While the player chooses who plays, the pictures of a round are rendered on a worker, so
   // that no move of the game has to render one.
   PrerenderRoundPictures(tableView_->devicePixelRatioF());
@@ -218,6 +226,17 @@ void TForm1::ColumnChange(std::function<void()> change) {
 }
 
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::Continue1Click() {
+  if (continue1_->isEnabled() && onContinue) onContinue();
+}
+
+void TForm1::SetGameWaiting(bool waiting) {
+  continue1_->setEnabled(waiting);
+  tableView_->SetIdleNote(waiting ? tr("Неоконченная игра ждет: меню Menu, пункт Continue.")
+                                  : QString());
+  changes_.Tell(InputRecord{});
+}
 
 void TForm1::ConfigClick() {
   if (configGame_ != nullptr) configGame_->exec();
@@ -247,7 +266,7 @@ void TForm1::changeEvent(QEvent* event) {
   // What the engine has told the window so far, said again: the log keeps its place.
   ShowCaption();
   QStringList lines;
-  for (const LoggedMove& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
+  for (const ShownLogLine& m : logged_) lines << MoveWords::LogLine(m.name, m.rank, m.extra);
   info_->ReplaceLines(lines);
   grid_->SetRowToolTips(SheetRowToolTips(game_.report, game_.sheet));
   // Then the views' words, once the window's own are in place.
@@ -314,10 +333,16 @@ std::string TForm1::SeatName(int seat) const {
 }
 
 void TForm1::LogMove(int seat, int rank, int extra) {
-  logged_.push_back(LoggedMove{QString::fromStdString(SeatName(seat)), rank, extra});
-  const LoggedMove& m = logged_.back();
+  logged_.push_back(ShownLogLine{QString::fromStdString(SeatName(seat)), seat, rank, extra});
+  const ShownLogLine& m = logged_.back();
   ColumnChange(
       [this, line = MoveWords::LogLine(m.name, m.rank, m.extra)] { info_->AddLine(line); });
+}
+
+std::vector<LoggedMove> TForm1::LoggedMoves() const {
+  std::vector<LoggedMove> moves;
+  for (const ShownLogLine& m : logged_) moves.push_back({m.seat, m.rank, m.extra});
+  return moves;
 }
 
 void TForm1::ClearLog() {

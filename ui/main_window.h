@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/rules/game_table.h"
+#include "engine/rules/saved_game.h"
 #include "engine/rules/seam.h"
 #include "engine/table/table_input.h"
 #include "players/core/player_table.h"
@@ -77,6 +78,7 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // The menu commands.
   void Game1Click();
   void Exit1Click();
+  void Continue1Click();
   void ConfigClick();
   void Help2Click();
   void About1Click();
@@ -89,6 +91,17 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void Warn(const QString& text) { QueueMessage(true, text); }
   // What the history has to tell the player (once a run): shown as the table's messages are.
   void HistoryNotice(const QString& text, bool warning) { QueueMessage(warning, text); }
+
+  // The kept game's part, wired at start-up: whether "Game" may go on to the selection (a
+  // question while an unfinished game waits), what "Continue" does, and what follows every
+  // outermost input before the views hear of it (the save, then the rating writes it names).
+  std::function<bool()> mayStartNewGame;
+  std::function<void()> onContinue;
+  std::function<void(const InputRecord& record)> afterInput;
+  // "Continue" is enabled while an unfinished game waits; the idle table then says so.
+  void SetGameWaiting(bool waiting);
+  // The move log's entries since it was last emptied, as the engine gave them.
+  std::vector<LoggedMove> LoggedMoves() const;
 
   // TableNotifications.
   void InvalidateArea(int area, bool forPaint) override;
@@ -123,8 +136,9 @@ class TForm1 : public QMainWindow, public TableNotifications {
     QString text;
   };
   // A line of the log as the engine asked for it, so that it can be said in another language.
-  struct LoggedMove {
+  struct ShownLogLine {
     QString name;
+    int seat = 0;
     int rank = -1;
     int extra = -1;
   };
@@ -160,13 +174,14 @@ class TForm1 : public QMainWindow, public TableNotifications {
   TurnPanel* turn_ = nullptr;
   MoveLog* info_ = nullptr;
   QAction* game1_ = nullptr;
+  QAction* continue1_ = nullptr;
   QMenu* options_ = nullptr;
 
   QDialog* configGame_ = nullptr;
   QDialog* about_ = nullptr;
 
   int captionSeat_ = 0;  // none shown yet
-  std::vector<LoggedMove> logged_;
+  std::vector<ShownLogLine> logged_;
 
   int engineDepth_ = 0;
   bool showingMessages_ = false;

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,25 @@ bool IsKnownPicture(int id) {
          id == kLogoPicture;
 }
 
+// Read by the worker that renders a round's pictures too.
+std::atomic<CardMarks>& Marks() {
+  static std::atomic<CardMarks> marks{CardMarks::kCyrillic};
+  return marks;
+}
+
+// The jack, queen and ace of each suit: the faces whose corner letter differs by deck (a king's
+// ka is a K in both).
+bool HasLatinFace(int id) {
+  const int position = (id - 1) % kCardsPerSuit;
+  return id >= 1 && id <= kDeckSize && (position == 5 || position == 6 || position == 8);
+}
+
 QString ResourcePath(int id) {
   if (id == kLogoPicture) {
     return QStringLiteral(":/pictures/LOG.svg");
+  }
+  if (HasLatinFace(id) && Marks() == CardMarks::kLatin) {
+    return QStringLiteral(":/pictures/en/%1.svg").arg(id);
   }
   return QStringLiteral(":/pictures/%1.svg").arg(id);
 }
@@ -289,6 +306,16 @@ void DrawPicture(QPainter& painter, int id, QPoint topLeft) {
     painter.drawPixmap(QRectF(topLeft, QSizeF(size)), pixmap, QRectF(pixmap.rect()));
   }
   painter.setCompositionMode(mode);
+}
+
+CardMarks CurrentCardMarks() { return Marks(); }
+
+void SetCardMarks(CardMarks marks) {
+  if (Marks() == marks) return;
+  // What a worker renders from here on uses the new marks; what it made before goes.
+  ClearPictureCache();
+  Marks() = marks;
+  ClearPictureCache();
 }
 
 void ClearPictureCache() {

@@ -22,6 +22,15 @@ namespace vistra {
 inline constexpr QColor kTableColor{0x1d, 0x4f, 0x4b};
 inline constexpr QColor kPileEdgeColor{0xd9, 0xcf, 0xb6};
 
+// How the court cards and the aces are marked in their corners: with the Russian deck's letters
+// (В, Д, К, Т), or with the Latin ones (J, Q, K, A) of the deck the game shows in English. The
+// rest of every picture is the same, and so is a king, whose ka reads as a K.
+enum class CardMarks { kCyrillic, kLatin };
+CardMarks CurrentCardMarks();
+// Changing the marks lets go of every picture kept, so that each is drawn again with them.
+// GUI thread only.
+void SetCardMarks(CardMarks marks);
+
 // Logical size of a picture, the table geometry's (PictureExtent): an unknown id has the size
 // of a card, which is what its placeholder takes.
 QSize PictureSize(int id);

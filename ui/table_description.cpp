@@ -112,7 +112,10 @@ TableDescriber::TableDescriber(TableView& view) : QObject(&view), view_(view) {
 
 QString TableDescriber::Description() const {
   const GameTable& game = view_.Game();
-  return TableDescription(game.state, game.sheet, SituationOf(game).manualPacing);
+  QString description = TableDescription(game.state, game.sheet, SituationOf(game).manualPacing);
+  const QString note = view_.IdleNote();
+  if (note.isEmpty()) return description;
+  return description.isEmpty() ? note : description + QLatin1Char(' ') + note;
 }
 
 void TableDescriber::Refresh() {

@@ -164,7 +164,9 @@ QString TableHints::TooltipAt(QPoint at) const {
   const QString by = seat >= 1 && seat <= game_.sheet.Columns()
                          ? QString::fromStdString(game_.sheet.SeatName(seat))
                          : QString();
-  return TableWords::Tooltip(TableTipAt(Situation(), on_, at.x(), at.y()), by);
+  QString text = TableWords::Tooltip(TableTipAt(Situation(), on_, at.x(), at.y()), by);
+  if (text.isEmpty() || table_.IdleNote().isEmpty()) return text;
+  return text + QLatin1Char(' ') + table_.IdleNote();
 }
 
 void TableHints::Follow(const InputRecord& record) {

@@ -70,7 +70,8 @@ class TableHints : public QObject {
   void ShowTooltip(const QHelpEvent& event);
   // An input's record: who laid the pile's top card, whose queen an ordered suit is.
   void Follow(const InputRecord& record);
-  // What the table's tooltip says at a client pixel now: on the named move's place, why.
+  // What the table's tooltip says at a client pixel now, the idle table's note included; on the
+  // named move's place, why.
   QString TooltipAt(QPoint at) const;
 
   // The outlines painted now (empty while hints are off).

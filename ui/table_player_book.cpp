@@ -1,5 +1,8 @@
 #include "ui/table_player_book.h"
 
+#include <utility>
+#include <vector>
+
 #include "players/core/cp1251.h"
 
 namespace vistra {
@@ -18,9 +21,19 @@ int TablePlayerBook::PlayerRecordCount() {
 }
 
 void TablePlayerBook::AdjustPlayerScore(int record, int delta, RatingChange kind) {
-  const TableIoResult result = vistra::AdjustPlayerScore(table_, record, delta);
-  if (onWritten) onWritten(kind, result);
-  if (onRatingWritten) onRatingWritten(record, delta, kind, result.ok);
+  if (holding_) {
+    held_.push_back({record, delta, kind});
+    return;
+  }
+  WriteNow({record, delta, kind});
+}
+
+std::vector<DueWrite> TablePlayerBook::TakeHeldWrites() { return std::exchange(held_, {}); }
+
+void TablePlayerBook::WriteNow(const DueWrite& write) {
+  const TableIoResult result = vistra::AdjustPlayerScore(table_, write.record, write.delta);
+  if (onWritten) onWritten(write.kind, result);
+  if (onRatingWritten) onRatingWritten(write.record, write.delta, write.kind, result.ok);
 }
 
 std::optional<int> TablePlayerBook::Rating(int record) const {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/rules/saved_game.h"
 #include "engine/rules/seam.h"
 #include "players/core/player_table.h"
 #include "players/player_selection.h"
@@ -30,12 +32,21 @@ class TablePlayerBook : public PlayerBook {
 
   std::string PlayerName(int record) override;
   int PlayerRecordCount() override;
+  // Written at once, or, while writes are held, kept in order for WriteNow.
   void AdjustPlayerScore(int record, int delta, RatingChange kind) override;
   PlayerChoice ChoosePlayers(const PlayerChoice& now) override;
+
+  // While held, the engine's rating writes wait, so that a kept game can name them as due
+  // before any of them reaches the table.
+  void HoldWrites(bool hold) { holding_ = hold; }
+  std::vector<DueWrite> TakeHeldWrites();
+  void WriteNow(const DueWrite& write);
 
  private:
   TableFile& table_;
   PlayerSelection* selection_ = nullptr;
+  bool holding_ = false;
+  std::vector<DueWrite> held_;
 };
 
 }  // namespace vistra

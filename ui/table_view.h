@@ -50,6 +50,11 @@ class TableView : public QWidget {
 
   const GameTable& Game() const { return table_; }
 
+  // A sentence the idle table adds to its felt's tooltip and to its description (an unfinished
+  // game waits); empty for none.
+  void SetIdleNote(const QString& note) { idleNote_ = note; }
+  // The note while the table is idle, else empty.
+  QString IdleNote() const { return table_.sheet.Visible ? QString() : idleNote_; }
   // Asks for part of the table to be painted, as update() does, and keeps it until it has been:
   // PaintPending() then paints and sends it at once, ahead of whatever else waits.
   void Invalidate(const QRegion& region);
@@ -75,6 +80,7 @@ class TableView : public QWidget {
   const LaidOutTable* moving_ = nullptr;
   std::vector<Overlay> overlays_;
   QString placeName_;
+  QString idleNote_;
   bool painted_ = false;
   QRegion pending_;
 };

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMetaObject>
 
+#include <utility>
+
 #include "history/history_messages.h"
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
@@ -91,6 +93,15 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
                      &window, [&kept, language] { kept.SetLanguage(language); });
   }
   kept.onWriteFailed = [&window](const QString& text) { window.Warn(text); };
+}
+
+void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept) {
+  window.mayStartNewGame = [&keeper] { return keeper.MayStartNewGame(); };
+  window.onContinue = [&keeper] { keeper.Continue(); };
+  window.afterInput = [&keeper](const InputRecord& record) { keeper.AfterInput(record); };
+  if (kept != nullptr) {
+    keeper.onPacingRestored = [kept](const PacingSettings& pacing) { kept->SetPacing(pacing); };
+  }
 }
 
 }  // namespace vistra

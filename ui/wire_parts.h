@@ -7,6 +7,7 @@
 #include "history/game_history.h"
 #include "players/player_selection.h"
 #include "ui/config_game_dialog.h"
+#include "ui/game_keeper.h"
 #include "ui/kept_settings.h"
 #include "ui/main_window.h"
 #include "ui/pacing_source.h"
@@ -25,7 +26,14 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
                  const TableFile& table);
 
 // The window's switches and the dialog's pacing start as kept, and every change the player makes
-// to them is written at once (a change made by the program, such as --keyboard, is not).
+// to them, the language included, is written at once (a change made by the program, such as
+// --keyboard or --language, is not). The kept language is the caller's to choose before the
+// windows are built.
 void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config);
+
+// The kept game: every outermost input saved, "Game" asking while a game waits, "Continue", and
+// the pacing a continued game brings back kept too. The keeper's Open is the caller's, once its
+// store is open.
+void KeepGame(GameKeeper& keeper, TForm1& window, KeptSettings* kept);
 
 }  // namespace vistra

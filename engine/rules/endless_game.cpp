@@ -57,4 +57,14 @@ bool EndlessGameDetector::SeenBefore(const GameState& g) {
   return false;
 }
 
+std::vector<std::string> EndlessGameDetector::Keys() const {
+  std::vector<std::string> keys(seen_.begin(), seen_.end());
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void EndlessGameDetector::Restore(const std::vector<std::string>& keys) {
+  seen_ = std::unordered_set<std::string>(keys.begin(), keys.end());
+}
+
 }  // namespace vistra

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/rules/game_state.h"
 
@@ -24,6 +25,9 @@ class EndlessGameDetector {
   // A new run begins.
   void Clear() { seen_.clear(); }
   std::size_t size() const { return seen_.size(); }
+  // The run's states, sorted, and the run taken up again from them (a game kept between runs).
+  std::vector<std::string> Keys() const;
+  void Restore(const std::vector<std::string>& keys);
 
  private:
   std::unordered_set<std::string> seen_;

@@ -142,8 +142,9 @@ void ReplayEvent(GameState& g, const TableEvent& event);
 std::ostream& operator<<(std::ostream& os, const TableEvent& event);
 std::ostream& operator<<(std::ostream& os, const InputRecord& record);
 
-// The events in a few bytes each (a play or a draw takes 8, a deal about 60), for a history to
-// keep; DecodeEvents gives them back, or nothing for bytes that EncodeEvents did not write.
+// The events in a few bytes each (a play or a draw takes 8, a deal with its cards dealt about 150),
+// for a history to keep; DecodeEvents gives them back, or nothing for bytes that EncodeEvents did
+// not write.
 std::string EncodeEvents(const std::vector<TableEvent>& events);
 std::optional<std::vector<TableEvent>> DecodeEvents(std::string_view bytes);
 

@@ -7,6 +7,7 @@
 #include "engine/rules/apply_move.h"
 #include "engine/rules/computer.h"
 #include "engine/rules/endless_watch.h"
+#include "engine/rules/saved_game_restore.h"
 #include "engine/table/hit_areas.h"
 
 namespace vistra {
@@ -52,6 +53,11 @@ InputRecord OnInput(GameTable& t, const TableInput& input) {
     case TableInput::Kind::PacingChanged: OnPacingChanged(t); break;
     case TableInput::Kind::Move:
       if (MoveAllowed(SituationOf(t), input.move)) computerStepped = ApplyMove(t, input.move);
+      break;
+    case TableInput::Kind::Continue:
+      if (input.saved != nullptr) RestoreSavedGame(t, *input.saved);
+      // What was seen of the round before it was kept is not kept with it.
+      ForgetRound(t.memory);
       break;
     case TableInput::Kind::Ways:
       t.ways = input.ways;

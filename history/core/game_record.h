@@ -76,6 +76,8 @@ class HistorySink {
   virtual void BeginGame(const GameBegin& game) = 0;
   virtual void AddRound(const RoundRecord& round) = 0;
   virtual void EndGame(const GameEnd& end) = 0;
+  // The game left unfinished by an earlier run goes on: the next rounds and its end are its own.
+  virtual void ResumeGame() {}
 };
 
 }  // namespace vistra

@@ -18,25 +18,52 @@ void HistoryRecorder::RatingWritten(int record, int delta, RatingChange kind, bo
   writes.push_back(Write{record, delta, written});
 }
 
+void RoundMoves::Take(const TableEvent& event) {
+  if (const auto* dealt = std::get_if<RoundDealt>(&event)) {
+    led = dealt->firstSeat;
+    events = {event};
+  } else if (std::holds_alternative<GameStarted>(event) ||
+             std::holds_alternative<RoundScored>(event) ||
+             std::holds_alternative<GameSettled>(event) ||
+             std::holds_alternative<EndlessGameEnded>(event)) {
+    led = 0;
+    events.clear();
+  } else if (!events.empty() && !std::holds_alternative<TableCleared>(event)) {
+    events.push_back(event);
+  }
+}
+
 void HistoryRecorder::Follow(const GameTable& t, const InputRecord& record) {
   for (const TableEvent& event : record.events) {
     if (const auto* started = std::get_if<GameStarted>(&event)) {
       Begin(t, *started);
     } else if (!recording_) {
       continue;
-    } else if (const auto* dealt = std::get_if<RoundDealt>(&event)) {
-      led_ = dealt->firstSeat;
-      moves_ = {event};
     } else if (const auto* scored = std::get_if<RoundScored>(&event)) {
       Round(scored->round);
     } else if (const auto* settled = std::get_if<GameSettled>(&event)) {
       End(settled);
     } else if (std::holds_alternative<EndlessGameEnded>(event)) {
       End(nullptr);
-    } else if (!moves_.empty() && !std::holds_alternative<TableCleared>(event)) {
-      moves_.push_back(event);
     }
+    // A round's scoring and a game's end have read its moves by now.
+    round_.Take(event);
   }
+}
+
+void HistoryRecorder::Resume(const GameTable& t, RoundMoves round) {
+  records_.clear();
+  ratings_.clear();
+  for (int s = 1; s <= t.state.PlayerCount; ++s) {
+    const int record = t.state.SeatRecord[static_cast<std::size_t>(s)];
+    records_.push_back(record);
+    ratings_.push_back(rating_ ? rating_(record) : std::nullopt);
+  }
+  roundWrites_.clear();
+  settlementWrites_.clear();
+  round_ = std::move(round);
+  recording_ = true;
+  sink_.ResumeGame();
 }
 
 void HistoryRecorder::Begin(const GameTable& t, const GameStarted& started) {
@@ -54,8 +81,7 @@ void HistoryRecorder::Begin(const GameTable& t, const GameStarted& started) {
   }
   roundWrites_.clear();
   settlementWrites_.clear();
-  moves_.clear();
-  led_ = 0;
+  round_ = {};
   recording_ = true;
   sink_.BeginGame(game);
 }
@@ -72,8 +98,7 @@ bool HistoryRecorder::TakeWrite(std::deque<Write>& writes, int seat, int delta) 
 }
 
 void HistoryRecorder::Round(const RoundReport& report) {
-  RoundRecord round{report.round, led_, report.wentOut, {}, EncodeEvents(moves_)};
-  moves_.clear();
+  RoundRecord round{report.round, round_.led, report.wentOut, {}, EncodeEvents(round_.events)};
   for (std::size_t i = 0; i < report.seats.size() && i < records_.size(); ++i) {
     const SeatRoundScore& score = report.seats[i];
     const int seat = static_cast<int>(i) + 1;
@@ -95,7 +120,6 @@ void HistoryRecorder::End(const GameSettled* settled) {
   }
   end.ratingsAfter = ratings_;
   recording_ = false;
-  moves_.clear();
   sink_.EndGame(end);
 }
 

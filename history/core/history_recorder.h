@@ -15,6 +15,16 @@
 
 namespace vistra {
 
+// A round's moves as the history keeps them: its deal and every event after it until it is scored
+// or the game ends; the clearing of a settled table is none of them.
+struct RoundMoves {
+  int led = 0;  // the first seat of the deal
+  std::vector<TableEvent> events;
+  // Takes in one event of an input's record, in order.
+  void Take(const TableEvent& event);
+  bool operator==(const RoundMoves&) const = default;
+};
+
 class HistoryRecorder {
  public:
   // A record's rating as the player table holds it now (none when it cannot be read).
@@ -30,6 +40,9 @@ class HistoryRecorder {
   // After every input, with what it did: a game begun, a round dealt and its moves, a round
   // scored, the game settled or ended as endless.
   void Follow(const GameTable& t, const InputRecord& record);
+  // A game left unfinished by an earlier run is under way again on t, in the round whose moves
+  // so far these are: its next rounds and its end go to that game.
+  void Resume(const GameTable& t, RoundMoves round);
 
  private:
   struct Write {
@@ -53,8 +66,7 @@ class HistoryRecorder {
   std::deque<Write> roundWrites_;
   std::deque<Write> settlementWrites_;
   // The round under way: who led it, and what was done from its deal on.
-  int led_ = 0;
-  std::vector<TableEvent> moves_;
+  RoundMoves round_;
 };
 
 // a + b as the player table adds a delta to a score: wrapping at 32 bits.

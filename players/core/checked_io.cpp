@@ -48,7 +48,11 @@ const TableIo& IoOf(const TableFile& table) {
 }
 
 TableIoResult Failure(TableFailure cause, std::string reason) {
-  return TableIoResult{false, std::move(reason), cause, 0, false};
+  TableIoResult failed;
+  failed.ok = false;
+  failed.reason = std::move(reason);
+  failed.cause = cause;
+  return failed;
 }
 
 TableIoResult SystemFailure(const std::string& what, int error) {

@@ -22,7 +22,6 @@ namespace {
 constexpr int kMaxCopyAttempts = 1000;
 constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 constexpr const char* kPartialSuffix = ".partial-";
-constexpr const char* kDamagedSuffix = ".damaged-";
 
 TableIoResult CopyBytes(const TableIo& io, int from, int to, off_t size,
                         const std::string& fromName, const std::string& toName) {
@@ -38,11 +37,12 @@ TableIoResult CopyBytes(const TableIo& io, int from, int to, off_t size,
   return {};
 }
 
-// Gives the finished copy the first free name of DamagedCopyName; never replaces a file.
+// Gives the finished copy the first free name of CopyName; never replaces a file.
 TableIoResult RenameToFreeName(const TableIo& io, const std::string& partial,
-                               const std::string& path, std::time_t when, std::string& name) {
+                               const std::string& path, const char* kind, std::time_t when,
+                               std::string& name) {
   for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
-    name = DamagedCopyName(path, when, attempt);
+    name = CopyName(path, kind, when, attempt);
     if (io.renameNoReplace(partial.c_str(), name.c_str()) == 0) return {};
     const int error = errno;
     if (error != EEXIST) return SystemFailure("naming the copy " + name, error);
@@ -73,7 +73,7 @@ std::string KeptCopyOf(const TableIo& io, int tableFd, off_t size, const std::st
   const std::string directory = DirectoryOf(path);
   DIR* entries = ::opendir(directory.c_str());
   if (entries == nullptr) return {};
-  const std::string prefix = BaseNameOf(path) + kDamagedSuffix;
+  const std::string prefix = BaseNameOf(path) + "." + kDamagedCopy + "-";
   std::vector<std::string> names;
   while (const dirent* entry = ::readdir(entries)) {
     if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
@@ -114,9 +114,13 @@ std::string DirectoryOf(const std::string& path) {
 std::string BaseNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 std::string DamagedCopyName(const std::string& path, std::time_t when, int attempt) {
+  return CopyName(path, kDamagedCopy, when, attempt);
+}
+
+std::string CopyName(const std::string& path, const char* kind, std::time_t when, int attempt) {
   std::tm local{};
   std::array<char, 32> stamp{};
-  std::string name = path + kDamagedSuffix;
+  std::string name = path + "." + kind + "-";
   // A clock past what the calendar can show still names the copy: by its count of seconds.
   if (localtime_r(&when, &local) != nullptr &&
       std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local) != 0) {
@@ -179,6 +183,11 @@ TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const 
                               std::string& copyPath) {
   copyPath = KeptCopyOf(io, tableFd, size, path);
   if (!copyPath.empty()) return {};
+  return KeepCopy(io, tableFd, size, path, kDamagedCopy, copyPath);
+}
+
+TableIoResult KeepCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
+                       const char* kind, std::string& copyPath) {
   const std::time_t when = io.now();
   // Written under a name no copy has and renamed once whole and flushed: a crash on the way
   // leaves a ".partial-" file, never a cut copy under a copy's name.
@@ -188,7 +197,7 @@ TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const 
   if (!result.ok) return result;
   ::close(fd);
   std::string name;
-  result = RenameToFreeName(io, partial, path, when, name);
+  result = RenameToFreeName(io, partial, path, kind, when, name);
   if (!result.ok) {
     ::unlink(partial.c_str());
     return result;

@@ -13,8 +13,14 @@
 
 namespace vistra {
 
-// "<path>.damaged-YYYYMMDD-HHMMSS" in local time; attempt 2, 3, ... adds "-2", "-3", ...
-// A time the calendar cannot show gives "<path>.damaged-<seconds since 1970>" instead.
+// The kinds of copy kept beside the table: of a damaged table before it is rebuilt, and of the
+// table the game held when another file took its name and nothing else kept its bytes.
+inline constexpr const char* kDamagedCopy = "damaged";
+inline constexpr const char* kReplacedCopy = "replaced";
+
+// "<path>.<kind>-YYYYMMDD-HHMMSS" in local time; attempt 2, 3, ... adds "-2", "-3", ...
+// A time the calendar cannot show gives "<path>.<kind>-<seconds since 1970>" instead.
+std::string CopyName(const std::string& path, const char* kind, std::time_t when, int attempt);
 std::string DamagedCopyName(const std::string& path, std::time_t when, int attempt);
 
 // Keeps the first size bytes of the open table in a file beside it (mode 0600), written under a
@@ -25,6 +31,9 @@ std::string DamagedCopyName(const std::string& path, std::time_t when, int attem
 // left.
 TableIoResult KeepDamagedCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
                               std::string& copyPath);
+// The same for any kind of copy, always a new one.
+TableIoResult KeepCopy(const TableIo& io, int tableFd, off_t size, const std::string& path,
+                       const char* kind, std::string& copyPath);
 
 // Makes a new "<path>.partial-<size>-XXXXXX" beside the table (mode 0600, never through a link),
 // has fill write its size bytes, and flushes it. The name carries the length the file is meant

@@ -334,6 +334,7 @@ void ClosePlayerTable(TableFile& table) {
   table.folderFd = -1;
   table.path.clear();
   table.replaced = false;
+  table.keptCopy.clear();
 }
 
 bool ValidatePlayerTable(const TableFile& table) {

@@ -37,6 +37,8 @@ struct TableFile {
   // Another file has taken the table's name during the run: from then on nothing is written,
   // neither to it nor to the file held open.
   bool replaced = false;
+  // The copy of the file held open that was kept when it was replaced, if one had to be.
+  std::string keptCopy;
 };
 
 // Why a read or write failed. The words for the player are made from this and the error number,
@@ -68,6 +70,8 @@ struct TableIoResult {
   // The table had been deleted from its folder and was written back under its name from the
   // open file before this write.
   bool restored = false;
+  // For TableFailure::Replaced: where the file held open was kept, when nothing else kept it.
+  std::string keptCopy{};
 };
 
 enum class TableOpenOutcome {

@@ -29,6 +29,7 @@ void TableWriteReports::Add(RatingWrite kind, const TableIoResult& result) {
   restored_ = restored_ || result.restored;
   if (result.cause == TableFailure::Replaced) {
     replacedNow_ = true;
+    if (replaced_.keptCopy.empty()) replaced_ = result;
     return;
   }
   Pending& pending = pending_[static_cast<std::size_t>(kind)];
@@ -44,7 +45,7 @@ std::vector<TableReport> TableWriteReports::Settle() {
   using Kind = TableReport::Kind;
   if (restored_) reports.push_back({Kind::Restored, RatingWrite::Round, {}});
   if (replacedNow_ && !replacedTold_) {
-    reports.push_back({Kind::Replaced, RatingWrite::Round, {}});
+    reports.push_back({Kind::Replaced, RatingWrite::Round, replaced_});
     replacedTold_ = true;
   }
   for (const RatingWrite kind : {RatingWrite::Round, RatingWrite::Settlement}) {

@@ -41,7 +41,9 @@ struct TableReport {
   };
   Kind kind = Kind::WriteFailed;
   RatingWrite write = RatingWrite::Round;  // for WriteFailed and WritesBack
-  TableIoResult failure;                   // for WriteFailed: the failure and its cause
+  // For WriteFailed: the failure and its cause; for Replaced: the failure, with the copy of the
+  // file the game held when one had to be kept (keptCopy).
+  TableIoResult failure;
   // A warning, or a plain information (only the good news is one).
   bool Warning() const { return kind != Kind::WritesBack; }
 };
@@ -69,6 +71,7 @@ class TableWriteReports {
   bool restored_ = false;
   bool replacedTold_ = false;
   bool replacedNow_ = false;
+  TableIoResult replaced_;
 };
 
 }  // namespace vistra

@@ -14,19 +14,31 @@ namespace vistra {
 namespace {
 
 TableIoResult ReplacedFailure(const TableFile& table) {
-  return Failure(TableFailure::Replaced,
-                 table.path + " was replaced by another file; no rating is written any more");
+  TableIoResult failed =
+      Failure(TableFailure::Replaced,
+              table.path + " was replaced by another file; no rating is written any more");
+  failed.keptCopy = table.keptCopy;
+  return failed;
 }
 
-TableIoResult MarkReplaced(TableFile& table) {
+// held is the open file as it stands. When no name is left to it anywhere, its players and
+// ratings would go with the game: they are kept in a copy beside the table first.
+TableIoResult MarkReplaced(TableFile& table, const struct stat& held) {
   table.replaced = true;
+  if (held.st_nlink == 0) {
+    std::string copy;
+    if (KeepCopy(IoOf(table), table.fd, held.st_size, table.path, kReplacedCopy, copy).ok) {
+      table.keptCopy = copy;
+    }
+  }
   return ReplacedFailure(table);
 }
 
 // Writes the open file back under its name. The new file is locked before it gets the name, so
 // a second copy of the game started meanwhile finds it held; it never replaces a file that took
 // the name in between.
-TableIoResult Restore(TableFile& table, off_t size) {
+TableIoResult Restore(TableFile& table, const struct stat& held) {
+  const off_t size = held.st_size;
   const TableIo& io = IoOf(table);
   std::string partial;
   int fd = -1;
@@ -42,7 +54,7 @@ TableIoResult Restore(TableFile& table, off_t size) {
     const int error = errno;
     ::close(fd);
     ::unlink(partial.c_str());
-    if (error == EEXIST) return MarkReplaced(table);
+    if (error == EEXIST) return MarkReplaced(table, held);
     return SystemFailure("restoring " + table.path, error);
   }
   // The table is back under its name whatever the flush says; a failed flush only means that a
@@ -68,11 +80,11 @@ TableIoResult KeepTableName(TableFile& table) {
   if (::lstat(table.path.c_str(), &named) == 0) {
     if (named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_nlink > 0) return {};
     // Whatever it is, a file or a link, it is not ours to write.
-    return MarkReplaced(table);
+    return MarkReplaced(table, held);
   }
   const int error = errno;
   if (error != ENOENT) return SystemFailure("examining " + table.path, error);
-  return Restore(table, held.st_size);
+  return Restore(table, held);
 }
 
 }  // namespace vistra

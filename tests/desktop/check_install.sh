@@ -18,21 +18,40 @@ cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$pref
 bin=$prefix/$bindir
 doc=$prefix/$docdir
 man=$prefix/share/man/man6/vistra.6.gz
+launch_man=$prefix/share/man/man6/vistra-launch.6.gz
+changelog=$doc/changelog.gz
 desktop=$prefix/share/applications/$app_id.desktop
 for f in "$bin/vistra-launch" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml" \
-         "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "$man" "$doc/copyright" \
-         "$doc/LICENSE"; do
+         "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "$man" "$launch_man" \
+         "$changelog" "$doc/copyright" "$doc/LICENSE"; do
   [ -f "$f" ] || fail "missing $f"
 done
 [ -x "$bin/vistra-launch" ] || fail "the launcher is not executable"
 [ -x "$bin/vistra" ] || fail "missing $bin/vistra"
 
-# The manual page: gzip with no name or time stamp in its header (byte 3 flags, 4..7 the time),
-# a page of section 6 with the sections a reader looks for.
+# A gzip file with no name or time stamp in its header (byte 3 flags, 4..7 the time).
+check_gzip() {
+  gzip -t -- "$1" || fail "$1 is not a sound gzip file"
+  [ "$(od -An -tu1 -j3 -N5 "$1" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+    fail "$1 keeps a file name or a time stamp"
+}
+
+# The manual page: a page of section 6 with the sections a reader looks for; the launcher's own
+# page points to it.
+if [ -f "$launch_man" ]; then
+  check_gzip "$launch_man"
+  [ "$(gzip -dc -- "$launch_man")" = ".so man6/vistra.6" ] || fail "$launch_man does not point to vistra(6)"
+fi
+# The changelog, in Debian's format, its latest entry the version installed.
+if [ -f "$changelog" ]; then
+  check_gzip "$changelog"
+  gzip -dc -- "$changelog" | head -1 | grep -Eq '^vistra \([0-9.]+\) [a-z]+; urgency=[a-z]+$' ||
+    fail "$changelog does not begin with an entry"
+  gzip -dc -- "$changelog" | grep -Eq '^ -- .+ <.+@.+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} ' ||
+    fail "$changelog has no signed entry"
+fi
 if [ -f "$man" ]; then
-  gzip -t -- "$man" || fail "$man is not a sound gzip file"
-  [ "$(od -An -tu1 -j3 -N5 "$man" | tr -s ' ')" = " 0 0 0 0 0" ] ||
-    fail "$man keeps a file name or a time stamp"
+  check_gzip "$man"
   page=$(gzip -dc -- "$man")
   grep -q '^\.TH VISTRA 6 ' <<<"$page" || fail "$man is not vistra(6)"
   for section in NAME SYNOPSIS DESCRIPTION FILES; do

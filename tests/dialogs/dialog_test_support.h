@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "players/password_check_dialog.h"
 #include "players/selection_dialog.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/patient_waits.h"
 
 namespace vistra::test {
 
@@ -36,6 +39,17 @@ W* Child(QWidget* parent, const char* name) {
 }
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// System calls for a table's TableIo that fail as a broken disk (reads) or a full one (writes).
+inline ssize_t FailingRead(int, void*, size_t, off_t) {
+  errno = EIO;
+  return -1;
+}
+
+inline ssize_t FailingWrite(int, const void*, size_t, off_t) {
+  errno = ENOSPC;
+  return -1;
+}
 
 // Types text into a widget one character (code point) at a time, as a keyboard would.
 inline void TypeText(QWidget* widget, const QString& text) {
@@ -70,7 +84,7 @@ class ModalScript {
       AnswerMessageBox(box, button);
     });
   }
-  void Start() { Arm(steps_, 0); }
+  void Start() { Arm(steps_); }
   bool Done() const { return steps_->empty(); }
   std::size_t Left() const { return steps_->size(); }
 
@@ -81,14 +95,21 @@ class ModalScript {
   };
   using Steps = std::shared_ptr<std::deque<Step>>;
 
-  static void Arm(Steps steps, int waited) {
+  // Polls for the next step's dialog; one that has not come up in a patient while fails the
+  // test.
+  static void Arm(Steps steps) {
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    Poll(std::move(steps), std::move(waited));
+  }
+  static void Poll(Steps steps, std::shared_ptr<QElapsedTimer> waited) {
     if (steps->empty()) return;
     QTimer::singleShot(5, [steps, waited] {
       QWidget* modal = QApplication::activeModalWidget();
       QWidget* target = modal ? steps->front().find(modal) : nullptr;
       if (!target) {
-        if (waited < 400) {
-          Arm(steps, waited + 1);
+        if (waited->elapsed() < vistra::patient::kPatientMs) {
+          Poll(steps, waited);
           return;
         }
         ADD_FAILURE() << "a scripted dialog never came up (" << steps->size() << " steps left)";
@@ -99,7 +120,7 @@ class ModalScript {
       }
       Step step = std::move(steps->front());
       steps->pop_front();
-      Arm(steps, 0);
+      Arm(steps);
       step.act(target);
     });
   }
@@ -131,7 +152,7 @@ class ModalWatchdog {
 class PlayerDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    watchdog_ = std::make_unique<ModalWatchdog>(20);
+    watchdog_ = std::make_unique<ModalWatchdog>(120);
     ASSERT_TRUE(folder_.isValid());
     previous_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));

@@ -18,16 +18,6 @@ using testing::LanguageScope;
 using testing::ShownTexts;
 using testing::TextsOf;
 
-ssize_t FailingRead(int, void*, size_t, off_t) {
-  errno = EIO;
-  return -1;
-}
-
-ssize_t FailingWrite(int, const void*, size_t, off_t) {
-  errno = ENOSPC;
-  return -1;
-}
-
 void ExpectEnglish(const ShownTexts& texts) {
   EXPECT_FALSE(texts.texts.empty());
   for (const testing::ShownText& t : texts.Cyrillic()) {

@@ -22,7 +22,11 @@ QString Described(QWidget* list) {
 }
 
 TEST_F(PlayerListTest, TheKeysReachEveryRowAndTheSelectionFollowsThem) {
-  for (int k = 0; k < 20; ++k) AddPlayer(("p" + std::to_string(k)).c_str(), "");
+  for (int k = 0; k < 20; ++k) {
+    std::string name = "p";
+    name += std::to_string(k);
+    AddPlayer(name.c_str(), "");
+  }
   struct Step {
     Qt::Key key;
     int current;  // the row with the focus afterwards, from 0

@@ -11,16 +11,6 @@
 namespace vistra::test {
 namespace {
 
-ssize_t FailingRead(int, void*, size_t, off_t) {
-  errno = EIO;
-  return -1;
-}
-
-ssize_t FailingWrite(int, const void*, size_t, off_t) {
-  errno = ENOSPC;
-  return -1;
-}
-
 class TableFailureTest : public PlayerDialogsTest {
  protected:
   // From now on every read (or write) of the open table fails.

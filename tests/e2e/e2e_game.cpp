@@ -67,6 +67,8 @@ constexpr int kPlayers = 3;
 // Lines of "Menu", counted from its bottom: "Game" greys out during a game.
 constexpr int kExitLine = -2;
 constexpr int kStatisticsLine = -1;
+// While a game waits, "Continue" shows between "Exit" and "Statistics"; disabled, it is no line.
+constexpr int kContinueLine = -2;
 // Seats 2 and 3 are Egor and Vadim (records 0 and 1); the new player is record 3.
 const std::array<int, 5> kSeatRecord = {0, 3, 0, 1, 3};
 
@@ -186,6 +188,16 @@ QString Points(int n) {
   return QStringLiteral("%1 ").arg(n) + QString::fromUtf8(noun);
 }
 
+// Adds the time of one part of a game to the whole.
+void Add(GameDriver::Timings& whole, const GameDriver::Timings& part) {
+  whole.clickMs += part.clickMs;
+  whole.changeMs += part.changeMs;
+  whole.settleMs += part.settleMs;
+  whole.shots += part.shots;
+  whole.shotMs += part.shotMs;
+  whole.longestPaintMs = std::max(whole.longestPaintMs, part.longestPaintMs);
+}
+
 // The log of a round played in English, copied from the window: every line one of the log's
 // shapes in English words, and each card the human laid named as the human laid it.
 void CheckEnglishLog(const QString& log, const std::vector<int>& humanPlays) {
@@ -210,6 +222,11 @@ struct Ledger {
   std::map<int, int> rating;  // record -> rating
 };
 
+// Which part of a game PlayGame plays: all of it, from its start to a moment in the middle when
+// the human is to move (in its second round or later), from that moment on in a copy that
+// continued it, or its first round alone.
+enum class Part { Whole, ToTheBreak, FromTheBreak, FirstRound };
+
 struct GameReport {
   int rounds = 0;
   int actions = 0;
@@ -228,7 +245,8 @@ class Scenario {
   Scenario(XSession& x, const PictureBook& book, QString binary, QString root, QString home,
            QString helpFile)
       : x_(x),
-        reader_(book),
+        book_(book),
+        reader_(std::make_unique<ScreenReader>(book)),
         binary_(std::move(binary)),
         root_(std::move(root)),
         home_(std::move(home)),
@@ -247,17 +265,21 @@ class Scenario {
   void CheckDealtRound(const QImage& table, bool clickPacing);
   // Plays a game to its settlement: under click pacing throughout, or with its first round
   // under automatic pacing and the rest under click pacing; byKeys: every input by the keyboard
-  // alone, in a copy started with keyboard play on. With oneRound it stops when the first round
+  // alone, in a copy started with keyboard play on. Part::FirstRound stops when the first round
   // has been scored, and checks the log the round left (in English).
   void PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys = false,
-                bool oneRound = false);
+                Part part = Part::Whole);
+  // The window closed by its close box in the middle of the game: the program ends with status
+  // 0 and every rating of the rounds played stands written.
+  void CloseMidGame();
+  // Started again in the same folder: the settings as the first copy left them, "Continue", the
+  // password with one mistake, and the table, the sheet, the caption and the log as they were.
+  void ContinueFirstGame();
   // A copy started with --language en: the dialogs in English, one round by clicks with the
   // caption and the log read in English, then "Exit".
   void PlayOneRoundInEnglish();
   // The move log's text, copied from the log itself as a player would (a click, Ctrl+A, Ctrl+C).
   QString CopiedLog();
-  // The next start without options shows the Option menu as the first copy left it.
-  void CheckSettingsKept();
   void RestartWithKeyboard();
   void ChoosePlayersByKeys();
   void ExitByKeys();
@@ -287,7 +309,10 @@ class Scenario {
   void CheckResult(const QImage& table, const std::map<int, int>& atStart);
 
   XSession& x_;
-  ScreenReader reader_;
+  const PictureBook& book_;
+  // Reads the table with the Russian deck's pictures, or the English deck's in the English copy.
+  std::unique_ptr<ScreenReader> reader_;
+  std::unique_ptr<PictureBook> englishBook_;
   QString binary_;
   QString root_;
   QString home_;
@@ -299,6 +324,8 @@ class Scenario {
   std::array<int, 5> lastCounts_{};
   QImage idle_;           // the idle screen as last seen
   QImage optionMenuOff_;  // the Option menu with Animation off
+  QImage breakTable_;     // the table when the window was closed in the middle of the game
+  std::map<int, int> ratingsAtGameStart_;
   int games_ = 0;
   qint64 dealInputSecond_ = 0;
   const GameWords* words_ = &kRussian;
@@ -315,11 +342,13 @@ void Scenario::Run() {
   StartFirstGame();
   const std::map<int, int> beforeFirst = ledger_.rating;
   GameReport first;
-  PlayGame(/*automaticFirstRound=*/false, first);
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::ToTheBreak);
+  CloseMidGame();
+  ContinueFirstGame();
+  PlayGame(/*automaticFirstRound=*/false, first, /*byKeys=*/false, Part::FromTheBreak);
   CheckStatistics(first, beforeFirst);
   CheckSecondCopyRefused();
   ExitGame();
-  CheckSettingsKept();
   // The second game by the keyboard alone, in a copy started with keyboard play on and the
   // settings' defaults: after the pacing is set, no mouse event reaches the game from its first
   // key to Ctrl+Q.
@@ -443,8 +472,8 @@ void Scenario::FirstStart() {
   Log("Table.Vistra: 51 bytes, Egor, Vadim and Nina at 0");
 
   idle_ = game_->SettledTable("idle");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
-  const TableRead read = reader_.Read(idle_, kPlayers);
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  const TableRead read = reader_->Read(idle_, kPlayers);
   Check(!read.gridVisible && !read.turnVisible && !read.logVisible,
         "the score sheet, turn caption or log shows before the first game");
   Log("idle screen: the four turn frames at (197,320), (10,178), (197,40), (380,178)");
@@ -589,9 +618,12 @@ void Scenario::PlayOneRoundInEnglish() {
         "the game does not start in English: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, in English");
-  // Qt's own buttons follow the language too (the wrong password's box compares them).
+  // Qt's own buttons follow the language too (the wrong password's box compares them), and so
+  // do the cards' corner letters, which the table is read by.
   SetLanguage(Language::English);
   words_ = &kEnglish;
+  englishBook_ = std::make_unique<PictureBook>();
+  reader_ = std::make_unique<ScreenReader>(*englishBook_);
   Log("Menu > Game with the mouse");
   game_->ChooseMenu(0, 0);
   const XWindowInfo selection = game_->WaitDialog(kEnglish.selection);
@@ -602,10 +634,11 @@ void Scenario::PlayOneRoundInEnglish() {
   x_.Key("shift+Tab shift+Tab shift+Tab shift+Tab space");  // back to "Next>>"
   EnterPasswordWithOneMistake(kEnglish);
   GameReport report;
-  PlayGame(/*automaticFirstRound=*/false, report, /*byKeys=*/false, /*oneRound=*/true);
+  PlayGame(/*automaticFirstRound=*/false, report, /*byKeys=*/false, Part::FirstRound);
   ExitGame();
   SetLanguage(Language::Russian);
   words_ = &kRussian;
+  reader_ = std::make_unique<ScreenReader>(book_);
 }
 
 QString Scenario::CopiedLog() {
@@ -616,7 +649,7 @@ QString Scenario::CopiedLog() {
   game_->ClickTable(log.left() + 40, log.center().y());
   x_.Key("ctrl+a ctrl+c");
   QString text;
-  QDeadlineTimer deadline(3000);
+  QDeadlineTimer deadline(kPatientMs);
   while (text.isEmpty() && !deadline.hasExpired()) {
     QCoreApplication::processEvents();
     text = clipboard->text();
@@ -625,17 +658,40 @@ QString Scenario::CopiedLog() {
   return text;
 }
 
-void Scenario::CheckSettingsKept() {
+void Scenario::CloseMidGame() {
+  Log("the window closed by its close box in the middle of the game");
+  x_.RequestClose(game_->Window());
+  const std::optional<int> status = game_->WaitExit(kPatientMs);
+  Check(status.has_value() && *status == 0,
+        QStringLiteral("closing the window ended the game with %1: %2")
+            .arg(status.value_or(-99))
+            .arg(game_->Output()));
+  CheckRatings("after the window closed in the middle of the game");
+  Log("exit status 0; every rating of the rounds played written");
+}
+
+void Scenario::ContinueFirstGame() {
   Log("the game started again in the same folder");
   game_ = std::make_unique<GameDriver>(x_, binary_, folder_, home_);
   QString error;
   Check(game_->Start(error), "the game does not start again: " + error);
   game_->FindWindow();
-  game_->SettledTable("idle, settings kept");
+  game_->SetQuietMs(GameDriver::kStillQuietMs);
+  idle_ = game_->SettledTable("idle, a game waiting");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
   Check(game_->LookAtMenu(1) == optionMenuOff_,
         "the Option menu does not show Animation off as the last copy left it");
-  Log("the Option menu shows Animation off, as kept; Menu > Exit");
-  ExitGame();
+  Log("the Option menu shows Animation off, as kept; Menu > Continue with the mouse");
+  game_->ChooseMenu(0, kContinueLine);
+  EnterPasswordWithOneMistake();
+  dealInputSecond_ = 0;
+  const std::optional<QImage> shown = game_->WaitTableChange(idle_, kPatientMs, "continued");
+  Check(shown.has_value(), "the table still shows the idle screen after the password");
+  Check(game_->SettledTable("continued") == breakTable_,
+        "the continued game does not show the table, the sheet, the caption and the log as they "
+        "were when the window closed");
+  CheckRatings("after Continue");
+  Log("the table, the sheet, the caption and the log as they were, the same player to move");
 }
 
 void Scenario::RestartWithKeyboard() {
@@ -646,7 +702,7 @@ void Scenario::RestartWithKeyboard() {
         "the game does not start again: " + error);
   game_->FindWindow();
   idle_ = game_->SettledTable("idle, keyboard play on");
-  Check(reader_.IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
+  Check(reader_->IdleFrames(idle_, {}), "the idle screen does not show the four turn frames");
 }
 
 void Scenario::ChoosePlayersByKeys() {
@@ -674,7 +730,7 @@ void Scenario::ExitByKeys() {
 }
 
 void Scenario::CheckDealtRound(const QImage& table, bool clickPacing) {
-  const TableRead read = reader_.Read(table, kPlayers);
+  const TableRead read = reader_->Read(table, kPlayers);
   Check(read.gridVisible && read.turnVisible && read.logVisible,
         "the score sheet, turn caption and log do not all show after the deal");
   Check(read.markerSeat >= 1 && read.top != 0, "no round on the table after the deal");
@@ -811,26 +867,31 @@ void Scenario::LogDeal(int game, int round) {
   dealInputSecond_ = 0;
 }
 
-void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys, bool oneRound) {
-  ++games_;
-  score_ = GameScore{};
-  score_.seats = kPlayers;
+void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKeys, Part part) {
   bool clickPacing = !automaticFirstRound;
   // Right after the switch to click pacing, the first computer turn must wait for a click.
   bool checkNoTimer = false;
-  const std::map<int, int> ratingsAtStart = ledger_.rating;
   QElapsedTimer clock;
   clock.start();
   game_->TakeSpent();
-  // The deal replaces the idle screen.
-  const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
-  Check(dealt.has_value(), "the table still shows the idle screen after the password");
-  QImage table = *dealt;
-  LogDeal(games_, 1);
-  CheckDealtRound(table, clickPacing);
+  QImage table;
+  if (part == Part::FromTheBreak) {
+    table = game_->SettledTable();
+  } else {
+    ++games_;
+    score_ = GameScore{};
+    score_.seats = kPlayers;
+    ratingsAtGameStart_ = ledger_.rating;
+    // The deal replaces the idle screen.
+    const std::optional<QImage> dealt = game_->WaitTableChange(idle_, kPatientMs, "dealt");
+    Check(dealt.has_value(), "the table still shows the idle screen after the password");
+    table = *dealt;
+    LogDeal(games_, 1);
+    CheckDealtRound(table, clickPacing);
+    if (report.rounds == 0 && clickPacing) CheckHelp(2);
+  }
   humanPlays_.clear();
   bool captionRead = false;
-  if (report.rounds == 0 && clickPacing) CheckHelp(2);
   if (byKeys) {
     // The first key takes the focus mark from the first card to the marker's spot, where it
     // rests between the human's moves: clear of every picture the screen reader reads.
@@ -841,7 +902,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *marked;
   }
 
-  bool drawn = false, ownQueen = false, freshRound = true;
+  bool drawn = false, ownQueen = false, freshRound = part != Part::FromTheBreak;
   int suitClicksLeft = -1, chosenSuit = 0, expectedSuit = 0;
   int lastMarker = 0;
   qint64 lastComputerMove = -1;
@@ -852,7 +913,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     Check(game_->Running(), "the game ended during play: " + game_->Output());
     QElapsedTimer reading;
     reading.start();
-    const TableRead read = reader_.Read(table, kPlayers);
+    const TableRead read = reader_->Read(table, kPlayers);
     report.readMs += reading.elapsed();
     QPoint click;
     QString what;
@@ -881,6 +942,12 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
         Log("queen chance: the human's queen opened the round");
       }
       freshRound = false;
+      // The break: the human about to begin a turn in the game's second round or later.
+      if (part == Part::ToTheBreak && report.rounds >= 1 && lastMarker != 1 && !ownQueen) {
+        breakTable_ = table;
+        Log(QStringLiteral("the break: round %1, the human to move").arg(report.rounds + 1));
+        break;
+      }
       Check(std::all_of(hand.cards.begin(), hand.cards.end(), [](int c) { return c != 0; }),
             "a card of the human's fan cannot be read");
       GameState geometry;
@@ -982,7 +1049,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       QElapsedTimer sinceRoundEnd;
       sinceRoundEnd.start();
       ScoreRound(read, /*over=*/false, report);
-      if (oneRound) {
+      if (part == Part::FirstRound) {
         CheckEnglishLog(CopiedLog(), humanPlays_);
         break;
       }
@@ -1010,7 +1077,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
       // The caption and the log are hidden, and the result stands in their places.
       Check(read.turnVisible && read.logVisible, "no result in the caption's or the log's place");
       ScoreRound(read, /*over=*/true, report);
-      CheckResult(table, ratingsAtStart);
+      CheckResult(table, ratingsAtGameStart_);
       if (!clickPacing) CheckAutomaticSteps(report);
       if (byKeys) {
         x_.Key("space");
@@ -1021,7 +1088,7 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
           game_->WaitTableChange(table, kPatientMs, "after the game");
       Check(cleared.has_value(), "the click after the game changes nothing");
       idle_ = *cleared;
-      Check(reader_.IdleFrames(idle_, lastCounts_),
+      Check(reader_->IdleFrames(idle_, lastCounts_),
             "the click after the game does not bring back the idle screen");
       Log("the click after the settlement shows the idle screen again");
       break;
@@ -1046,8 +1113,8 @@ void Scenario::PlayGame(bool automaticFirstRound, GameReport& report, bool byKey
     table = *next;
     if (dealInputSecond_ != 0) LogDeal(games_, report.rounds + 1);
   }
-  report.ms = clock.elapsed();
-  report.spent = game_->TakeSpent();
+  report.ms += clock.elapsed();
+  Add(report.spent, game_->TakeSpent());
 }
 
 void Scenario::CheckAutomaticSteps(const GameReport& report) {
@@ -1166,7 +1233,9 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   x_.Focus(window.id);
   x_.Key("Tab Tab Tab space");
   const QString save = QString::fromUtf8("Сохранить историю партий");
-  game_->WaitDialog(save);
+  // Without a window manager the new dialog has the keyboard only once it is given it: on a
+  // busy machine Return could otherwise reach the statistics window behind it.
+  x_.Focus(game_->WaitDialog(save).id);
   x_.Key("Return");
   game_->WaitDialogGone(save);
   QFile csv(folder_ + "/Vistra-history.csv");
@@ -1186,7 +1255,8 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
             .arg(game.rounds));
   const QStringList names = {kPlayerName, "Egor", "Vadim"};
   const std::array<int, 5> settlement = score_.Settlement();
-  Check(g.seats.size() == static_cast<std::size_t>(kPlayers), "the history's seats are not the game's");
+  Check(g.seats.size() == static_cast<std::size_t>(kPlayers),
+        "the history's seats are not the game's");
   for (int s = 1; s <= kPlayers; ++s) {
     const SeatSummary& seat = g.seats[static_cast<std::size_t>(s - 1)];
     const int record = kSeatRecord[s];
@@ -1209,7 +1279,8 @@ void Scenario::CheckStatistics(const GameReport& game, const std::map<int, int>&
   game_->WaitDialogGone(title);
   // No window manager gives the focus back.
   x_.Focus(game_->Window());
-  Log(QStringLiteral("Statistics: the game's %1 rounds, totals and ratings read back from its export")
+  Log(QStringLiteral(
+          "Statistics: the game's %1 rounds, totals and ratings read back from its export")
           .arg(game.rounds));
 }
 

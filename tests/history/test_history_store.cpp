@@ -134,6 +134,51 @@ TEST(HistoryStore, AGameLeftOpenStaysUnfinishedUntilANewGameAbandonsIt) {
   EXPECT_EQ(games[1].seats[2].ratingBefore, -9);
 }
 
+// A game continued in a later run goes on in its own row: its next rounds and its end are its.
+TEST(HistoryStore, AGameLeftOpenAndResumedIsFinishedWholeInItsOwnRow) {
+  TempDir dir;
+  const std::string path = dir.file(HistoryFileName);
+  std::vector<int> ratings = {0, 0, 0};
+  {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open());
+    PlayGame(store, 100, kAnnEgorNina, ratings, {{5, 0, 9}}, false);
+  }
+  {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open());
+    store.ResumeGame();
+    const RoundRecord second = testing::PlainRound(2, 2, {0, 60, 102}, {5, 0, 9}, ratings);
+    store.AddRound(second);
+    store.EndGame(GameEnd{700, false, 1, {{0, true}, {0, true}, {0, true}}, {}});
+  }
+  HistoryReader reader(path);
+  ASSERT_TRUE(reader.Open());
+  const std::vector<GameSummary> games = reader.Games();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].standing, GameStanding::Finished);
+  EXPECT_EQ(reader.Rounds(games[0].id).size(), 2u);
+  EXPECT_EQ(games[0].seats[2].total, 111);
+}
+
+// With no game left open there is nothing to go on with: rounds are not put in another game.
+TEST(HistoryStore, ResumingWithNoGameLeftOpenWritesNothing) {
+  TempDir dir;
+  const std::string path = dir.file(HistoryFileName);
+  {
+    HistoryStore store(path);
+    ASSERT_TRUE(store.Open());
+    PlayGame(store, 100, kAnnEgorNina, {0, 0, 0}, {{5, 0, 9}, {0, 99, 1}});
+    store.ResumeGame();
+    std::vector<int> ratings = {0, 0, 0};
+    store.AddRound(testing::PlainRound(3, 1, {0, 1, 1}, {0, 0, 0}, ratings));
+  }
+  HistoryReader reader(path);
+  ASSERT_TRUE(reader.Open());
+  ASSERT_EQ(reader.Games().size(), 1u);
+  EXPECT_EQ(reader.Rounds(reader.Games()[0].id).size(), 2u);
+}
+
 TEST(HistoryStore, AGameStoppedAsEndlessIsFinishedAndMarkedSoWithoutASettlement) {
   TempDir dir;
   const std::string path = dir.file(HistoryFileName);

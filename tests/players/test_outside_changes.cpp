@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -182,6 +183,7 @@ struct Replacement {
   const char* tag;
   // Puts something else under the table's name and returns the path whose bytes must stay.
   std::string (*act)(const std::string& path, const test::TempDir& elsewhere);
+  bool heldKeptElsewhere = false;  // the file the game holds still has a name of its own
 };
 
 void PrintTo(const Replacement& r, std::ostream* out) { *out << r.tag; }
@@ -207,6 +209,13 @@ const Replacement kReplacements[] = {
        fs::create_symlink(e.file("notes.txt"), path);
        return e.file("notes.txt");
      }},
+    {"ByAnotherTableAfterAMove",
+     [](const std::string& path, const test::TempDir& e) {
+       fs::rename(path, e.file("moved"));
+       WriteFileBytes(path, test::FreshTableBytes());
+       return path;
+     },
+     true},
 };
 
 class ReplacedTable : public OutsideChanges, public ::testing::WithParamInterface<Replacement> {};
@@ -216,7 +225,7 @@ TEST_P(ReplacedTable, IsLeftUntouchedAndTheRunStopsWriting) {
   ASSERT_TRUE(AdjustPlayerScore(table, 0, -5).ok);
   const std::string kept = GetParam().act(TablePath(), elsewhere);
   const Bytes before = ReadFileBytes(kept);
-  const std::vector<std::string> names = NamesIn(dir.path());
+  std::vector<std::string> names = NamesIn(dir.path());
 
   for (int record : {0, 3, 1}) {
     const TableIoResult result = AdjustPlayerScore(table, record, 9);
@@ -229,7 +238,27 @@ TEST_P(ReplacedTable, IsLeftUntouchedAndTheRunStopsWriting) {
   EXPECT_TRUE(table.replaced);
 
   EXPECT_EQ(ReadFileBytes(kept), before);
+  if (GetParam().heldKeptElsewhere) {
+    // Its own name keeps it: nothing is copied.
+    EXPECT_TRUE(table.keptCopy.empty());
+    EXPECT_EQ(NamesIn(dir.path()), names);
+    return;
+  }
+  // The file held open had no name left: its players and ratings are kept beside the table, and
+  // the player is told where.
+  ASSERT_FALSE(table.keptCopy.empty());
+  EXPECT_EQ(table.keptCopy.rfind(TablePath() + ".replaced-", 0), 0u) << table.keptCopy;
+  EXPECT_EQ(ReadFileBytes(table.keptCopy), FourRecordsWith({{0, -5}}));
+  EXPECT_EQ(appended.keptCopy, table.keptCopy);
+  names.push_back(table.keptCopy.substr(dir.path().size() + 1));
+  std::sort(names.begin(), names.end());
   EXPECT_EQ(NamesIn(dir.path()), names);
+  TableWriteReports reports;
+  reports.Add(RatingWrite::Round, appended);
+  const std::vector<TableReport> told = reports.Settle();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].kind, TableReport::Kind::Replaced);
+  EXPECT_EQ(told[0].failure.keptCopy, table.keptCopy);
   // The old file, still held, is not written either.
   std::vector<PlayerListing> players;
   ASSERT_TRUE(ReadPlayerListing(table, players).ok);

@@ -1,5 +1,5 @@
-// The corner indices read at a glance at 1x: no two ranks of a suit look alike, and a six turned
-// upside down does not pass for a nine (nor a nine for a six).
+// The corner indices read at a glance at 1x, in either deck's letters: no two ranks of a suit look
+// alike, and a six turned upside down does not pass for a nine (nor a nine for a six).
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <cstdio>
 
@@ -26,6 +27,22 @@ constexpr int kLeastDifferingPixels = 10;
 
 const char* const kRankNames[] = {"6", "7", "8", "9", "10", "jack", "queen", "king", "ace"};
 const char* const kSuitNames[] = {"spades", "clubs", "diamonds", "hearts"};
+
+// A suit in one deck's letters; the marks are put back as the other tests expect them.
+class SuitInMarks : public testing::TestWithParam<std::tuple<int, CardMarks>> {
+ protected:
+  void SetUp() override { SetCardMarks(std::get<1>(GetParam())); }
+  void TearDown() override { SetCardMarks(CardMarks::kCyrillic); }
+  int Suit() const { return std::get<0>(GetParam()); }
+};
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<int, CardMarks>>& info) {
+  return std::string(kSuitNames[std::get<0>(info.param) - 1]) +
+         (std::get<1>(info.param) == CardMarks::kLatin ? "_latin" : "_cyrillic");
+}
+
+const auto kEverySuitInBothDecks = testing::Combine(
+    testing::Values(1, 2, 3, 4), testing::Values(CardMarks::kCyrillic, CardMarks::kLatin));
 
 int CardCode(int suit, int position) { return 9 * (suit - 1) + position; }
 
@@ -138,10 +155,10 @@ int DifferingPixels(const QImage& imageA, const QImage& imageB) {
   return least;
 }
 
-class IndicesOfOneSuit : public testing::TestWithParam<int> {};
+class IndicesOfOneSuit : public SuitInMarks {};
 
 TEST_P(IndicesOfOneSuit, AreAllTold) {
-  const int suit = GetParam();
+  const int suit = Suit();
   for (int first = 1; first <= 9; ++first) {
     for (int second = first + 1; second <= 9; ++second) {
       const int differing =
@@ -153,10 +170,9 @@ TEST_P(IndicesOfOneSuit, AreAllTold) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CardIndices, IndicesOfOneSuit, testing::Values(1, 2, 3, 4),
-                         [](const auto& info) { return std::string(kSuitNames[info.param - 1]); });
+INSTANTIATE_TEST_SUITE_P(CardIndices, IndicesOfOneSuit, kEverySuitInBothDecks, CaseName);
 
-class UpsideDownIndex : public testing::TestWithParam<int> {};
+class UpsideDownIndex : public SuitInMarks {};
 
 constexpr int kSix = 1;
 constexpr int kNine = 4;
@@ -164,7 +180,7 @@ constexpr int kNine = 4;
 // The lower corner of a six, read as if it were a top corner, must not look like a nine's top
 // corner, and the other way round.
 TEST_P(UpsideDownIndex, OfASixIsNoNineAndOfANineNoSix) {
-  const int suit = GetParam();
+  const int suit = Suit();
   const int six = CardCode(suit, kSix);
   const int nine = CardCode(suit, kNine);
   EXPECT_GE(DifferingPixels(BottomIndexAsSeen(six), TopIndex(nine)),
@@ -175,8 +191,7 @@ TEST_P(UpsideDownIndex, OfASixIsNoNineAndOfANineNoSix) {
       << "nine of " << kSuitNames[suit - 1] << " turned over";
 }
 
-INSTANTIATE_TEST_SUITE_P(CardIndices, UpsideDownIndex, testing::Values(1, 2, 3, 4),
-                         [](const auto& info) { return std::string(kSuitNames[info.param - 1]); });
+INSTANTIATE_TEST_SUITE_P(CardIndices, UpsideDownIndex, kEverySuitInBothDecks, CaseName);
 
 }  // namespace
 }  // namespace vistra

@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeptLanguage,
                                            LanguageCase{"EN", Language::Russian},
                                            LanguageCase{"", Language::Russian}));
 
+// A language this game does not speak (a later version's, say) is not taken: the game's own.
+TEST_F(KeptSettingsTest, ALanguageTheGameHasNotIsNotTaken) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("vistra")));
+  WriteFile(Path(), "[Option]\nLanguage=fr\nHints=true\n");
+  const KeptSettings kept(Path(), false);
+  EXPECT_TRUE(kept.StartNotice().isEmpty());
+  EXPECT_EQ(kept.AtStart().language, Language::Russian);
+  EXPECT_TRUE(kept.AtStart().hints);
+}
+
 TEST_F(KeptSettingsTest, BothPacingBoxesOffIsNotTaken) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("vistra")));
   WriteFile(Path(), "[ConfigureGame]\nAutomat=false\nManual=false\nDelay=700\n");

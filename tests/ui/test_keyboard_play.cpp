@@ -240,8 +240,8 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   };
   const QString plain = captions();
   EXPECT_EQ(plain,
-            "Menu:Game|-|Exit|-|Statistics;Option:Configure Game|Hints|Keyboard|Animation|Language|"
-            "Strong opponents;"
+            "Menu:Game|-|Exit|-|Continue|Statistics;Option:Configure Game|Hints|Keyboard|Animation|"
+            "Language|Strong opponents;"
             "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());

@@ -119,19 +119,18 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   QStringList top;
   for (const QAction* a : bar->actions()) top << PlainCaption(a->text());
   EXPECT_EQ(top, QStringList({"Menu", "Option", "Help"}));
-  // "Statistics" comes after the entries the game has always had.
+  // "Continue" and "Statistics" come after the entries the game has always had.
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
-            QStringList({"Game", "-", "Exit", "-", "Statistics"}));
+            QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
             QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language",
                          "Strong opponents"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
-  for (const char* name :
-       {"Game1", "N1", "Exit1", "N3", "Statistics1", "Config", "Hints", "Keyboard", "Animation",
-        "LanguageItem", "LanguageRussian", "LanguageEnglish", "StrongOpponents", "Help2", "N2",
-        "About1"}) {
+  for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Statistics1", "Config",
+                           "Hints", "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
+                           "LanguageEnglish", "StrongOpponents", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }
@@ -325,24 +324,21 @@ TEST_F(Window, TurnCaptionsFitThePanelInALargerTypeThanTheLog) {
   StartGame();
   auto* caption = qobject_cast<QLabel*>(Control("StringTurn"));
   const int logSize = Control("Info")->font().pixelSize();
-  for (int seat : {-1, 1, 2}) {
-    form->ShowTurnCaption(seat);
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
-        << caption->text().toStdString();
-    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
-  }
+  auto expectEveryCaptionFits = [&] {
+    for (int seat : {-1, 1, 2}) {
+      form->ShowTurnCaption(seat);
+      const QFontMetrics metrics(caption->font());
+      EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
+          << caption->text().toStdString();
+      EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
+    }
+  };
+  expectEveryCaptionFits();
   form->ShowTurnCaption(1);
   EXPECT_EQ(caption->font().pixelSize(), 15);  // "Ходит Ann" takes the largest type
   // And in English, switched with the caption on show.
   const LanguageScope english(Language::English);
-  for (int seat : {-1, 1, 2}) {
-    form->ShowTurnCaption(seat);
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width() - 6)
-        << caption->text().toStdString();
-    EXPECT_GT(caption->font().pixelSize(), logSize) << caption->text().toStdString();
-  }
+  expectEveryCaptionFits();
   EXPECT_EQ(caption->text(), "WWWWWWWW to play");
 }
 
@@ -654,6 +650,9 @@ TEST_F(Window, TableDoesNotRepaintForFocusActivationOrADialogClosingOverIt) {
        [&] {
          QDialog dialog(form.get());
          dialog.exec();  // the fixture's closer dismisses it
+         // A desktop gives the activation back. Offscreen, a dialog closed before its own
+         // activation came (a busy machine delays it) leaves that to whoever is there.
+         if (!form->isActiveWindow()) form->activateWindow();
          ASSERT_TRUE(vistra::patient::WaitActive(form.get()));
        }},
   };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -336,15 +337,68 @@ TEST(Pictures, FractionalRatioKeepsTheLogicalBox) {
 QImage Sliver(int card, QRect part) { return PicturePixmap(card, 1).toImage().copy(part); }
 
 TEST(Pictures, EveryFaceShowsDistinctSliversInBothFans) {
-  for (const QRect part : {QRect(0, 0, 14, 96), QRect(0, 0, 71, 12)}) {
-    std::set<QByteArray> seen;
-    for (int card = 1; card <= 36; ++card) {
-      const QImage sliver = Sliver(card, part).convertToFormat(QImage::Format_ARGB32);
-      const QByteArray bytes(reinterpret_cast<const char*>(sliver.constBits()),
-                             static_cast<int>(sliver.sizeInBytes()));
-      EXPECT_TRUE(seen.insert(bytes).second) << "card " << card << " repeats a sliver";
+  for (const CardMarks marks : {CardMarks::kCyrillic, CardMarks::kLatin}) {
+    SetCardMarks(marks);
+    for (const QRect part : {QRect(0, 0, 14, 96), QRect(0, 0, 71, 12)}) {
+      std::set<QByteArray> seen;
+      for (int card = 1; card <= 36; ++card) {
+        const QImage sliver = Sliver(card, part).convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bytes(reinterpret_cast<const char*>(sliver.constBits()),
+                               static_cast<int>(sliver.sizeInBytes()));
+        EXPECT_TRUE(seen.insert(bytes).second)
+            << "card " << card << " repeats a sliver" << (marks == CardMarks::kLatin ? " (J Q K A)" : "");
+      }
     }
   }
+  SetCardMarks(CardMarks::kCyrillic);
+}
+
+// The deck shown in English differs from the Russian one in the letters of the jacks, queens and
+// aces alone, at both corners (a king's ka is a K in either); the cards drawn before the change
+// are not drawn again from what was kept.
+TEST(Pictures, LatinMarksChangeOnlyTheCornersOfTheCourtCardsAndAces) {
+  constexpr int kCardWidth = 71;
+  constexpr int kCardHeight = 96;
+  for (const qreal ratio : {1.0, 2.0}) {
+    // The corner cell and a pixel round it for the edge of the strokes, in device pixels.
+    const QRect top(0, 0, qRound(16 * ratio), qRound(17 * ratio));
+    const QRect bottom(qRound(kCardWidth * ratio) - top.width(),
+                       qRound(kCardHeight * ratio) - top.height(), top.width(), top.height());
+    for (int card = 1; card <= 36; ++card) {
+      SetCardMarks(CardMarks::kCyrillic);
+      const QImage cyrillic = PicturePixmap(card, ratio).toImage();
+      const qint64 keptKey = PicturePixmap(card, ratio).cacheKey();
+      SetCardMarks(CardMarks::kLatin);
+      EXPECT_EQ(CurrentCardMarks(), CardMarks::kLatin);
+      EXPECT_TRUE(PictureLoads(card)) << card;
+      EXPECT_NE(PicturePixmap(card, ratio).cacheKey(), keptKey) << card;
+      const QImage latin = PicturePixmap(card, ratio).toImage();
+      ASSERT_EQ(latin.size(), cyrillic.size());
+      const int position = (card - 1) % 9 + 1;
+      const bool lettered = position == 6 || position == 7 || position == 9;
+      int atTop = 0;
+      int atBottom = 0;
+      int elsewhere = 0;
+      for (int y = 0; y < latin.height(); ++y) {
+        for (int x = 0; x < latin.width(); ++x) {
+          if (latin.pixel(x, y) == cyrillic.pixel(x, y)) continue;
+          int& count = top.contains(x, y) ? atTop : bottom.contains(x, y) ? atBottom : elsewhere;
+          ++count;
+        }
+      }
+      const auto where = [&] {
+        return "card " + std::to_string(card) + " at " + std::to_string(qRound(ratio)) + "x";
+      };
+      EXPECT_EQ(elsewhere, 0) << where();
+      if (lettered) {
+        EXPECT_GT(atTop, 0) << where();
+        EXPECT_GT(atBottom, 0) << where();
+      } else {
+        EXPECT_EQ(atTop + atBottom, 0) << where();
+      }
+    }
+  }
+  SetCardMarks(CardMarks::kCyrillic);
 }
 
 // Red cards carry their rank on a solid corner cell, black ones on the light face: the ground

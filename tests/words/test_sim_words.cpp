@@ -71,13 +71,16 @@ TEST(SimWords, EveryWordAboutTheTableIsTheWindowsInRussian) {
               << static_cast<int>(outcome);
         }
       }
-      const TableIoResult failure{false, "x", cause, error, false};
-      for (const RatingWrite write : {RatingWrite::Round, RatingWrite::Settlement}) {
-        for (const TableReport::Kind kind :
-             {TableReport::Kind::Restored, TableReport::Kind::Replaced,
-              TableReport::Kind::WriteFailed, TableReport::Kind::WritesBack}) {
-          const TableReport report{kind, write, failure};
-          EXPECT_EQ(sim::ReportText(report), TableFileWords::Report(report).toStdString());
+      for (const char* keptCopy : {"", "Table.Vistra.replaced-20270102-101500"}) {
+        TableIoResult failure{false, "x", cause, error, false};
+        failure.keptCopy = keptCopy;
+        for (const RatingWrite write : {RatingWrite::Round, RatingWrite::Settlement}) {
+          for (const TableReport::Kind kind :
+               {TableReport::Kind::Restored, TableReport::Kind::Replaced,
+                TableReport::Kind::WriteFailed, TableReport::Kind::WritesBack}) {
+            const TableReport report{kind, write, failure};
+            EXPECT_EQ(sim::ReportText(report), TableFileWords::Report(report).toStdString());
+          }
         }
       }
     }

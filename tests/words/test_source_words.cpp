@@ -157,7 +157,7 @@ std::vector<std::string> StrayWords(const QString& root, const QStringList& fold
 
 TEST(SourceWords, TheProgramsRussianIsAllInTheCatalogsSourceTexts) {
   const std::vector<std::string> stray =
-      StrayWords(VISTRA_SOURCE_DIR, {"engine", "players", "ui", "tools", "desktop"});
+      StrayWords(VISTRA_SOURCE_DIR, {"engine", "players", "history", "ui", "tools", "desktop"});
   for (const std::string& s : stray) ADD_FAILURE() << s;
 }
 

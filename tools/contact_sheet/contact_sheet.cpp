@@ -161,5 +161,11 @@ int main(int argc, char** argv) {
     ok =
         vistra::Save(vistra::Table(ratio, true), dir, QStringLiteral("table_backs") + suffix) && ok;
   }
+  // The deck as the game shows it in English: J, Q and A in the corners.
+  vistra::SetCardMarks(vistra::CardMarks::kLatin);
+  for (int ratio : {1, 2}) {
+    ok = vistra::Save(vistra::Sheet(ratio), dir, QStringLiteral("sheet_en_%1x.png").arg(ratio)) &&
+         ok;
+  }
   return ok ? 0 : 1;
 }

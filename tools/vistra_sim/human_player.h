@@ -12,9 +12,10 @@
 
 namespace vistra::sim {
 
-// bot and random as below; standard plays the human's seat as the Parts' computer would, hint
-// takes the move the strong player's hint names.
-enum class HumanMode { Bot, Random, Standard, Hint };
+// Bot clicks sensibly; Random clicks every other time anywhere or on an edge; Keys makes the
+// bot's moves as the keyboard does, named directly instead of clicked; Standard plays the human's
+// seat as the Parts' computer would; Hint takes the move the strong player's hint names.
+enum class HumanMode { Bot, Random, Keys, Standard, Hint };
 
 // Whether the mode plays like a computer seat, a way that can take any seat's place.
 constexpr bool PlaysAWay(HumanMode mode) {

@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vistra-sim: %s\n%s", error.c_str(), sim::kUsage);
     return kExitUsage;
   }
+  if (options.help) {
+    std::fputs(sim::kUsage, stdout);
+    return 0;
+  }
 
 #ifdef VISTRA_SIM_HISTORY
   // Qt SQL finds its SQLite driver through the application.

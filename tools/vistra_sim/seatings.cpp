@@ -70,6 +70,7 @@ std::string Seatings::Label(int seat) const {
   switch (human_) {
     case HumanMode::Bot: return "bot";
     case HumanMode::Random: return "random";
+    case HumanMode::Keys: return "keys";
     case HumanMode::Standard: return "standard";
     case HumanMode::Hint: return "strong";
   }

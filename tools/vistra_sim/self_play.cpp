@@ -9,7 +9,9 @@
 #include "engine/rules/opponents.h"
 #include "engine/table/table_input.h"
 #include "players/core/cp1251.h"
+#include "players/core/table_messages.h"
 #include "tools/vistra_sim/invariants.h"
+#include "tools/vistra_sim/sim_words.h"
 
 namespace vistra::sim {
 
@@ -71,7 +73,24 @@ SimReport SelfPlay::Run() {
   WriteTable();
   ApplyPacing(FixedPacing(options_.pacing), true);
   while (gamesEnded_ < options_.games || !seatings_.MayStopAt(gamesEnded_)) {
-    const Input input = ChooseInput();
+    Input input = ChooseInput();
+    // A table cut short under the run no longer holds the row the selection would choose.
+    if (input.kind == InputKind::NewGame && !HumanRecordStillThere()) break;
+    // Settings changed between two inputs, as the Configure Game dialog changes them: the
+    // engine is told first, and the input chosen comes after.
+    if (options_.pacingChanges > 0 && random_.OneIn(options_.pacingChanges)) {
+      ApplyPacing(AnyPacing(), false);
+      Input change;
+      change.kind = InputKind::PacingChanged;
+      const GameState& g = table_.state;
+      const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled()};
+      const ScoreSheet sheetBefore = out_.on() ? table_.sheet : ScoreSheet{};
+      Apply(change);
+      seam_.TellTableReports();
+      if (!AfterInput(before, sheetBefore)) break;
+      input = ChooseInput();
+      if (input.kind == InputKind::NewGame && !HumanRecordStillThere()) break;
+    }
     const GameState& g = table_.state;
     const Before before{g.RoundActive != 0, g.GameOver != 0, seam_.GameMenuEnabled()};
     // The sheet is compared only for the transcript, which shows it after every change.
@@ -127,6 +146,11 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     input.kind = InputKind::Tick;
     return input;
   }
+  if (options_.human == HumanMode::Keys) {
+    input.kind = InputKind::Move;
+    input.move = KeyMove();
+    return input;
+  }
   input.kind = InputKind::Click;
   const HumanMode human = seatings_.Human();
   if (humanOnTurn) {
@@ -136,6 +160,34 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     input.at = OtherClick(SituationOf(table_), PlaysAWay(human) ? HumanMode::Bot : human, random_);
   }
   return input;
+}
+
+vistra::Move SelfPlay::KeyMove() {
+  const GameState& g = table_.state;
+  if (HumanHoldsTurn(g)) return BotMove(g, random_);
+  // Space on the felt: what a click there would do now; a step that is not allowed (no click
+  // pacing, a computer on turn) does nothing, as the key does.
+  return FeltMove(SituationOf(table_)).value_or(vistra::Move::Of(MoveKind::ComputerStep));
+}
+
+PacingSettings SelfPlay::AnyPacing() {
+  PacingSettings pacing;
+  pacing.automatic = random_.OneIn(2);
+  pacing.manual = random_.OneIn(2);
+  pacing.delayMs = random_.Between(500, 5000);
+  return pacing;
+}
+
+bool SelfPlay::HumanRecordStillThere() {
+  int records = 0;
+  const TableIoResult counted = CountPlayerRecords(tableFile_, records);
+  if (counted.ok && humanRecord_ < records) return true;
+  Fail(counted.ok ? "the player table was cut short under the run: it holds " +
+                        std::to_string(records) + " records, and the human's, record " +
+                        std::to_string(humanRecord_) + ", is gone (" +
+                        FailureText(TableFailure::NoSuchRecord, 0) + "); no game is started"
+                  : "counting the player table's records: " + counted.reason);
+  return false;
 }
 
 SelectionScript SelfPlay::ScriptSelection() {
@@ -159,9 +211,17 @@ SelectionScript SelfPlay::ScriptSelection() {
       return s;
   }
   s.boxes = {kOpponentEmpty, kOpponentEmpty, kOpponentEmpty};
-  int next = 0;
-  for (int& box : s.boxes) {
-    if (next < wanted) box = opponents[static_cast<std::size_t>(next++)];
+  // Which boxes they sit in: the first ones, or any, as the dialog allows (it packs them).
+  std::array<int, 3> places = {0, 1, 2};
+  if (options_.seats == SeatsMode::Random) {
+    for (std::size_t i = places.size() - 1; i > 0; --i) {
+      std::swap(places[i],
+                places[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i)))]);
+    }
+  }
+  for (int next = 0; next < wanted; ++next) {
+    s.boxes[static_cast<std::size_t>(places[static_cast<std::size_t>(next)])] =
+        opponents[static_cast<std::size_t>(next)];
   }
   return s;
 }
@@ -220,6 +280,19 @@ InputRecord SelfPlay::Apply(const Input& input) {
     case InputKind::Tick:
       if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "tick").Line());
       return OnInput(table_, TableInput::TimerTick());
+    case InputKind::Move:
+      if (out_.on()) {
+        JsonObject line;
+        line.Str("ev", "input").Str("kind", "move").Str("move", MoveName(input.move.kind));
+        if (input.move.kind == MoveKind::PlayCard || input.move.kind == MoveKind::FanNoPlay) {
+          line.Int("card", input.move.j);
+        }
+        out_.Write(line.Line());
+      }
+      return OnInput(table_, TableInput::Make(input.move));
+    case InputKind::PacingChanged:
+      if (out_.on()) out_.Write(JsonObject().Str("ev", "input").Str("kind", "pacing").Line());
+      return OnInput(table_, TableInput::PacingChanged());
   }
   return {};
 }
@@ -296,6 +369,9 @@ void PrintSummary(const SimReport& r, std::FILE* to) {
   std::fprintf(to, "inputs: %lld\n", r.inputs);
   std::fprintf(to, "rounds per second: %.1f\n",
                r.seconds > 0 ? static_cast<double>(r.rounds) / r.seconds : 0.0);
+  std::fprintf(to, "games per second: %.1f\n",
+               r.seconds > 0 ? static_cast<double>(r.gamesStarted) / r.seconds : 0.0);
+  std::fprintf(to, "elapsed: %.2f s\n", r.seconds);
   std::fprintf(to, "stalls: %d\n", r.stalls);
   std::fprintf(to, "endless games: %zu", r.endless.size());
   for (std::size_t i = 0; i < r.endless.size() && i < 20; ++i) {

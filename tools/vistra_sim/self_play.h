@@ -33,7 +33,7 @@ struct SimReport {
   long long rounds = 0;  // rounds dealt
   long long roundsScored = 0;
   long long inputs = 0;
-  double seconds = 0;
+  double seconds = 0;  // the run's elapsed time
   int stalls = 0;
   int violations = 0;
   int tableFailures = 0;
@@ -60,11 +60,12 @@ class SelfPlay {
   SimReport Run();
 
  private:
-  enum class InputKind { NewGame, Click, Tick };
+  enum class InputKind { NewGame, Click, Tick, Move, PacingChanged };
   struct Input {
     InputKind kind = InputKind::Click;
     Point at{};
     SelectionScript selection{};
+    vistra::Move move{};  // for InputKind::Move
   };
   // What the game looked like before an input, to tell what the input did.
   struct Before {
@@ -76,6 +77,12 @@ class SelfPlay {
   Input ChooseInput();
   SelectionScript ScriptSelection();
   void ChoosePacing();
+  // New pacing settings of any kind Configure Game allows, both boxes off included.
+  PacingSettings AnyPacing();
+  // Whether the table still holds the human's record; says so and stops the run when not.
+  bool HumanRecordStillThere();
+  // The move the keyboard would make for the bot now.
+  vistra::Move KeyMove();
   // Writes the pacing event when the settings change, or always when announce is set.
   void ApplyPacing(const PacingSettings& pacing, bool announce);
   // The input made, and what it did.

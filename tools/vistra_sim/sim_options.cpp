@@ -6,12 +6,30 @@
 namespace vistra::sim {
 
 const char* const kUsage =
-    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seed S]\n"
-    "                  [--human bot|random|standard|hint] [--pacing click|auto|both]\n"
-    "                  [--transcript FILE] [--check] [--max-inputs K] [--history FILE]\n"
-    "                  [--opponents WAY[,WAY[,WAY]]] [--duplicate]\n"
-    "  WAY is strong or standard: one for every computer seat, or one each for seats 2, 3, 4\n"
-    "  --duplicate needs --players 2, 3 or 4 and --human standard or hint\n";
+    "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seats first|random] [--seed S]\n"
+    "                  [--human bot|random|keys|standard|hint] [--pacing click|auto|both]\n"
+    "                  [--pacing-changes N] [--transcript FILE] [--check] [--max-inputs K]\n"
+    "                  [--history FILE] [--opponents WAY[,WAY[,WAY]]] [--duplicate] [--help]\n"
+    "Plays whole games headless on the Table.Vistra of the working folder.\n"
+    "  --games N           games to play to their end (10)\n"
+    "  --players P         seats: 2, 3, 4, or mixed, the three boxes at random (mixed)\n"
+    "  --seats S           first: the opponents in the first boxes; random: in any (first)\n"
+    "  --seed S            the start of the fake clock and of the tool's own choices (1)\n"
+    "  --human H           bot clicks sensibly, random also clicks anywhere, keys makes the\n"
+    "                      bot's moves as the keyboard does, standard plays as the Parts'\n"
+    "                      computer would, hint clicks the move the hint names (bot)\n"
+    "  --pacing P          click, auto (2000 ms), or both: a change from game to game (click)\n"
+    "  --pacing-changes N  before one input in N, new pacing settings, as Configure Game gives\n"
+    "  --transcript FILE   JSON Lines of every input, call, sheet and state\n"
+    "  --check             check the cards and the turn after every input\n"
+    "  --max-inputs K      inputs after which a round or a pause counts as stalled (20000)\n"
+    "  --history FILE      the game history to write\n"
+    "  --opponents WAYS    strong or standard: one for every computer seat, or one each for\n"
+    "                      seats 2, 3, 4 (standard)\n"
+    "  --duplicate         every deal once per seat, the ways turned a seat on each time;\n"
+    "                      needs --players 2, 3 or 4 and --human standard or hint\n"
+    "  --help              this text\n"
+    "Exit status: 0 all went well, 1 something went wrong, 2 no table, 64 a bad command line.\n";
 
 namespace {
 
@@ -58,6 +76,16 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
   if (option == "--opponents") return ParseOpponents(value, o);
   if (option == "--games") return ParseNumber(value, 1, o.games);
   if (option == "--max-inputs") return ParseNumber(value, 1, o.maxInputs);
+  if (option == "--pacing-changes") return ParseNumber(value, 1, o.pacingChanges);
+  if (option == "--seats") {
+    if (value == "first")
+      o.seats = SeatsMode::First;
+    else if (value == "random")
+      o.seats = SeatsMode::Random;
+    else
+      return false;
+    return true;
+  }
   if (option == "--seed") return ParseNumber<std::int64_t>(value, 0, o.seed);
   if (option == "--transcript") {
     o.transcript = value;
@@ -85,6 +113,8 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
       o.human = HumanMode::Bot;
     else if (value == "random")
       o.human = HumanMode::Random;
+    else if (value == "keys")
+      o.human = HumanMode::Keys;
     else if (value == "standard")
       o.human = HumanMode::Standard;
     else if (value == "hint")
@@ -110,7 +140,8 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
 bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
-         option == "--history" || option == "--max-inputs" || option == "--opponents";
+         option == "--history" || option == "--max-inputs" || option == "--seats" ||
+         option == "--pacing-changes" || option == "--opponents";
 }
 
 }  // namespace
@@ -125,6 +156,10 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
     if (option == "--duplicate") {
       options.duplicate = true;
       continue;
+    }
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      return true;
     }
     if (!TakesValue(option)) {
       error = "unknown option " + std::string(option);

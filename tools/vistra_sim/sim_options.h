@@ -13,6 +13,8 @@ namespace vistra::sim {
 
 enum class PlayersMode { Two, Three, Four, Mixed };
 enum class PacingMode { Click, Auto, Both };
+// Where a game's opponents sit: in the first boxes, or in any boxes (Empty in the others).
+enum class SeatsMode { First, Random };
 
 struct SimOptions {
   int games = 10;
@@ -24,6 +26,9 @@ struct SimOptions {
   std::string history;                    // the game history to write; empty: none
   bool check = false;
   int maxInputs = 20000;
+  SeatsMode seats = SeatsMode::First;
+  int pacingChanges = 0;  // before one input in this many, new pacing settings; 0: never
+  bool help = false;      // --help: the usage, and nothing else
   // How each computer seat plays, seats 2..4 (index 0 and 1 unused).
   std::array<ComputerWay, kMaxSeats + 1> opponents{};
   // Every game once per seat with the seats' ways turned one seat on each time, on the same
@@ -31,7 +36,7 @@ struct SimOptions {
   bool duplicate = false;
 };
 
-// False, with what was wrong, for an unknown option or a bad value.
+// False, with what was wrong, for an unknown option or a bad value. --help stops the reading.
 bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::string& error);
 extern const char* const kUsage;
 

@@ -172,4 +172,18 @@ void Transcript::Write(const std::string& line) {
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) failed_ = true;
 }
 
+const char* MoveName(MoveKind kind) {
+  switch (kind) {
+    case MoveKind::PlayCard: return "play";
+    case MoveKind::FanNoPlay: return "fan";
+    case MoveKind::Draw: return "draw";
+    case MoveKind::Pass: return "pass";
+    case MoveKind::NextSuit: return "nextsuit";
+    case MoveKind::Deal: return "deal";
+    case MoveKind::ClearTable: return "clear";
+    case MoveKind::ComputerStep: return "step";
+  }
+  return "";
+}
+
 }  // namespace vistra::sim

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/game_state.h"
+#include "engine/rules/move.h"
 #include "engine/rules/score_sheet.h"
 #include "players/core/player_table.h"
 
@@ -39,6 +40,9 @@ std::string StateLine(const GameState& g);
 std::string SheetLine(const ScoreSheet& sheet);
 // Every record of the table as listed, its Windows-1251 name shown in UTF-8, and its score.
 std::string TableLine(const std::vector<PlayerListing>& records);
+// A move named directly, as its input line names it: "play", "fan", "draw", "pass", "nextsuit",
+// "deal", "clear" or "step".
+const char* MoveName(MoveKind kind);
 
 class Transcript {
  public:

@@ -208,6 +208,47 @@
     </message>
 </context>
 <context>
+    <name>GameKeeper</name>
+    <message>
+        <source>Сохраненная неоконченная игра повреждена, ее нельзя продолжить.</source>
+        <translation>The saved unfinished game is damaged and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Неоконченная игра сохранена более новой версией Vistra, эта версия не может ее продолжить.</source>
+        <translation>The unfinished game was saved by a newer version of Vistra; this version cannot continue it.</translation>
+    </message>
+    <message>
+        <source>Сохраненная неоконченная игра изменена вне игры, ее нельзя продолжить.</source>
+        <translation>The saved unfinished game was changed outside the game and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: игрока %1 больше нет в таблице игроков.</source>
+        <translation>The unfinished game cannot be continued: the player %1 is no longer in the player table.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: запись игрока %1 в таблице игроков теперь носит другое имя.</source>
+        <translation>The unfinished game cannot be continued: the record of the player %1 in the player table now has another name.</translation>
+    </message>
+    <message>
+        <source>Неоконченную игру нельзя продолжить: рейтинг игрока %1 в таблице игроков изменился вне этой игры.</source>
+        <translation>The unfinished game cannot be continued: the rating of the player %1 in the player table has changed outside this game.</translation>
+    </message>
+    <message>
+        <source>%1
+Она сохранена отдельно и больше не предлагается.</source>
+        <translation>%1
+It is kept apart and will not be offered again.</translation>
+    </message>
+    <message>
+        <source>Игру не удалось сохранить: если окно закроется, продолжить ее будет нельзя.</source>
+        <translation>The game could not be saved: if the window closes, it cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Начать новую игру? Неоконченная игра будет потеряна.</source>
+        <translation>Start a new game? The unfinished game will be lost.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Правила игры</source>
@@ -541,6 +582,10 @@
     <message>
         <source>Настройки сохраняются сразу, как только окно закрыто, и следующий запуск начинается с них. Первый запуск, как и запуск с ключом --defaults, начинается с «Manual (Click)» и паузы 2000 мс.</source>
         <translation>The settings are kept as soon as the window is closed, and the next start begins with them. A first start, like a start with --defaults, begins with “Manual (Click)” and a pause of 2000 ms.</translation>
+    </message>
+    <message>
+        <source>Если закрыть окно посреди игры, игра сохраняется после каждого хода. При следующем запуске пункт «Menu» &gt; «Continue» после вашего пароля продолжит её с того же места; пункт «Menu» &gt; «Game» спросит, начать ли вместо неё новую.</source>
+        <translation>If the window is closed in the middle of a game, the game is kept after every move. At the next start “Menu” &gt; “Continue”, after your password, takes it up where it was; “Menu” &gt; “Game” asks whether to start a new one in its place.</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1220,11 @@ The game goes on, but until the cause is gone no round&apos;s points reach the r
         <source>Очки раундов снова записываются в файл игроков %1.</source>
         <translation>Rounds&apos; points are written to the player table %1 again.</translation>
     </message>
+    <message>
+        <source>Файл, с которым игра работала, больше нигде не лежал: он со всеми игроками и рейтингами сохранен как %1.</source>
+        <extracomment>The file the game held had no name left when another took its place: %1 its copy.</extracomment>
+        <translation>The file the game was using was kept nowhere else: it has been saved, with every player and rating, as %1.</translation>
+    </message>
 </context>
 <context>
     <name>TableViewWords</name>
@@ -1670,6 +1720,14 @@ For a new game choose Menu &gt; Game.</translation>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Неоконченная игра ждет: меню Menu, пункт Continue.</source>
+        <translation>An unfinished game is waiting: Menu &gt; Continue.</translation>
     </message>
 </context>
 <context>

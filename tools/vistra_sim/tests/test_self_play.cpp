@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,6 +66,27 @@ TEST(SelfPlay, ReportsTheGameTheEngineEndsAsEndlessAndPlaysOn) {
   EXPECT_NE(enabled, std::string::npos);
   EXPECT_NE(newGame, std::string::npos);
   EXPECT_EQ(lines.find("\"kind\":\"newgame\""), newGame) << "no game was started before it";
+  ClosePlayerTable(file);
+}
+
+// Another program cuts the table short under the run, the human's record with it: the tool
+// says so and stops instead of choosing a row that is gone.
+TEST(SelfPlay, StopsWithAMessageWhenTheTableIsCutUnderIt) {
+  TempDir dir;
+  TableFile file;
+  ASSERT_TRUE(OpenPlayerTable(file, dir.file(PlayerTableFileName)).usable());
+  ASSERT_TRUE(AppendPlayerRecord(file, "Bot", PasswordBytes{0, 0, 0, 0}).ok);
+  ASSERT_EQ(::truncate(dir.file(PlayerTableFileName).c_str(), kMinTableSize), 0);
+  Transcript transcript;
+  SimOptions options;
+  options.games = 3;
+  SelfPlay play(options, file, kComputerPlayerCount, transcript);
+  const SimReport report = play.Run();
+  EXPECT_FALSE(report.ok());
+  EXPECT_NE(report.failure.find("cut short"), std::string::npos) << report.failure;
+  EXPECT_NE(report.failure.find("record 3"), std::string::npos) << report.failure;
+  EXPECT_EQ(report.gamesStarted, 0);
+  EXPECT_EQ(report.inputs, 0);
   ClosePlayerTable(file);
 }
 

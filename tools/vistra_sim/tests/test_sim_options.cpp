@@ -31,6 +31,31 @@ TEST(SimOptions, ReadsEveryOption) {
   EXPECT_EQ(o.maxInputs, 500);
 }
 
+TEST(SimOptions, ReadsTheKeyboardSeatsAndPacingChanges) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--human", "keys", "--seats", "random", "--pacing-changes", "7"}, o, error))
+      << error;
+  EXPECT_EQ(o.human, HumanMode::Keys);
+  EXPECT_EQ(o.seats, SeatsMode::Random);
+  EXPECT_EQ(o.pacingChanges, 7);
+  EXPECT_FALSE(o.help);
+}
+
+// --help wins over whatever follows it, a bad option included; one before it is still refused.
+TEST(SimOptions, HelpStopsTheReading) {
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--help"}, {"-h"}, {"--games", "3", "--help", "--verbose"}}) {
+    SimOptions o;
+    std::string error;
+    EXPECT_TRUE(Parse(args, o, error)) << error;
+    EXPECT_TRUE(o.help);
+  }
+  SimOptions o;
+  std::string error;
+  EXPECT_FALSE(Parse({"--verbose", "--help"}, o, error));
+}
+
 TEST(SimOptions, DefaultsToTheGamesOwnPacingAndNoTranscript) {
   SimOptions o;
   std::string error;
@@ -40,6 +65,8 @@ TEST(SimOptions, DefaultsToTheGamesOwnPacingAndNoTranscript) {
   EXPECT_TRUE(o.transcript.empty());
   EXPECT_FALSE(o.check);
   EXPECT_EQ(o.maxInputs, 20000);
+  EXPECT_EQ(o.seats, SeatsMode::First);
+  EXPECT_EQ(o.pacingChanges, 0);
 }
 
 // --opponents takes one way for every computer seat, or one each for seats 2, 3 and 4.
@@ -80,27 +107,24 @@ TEST_P(BadArguments, AreRefusedWithAReason) {
   EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadArguments,
-                         ::testing::Values(std::vector<const char*>{"--games"},
-                                           std::vector<const char*>{"--games", "0"},
-                                           std::vector<const char*>{"--games", "10x"},
-                                           std::vector<const char*>{"--games", "-3"},
-                                           std::vector<const char*>{"--players", "5"},
-                                           std::vector<const char*>{"--human", "smart"},
-                                           std::vector<const char*>{"--pacing", "fast"},
-                                           std::vector<const char*>{"--seed", "-1"},
-                                           std::vector<const char*>{"--max-inputs", "0"},
-                                           std::vector<const char*>{"--transcript", ""},
-                                           std::vector<const char*>{"--verbose"},
-                                           std::vector<const char*>{"--opponents", "weak"},
-                                           std::vector<const char*>{"--opponents", "strong,"},
-                                           std::vector<const char*>{"--opponents", ""},
-                                           std::vector<const char*>{"--opponents",
-                                                                    "strong,strong,strong,strong"},
-                                           // Duplicate mode turns every seat, the human's too.
-                                           std::vector<const char*>{"--duplicate"},
-                                           std::vector<const char*>{"--duplicate", "--players",
-                                                                    "2", "--human", "bot"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadArguments,
+    ::testing::Values(
+        std::vector<const char*>{"--games"}, std::vector<const char*>{"--games", "0"},
+        std::vector<const char*>{"--games", "10x"}, std::vector<const char*>{"--games", "-3"},
+        std::vector<const char*>{"--players", "5"}, std::vector<const char*>{"--human", "smart"},
+        std::vector<const char*>{"--pacing", "fast"}, std::vector<const char*>{"--seed", "-1"},
+        std::vector<const char*>{"--max-inputs", "0"}, std::vector<const char*>{"--transcript", ""},
+        std::vector<const char*>{"--seats", "last"},
+        std::vector<const char*>{"--pacing-changes", "0"},
+        std::vector<const char*>{"--human", "mouse"}, std::vector<const char*>{"--verbose"},
+        std::vector<const char*>{"--opponents", "weak"},
+        std::vector<const char*>{"--opponents", "strong,"},
+        std::vector<const char*>{"--opponents", ""},
+        std::vector<const char*>{"--opponents", "strong,strong,strong,strong"},
+        // Duplicate mode turns every seat, the human's too.
+        std::vector<const char*>{"--duplicate"},
+        std::vector<const char*>{"--duplicate", "--players", "2", "--human", "bot"}));
 
 }  // namespace
 }  // namespace vistra::sim
