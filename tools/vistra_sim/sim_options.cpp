@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace vistra::sim {
 
@@ -40,6 +41,20 @@ bool ParseNumber(std::string_view text, Number lowest, Number& out) {
   if (ec != std::errc() || end != text.data() + text.size() || value < lowest) return false;
   out = value;
   return true;
+}
+
+bool ParseHuman(std::string_view value, HumanMode& human) {
+  const std::pair<std::string_view, HumanMode> modes[] = {{"bot", HumanMode::Bot},
+                                                          {"random", HumanMode::Random},
+                                                          {"keys", HumanMode::Keys},
+                                                          {"standard", HumanMode::Standard},
+                                                          {"hint", HumanMode::Hint}};
+  for (const auto& [name, mode] : modes) {
+    if (value != name) continue;
+    human = mode;
+    return true;
+  }
+  return false;
 }
 
 bool ParseWay(std::string_view text, ComputerWay& way) {
@@ -108,21 +123,7 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
       return false;
     return true;
   }
-  if (option == "--human") {
-    if (value == "bot")
-      o.human = HumanMode::Bot;
-    else if (value == "random")
-      o.human = HumanMode::Random;
-    else if (value == "keys")
-      o.human = HumanMode::Keys;
-    else if (value == "standard")
-      o.human = HumanMode::Standard;
-    else if (value == "hint")
-      o.human = HumanMode::Hint;
-    else
-      return false;
-    return true;
-  }
+  if (option == "--human") return ParseHuman(value, o.human);
   if (option == "--pacing") {
     if (value == "click")
       o.pacing = PacingMode::Click;
