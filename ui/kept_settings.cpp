@@ -19,6 +19,7 @@ constexpr const char* kHints = "Option/Hints";
 constexpr const char* kKeyboard = "Option/Keyboard";
 constexpr const char* kAnimation = "Option/Animation";
 constexpr const char* kLanguage = "Option/Language";
+constexpr const char* kStrongOpponents = "Option/StrongOpponents";
 constexpr const char* kAutomat = "ConfigureGame/Automat";
 constexpr const char* kManual = "ConfigureGame/Manual";
 constexpr const char* kDelay = "ConfigureGame/Delay";
@@ -80,6 +81,7 @@ bool ReadValues(const QSettings& file, KeptValues& v) {
   bool manual = v.pacing.manual;
   const Found found[] = {ReadSwitch(file, kHints, v.hints), ReadSwitch(file, kKeyboard, v.keyboard),
                          ReadSwitch(file, kAnimation, v.animation),
+                         ReadSwitch(file, kStrongOpponents, v.strongOpponents),
                          ReadSwitch(file, kAutomat, automat), ReadSwitch(file, kManual, manual)};
   for (const Found f : found) {
     if (f == Found::Wrong) return false;
@@ -155,6 +157,7 @@ void KeptSettings::SetKeyboard(bool on) { Write(kKeyboard, on); }
 void KeptSettings::SetAnimation(bool on) { Write(kAnimation, on); }
 
 void KeptSettings::SetLanguage(Language language) { Write(kLanguage, LanguageCode(language)); }
+void KeptSettings::SetStrongOpponents(bool on) { Write(kStrongOpponents, on); }
 
 void KeptSettings::SetPacing(const PacingSettings& pacing) {
   file_->setValue(kAutomat, pacing.automatic);

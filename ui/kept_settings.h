@@ -21,6 +21,7 @@ struct KeptValues {
   bool hints = false;
   bool keyboard = false;
   bool animation = true;
+  bool strongOpponents = false;
   PacingSettings pacing{};
   Language language = Language::Russian;
 
@@ -60,6 +61,7 @@ class KeptSettings {
   void SetHints(bool on);
   void SetKeyboard(bool on);
   void SetAnimation(bool on);
+  void SetStrongOpponents(bool on);
   void SetPacing(const PacingSettings& pacing);
   void SetLanguage(Language language);
   std::function<void(const QString& text)> onWriteFailed;

@@ -132,6 +132,7 @@ void TForm1::RetranslateMenu() {
       {"Option", tr("Option")},       {"Config", tr("Configure Game")},
       {"Hints", tr("Hints")},         {"Keyboard", tr("Keyboard")},
       {"Animation", tr("Animation")}, {"LanguageItem", tr("Language")},
+      {"StrongOpponents", tr("Strong opponents")},
       {"Help1", tr("Help")},          {"Help2", tr("Help")},
       {"About1", tr("About")},
   };
@@ -280,6 +281,13 @@ QAction* TForm1::AddOption(const char* name) {
   return item;
 }
 
+QAction* TForm1::AppendOption(const char* name) {
+  QAction* item = options_->addAction(QString());
+  item->setObjectName(name);
+  RetranslateMenu();
+  return item;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(event->key());
   event->accept();
@@ -352,7 +360,7 @@ void TForm1::ShowCaption() {
   if (!seat) return;
   ColumnChange([this,
                 caption = MoveWords::TurnCaption(seat, QString::fromStdString(SeatName(seat))),
-                tip = PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet))] {
+                tip = PlainToolTip(TurnCaptionToolTip(seat, game_.report, game_.sheet, game_.ways[kMaxSeats]))] {
     turn_->SetCaption(caption);
     turn_->setToolTip(tip);
   });

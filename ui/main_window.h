@@ -64,6 +64,10 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // A new item of the "Option" menu, under its object name (its caption follows the language),
   // after those added before it and before "Language".
   QAction* AddOption(const char* name);
+  // An item after all others of "Option", the languages included.
+  QAction* AppendOption(const char* name);
+  // The turn caption's tooltip again, after something it tells has changed.
+  void RefreshCaption() { ShowCaption(); }
   // Called after the window has said its own words again in a newly chosen language.
   void AfterRetranslation(std::function<void()> retranslate) {
     retranslations_.push_back(std::move(retranslate));

@@ -1,5 +1,6 @@
 #include "ui/sheet_tooltips.h"
 
+#include "ui/advice_words.h"
 #include "ui/round_words.h"
 
 namespace vistra {
@@ -12,8 +13,10 @@ QStringList SheetRowToolTips(const GameReport& report, const ScoreSheet& sheet) 
   return tips;
 }
 
-QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet) {
-  return seat < 0 ? RoundWords::DealNeededText(report, sheet) : QString();
+QString TurnCaptionToolTip(int seat, const GameReport& report, const ScoreSheet& sheet,
+                           ComputerWay computers) {
+  const QString way = AdviceWords::ComputersPlay(computers);
+  return seat < 0 ? RoundWords::DealNeededText(report, sheet) + '\n' + way : way;
 }
 
 }  // namespace vistra

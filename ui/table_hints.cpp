@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ui/advice_words.h"
 #include "ui/main_window.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_view.h"
@@ -27,11 +28,12 @@ QRegion Ring(const QRect& r) {
 }  // namespace
 
 void PaintHintOutlines(QPainter& painter, const std::vector<HintOutline>& outlines,
-                       const QRegion& dirty) {
+                       const std::optional<HintOutline>& named, const QRegion& dirty) {
   for (const HintOutline& o : outlines) {
     const QRegion ring = Ring(ToQRect(o.rect)).intersected(dirty);
+    const QColor color = named && *named == o ? kAdviceColor : kHintColor;
     // Whole logical pixels, so the ring is as crisp at 2x as at 1x.
-    for (const QRect& band : ring) painter.fillRect(band, kHintColor);
+    for (const QRect& band : ring) painter.fillRect(band, color);
   }
 }
 
@@ -39,6 +41,10 @@ QRegion HintOutlineRegion(const std::vector<HintOutline>& outlines) {
   QRegion region;
   for (const HintOutline& o : outlines) region += Ring(ToQRect(o.rect));
   return region;
+}
+
+QRegion AdviceOutlineRegion(const std::optional<HintOutline>& named) {
+  return named ? Ring(ToQRect(named->rect)) : QRegion();
 }
 
 Qt::CursorShape CursorShape(TableCursor cursor) {
@@ -79,6 +85,23 @@ void TableHints::SetOn(bool on) {
   Refresh();
 }
 
+const std::optional<HumanAdvice>& TableHints::Advice() const {
+  const GameState& g = game_.state;
+  const std::vector<int> totals = game_.sheet.Totals.empty() ? std::vector<int>()
+                                                             : game_.sheet.Totals.back();
+  if (!weighed_ || !(weighed_->state == g) || weighed_->totals != totals ||
+      !(weighed_->memory == game_.memory)) {
+    weighed_ = Weighed{g, totals, game_.memory, AdviseHuman(g, game_.sheet, game_.memory)};
+  }
+  return weighed_->advice;
+}
+
+std::optional<HintOutline> TableHints::WantedAdvice() const {
+  if (!on_ || !HumanHoldsTurn(game_.state)) return std::nullopt;
+  const std::optional<HumanAdvice>& advice = Advice();
+  return advice ? AdviceOutline(Situation(), advice->move) : std::nullopt;
+}
+
 void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
   if (!on_) return;
   std::vector<HintOutline> outlines = HintOutlines(Situation());
@@ -93,7 +116,7 @@ void TableHints::Paint(QPainter& painter, const QRegion& dirty) const {
                           [&](const PlacedPicture& p) { return p.place == o.place && p.at == there->at; });
     });
   }
-  PaintHintOutlines(painter, outlines, dirty);
+  PaintHintOutlines(painter, outlines, WantedAdvice(), dirty);
 }
 
 void TableHints::MouseAt(QPoint at) {
@@ -105,10 +128,13 @@ void TableHints::MouseLeft() { mouse_.reset(); }
 
 void TableHints::Refresh() {
   std::vector<HintOutline> wanted = Wanted();
-  if (wanted != shown_) {
+  std::optional<HintOutline> advice = WantedAdvice();
+  if (wanted != shown_ || advice != shownAdvice_) {
     // Only the rings that differ: the engine has already asked for whatever else changed.
-    table_.update(HintOutlineRegion(shown_).xored(HintOutlineRegion(wanted)));
+    table_.update(HintOutlineRegion(shown_).xored(HintOutlineRegion(wanted)) +
+                  AdviceOutlineRegion(shownAdvice_).xored(AdviceOutlineRegion(advice)));
     shown_ = std::move(wanted);
+    shownAdvice_ = advice;
   }
   FollowMouse();
 }
@@ -130,6 +156,10 @@ void TableHints::FollowMouse() {
 }
 
 QString TableHints::TooltipAt(QPoint at) const {
+  // The named move's place tells why, in place of what the table says there.
+  if (const std::optional<HintOutline> advice = WantedAdvice()) {
+    if (ToQRect(advice->rect).contains(at)) return AdviceWords::Tooltip(*Advice(), game_.state);
+  }
   const int seat = topLaidBy_;
   const QString by = seat >= 1 && seat <= game_.sheet.Columns()
                          ? QString::fromStdString(game_.sheet.SeatName(seat))

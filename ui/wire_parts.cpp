@@ -12,6 +12,7 @@
 #include "ui/statistics_window.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
+#include "ui/strong_opponents.h"
 #include "ui/table_motion.h"
 
 namespace vistra {
@@ -34,6 +35,8 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
   AttachTableDescription(window);
   AttachResultPanels(window);
   AttachLogFollower(window);
+  // Last of all, after the languages.
+  AttachStrongOpponents(window);
 }
 
 void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
@@ -72,7 +75,8 @@ void KeepSettings(KeptSettings& kept, TForm1& window, TConfigGame& config) {
     void (KeptSettings::*keep)(bool);
   } switches[] = {{"Hints", start.hints, &KeptSettings::SetHints},
                   {"Keyboard", start.keyboard, &KeptSettings::SetKeyboard},
-                  {"Animation", start.animation, &KeptSettings::SetAnimation}};
+                  {"Animation", start.animation, &KeptSettings::SetAnimation},
+                  {"StrongOpponents", start.strongOpponents, &KeptSettings::SetStrongOpponents}};
   for (const auto& s : switches) {
     auto* item = window.findChild<QAction*>(s.item);
     if (item == nullptr) continue;

@@ -45,6 +45,8 @@ bool ApplyMove(GameTable& t, Move m) {
   GameState& g = t.state;
   switch (m.kind) {
     case MoveKind::PlayCard:
+      if (t.humanPlaysPartsWay)
+        SawPartsPlay(t.memory, 1, g.Hands[1][m.j], TopCard(g), g.OrderedSuit);
       MoveCardToEnd(g.Hands[1], g.HandCount[1], m.j);
       PlayCard(t, PlayedFrom{m.j, false});
       ArmTurnTimer(t);
@@ -54,7 +56,13 @@ bool ApplyMove(GameTable& t, Move m) {
       ArmTurnTimer(t);
       return false;
     case MoveKind::Draw: {
+      const CardSet fits = PlayableSet(TopCard(g), g.OrderedSuit);
+      if (t.humanPlaysPartsWay) SawPartsDraw(t.memory, 1, fits);
       const int taken = DrawCards(t, 1, 1);
+      if (t.humanPlaysPartsWay && taken > 0) {
+        SawPartsDrawn(t.memory, 1, fits,
+                      HasPlayableCard(g.Hands[1], g.HandCount[1], TopCard(g), g.OrderedSuit));
+      }
       g.HasDrawn[1] = 1;
       if (taken == 0) g.DrewNothing[1] = 1;
       return false;

@@ -2,27 +2,87 @@
 
 #include "engine/rules/human_moves.h"
 #include "engine/rules/round.h"
+#include "engine/rules/strong_player.h"
+#include "engine/rules/table_memory.h"
 
 namespace vistra {
 
 int ChoiceValue(RankCode rank) { return rank == kRankQueen ? -1 : rank; }
 
-void ComputerTurn(GameTable& t) {
+namespace {
+
+// A strong seat's step is of the Parts' computer's kinds: a play, or one drawn card followed,
+// when the seat does not mean to play, by giving up the turn with the skip line. Its freedom is
+// only in when it draws and passes: it may take its turn's one draw though a card fits, and give
+// up the turn after that draw though a card fits. Over its own six it plays when a card fits and
+// else draws, as the Parts' seat does.
+void StrongComputerTurn(GameTable& t, int s) {
   GameState& g = t.state;
-  const int s = CurrentSeat(g.TurnMarker);
-  if (!g.RoundActive || s < 2) return;  // no computer step outside a round or in the human's turn
   CardArray& hand = g.Hands[s];
-  if (HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
-    PlayCard(t, ChooseComputerCard(g, hand, g.HandCount[s]));
+  const SeatView v = ViewOf(g, t.sheet, t.memory, s);
+  const StrongChoice choice = ChooseStrongStep(v, ComputerStepRules(v));
+  if (choice.step.kind == StepKind::Play) {
+    // The card goes to the end of the hand, as the Parts' choice leaves it; a queen's suit
+    // waits for PlayCard.
+    PlayedFrom from;
+    for (int i = 1; i <= g.HandCount[s]; ++i) {
+      if (hand[i] != choice.step.card) continue;
+      MoveCardToEnd(hand, g.HandCount[s], i);
+      from.position = i;
+      break;
+    }
+    t.chosenSuit = choice.step.suit;
+    PlayCard(t, from);
     return;
   }
   const bool coveringOwnSix = DecodeCard(TopCard(g)).rank == kRankSix && g.HasPlayed[s];
   const int taken = DrawCards(t, s, 1);
+  if (coveringOwnSix && taken > 0) return;
+  if (!coveringOwnSix) g.HasDrawn[s] = 1;
+  if (taken == 0) g.DrewNothing[s] = 1;
+  bool pass = taken == 0 || !HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit);
+  if (!pass && !coveringOwnSix) {
+    // With the drawn card in view: lay a card in the next step, or give up the turn now.
+    StepRules after;
+    after.play = after.pass = true;
+    pass = ChooseStrongStep(ViewOf(g, t.sheet, t.memory, s), after).step.kind == StepKind::Pass;
+  }
+  if (pass) {
+    t.view.LogMove(s, -1, -1);
+    PassTurn(t);
+  }
+}
+
+}  // namespace
+
+void ComputerTurn(GameTable& t) {
+  GameState& g = t.state;
+  const int s = CurrentSeat(g.TurnMarker);
+  if (!g.RoundActive || s < 2) return;  // no computer step outside a round or in the human's turn
+  if (t.ways[static_cast<std::size_t>(s)] == ComputerWay::Strong) {
+    StrongComputerTurn(t, s);
+    return;
+  }
+  CardArray& hand = g.Hands[s];
+  if (HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
+    const PlayedFrom from = ChooseComputerCard(g, hand, g.HandCount[s]);
+    // What the Parts' choice lays tells every seat which higher cards the hand lacks.
+    SawPartsPlay(t.memory, s, hand[g.HandCount[s]], TopCard(g), g.OrderedSuit);
+    PlayCard(t, from);
+    return;
+  }
+  // The Parts' computer draws only when nothing fits, and every seat sees it draw.
+  const CardSet fits = PlayableSet(TopCard(g), g.OrderedSuit);
+  SawPartsDraw(t.memory, s, fits);
+  const bool coveringOwnSix = DecodeCard(TopCard(g)).rank == kRankSix && g.HasPlayed[s];
+  const int taken = DrawCards(t, s, 1);
+  const bool helps = HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit);
+  if (taken > 0) SawPartsDrawn(t.memory, s, fits, helps);
   // A draw that found no card at all ends the turn, own six or not: nothing else could change.
   if (coveringOwnSix && taken > 0) return;
   if (!coveringOwnSix) g.HasDrawn[s] = 1;
   if (taken == 0) g.DrewNothing[s] = 1;
-  if (taken == 0 || !HasPlayableCard(hand, g.HandCount[s], TopCard(g), g.OrderedSuit)) {
+  if (taken == 0 || !helps) {
     t.view.LogMove(s, -1, -1);
     PassTurn(t);
   }
@@ -91,6 +151,16 @@ SuitCode ChooseOrderedSuit(const CardArray& hand, int handCount) {
     if (sums[s] > sums[best]) best = s;
   }
   return best;
+}
+
+SuitCode ComputerOrderedSuit(GameTable& t, int s) {
+  const GameState& g = t.state;
+  if (t.ways[static_cast<std::size_t>(s)] != ComputerWay::Strong)
+    return ChooseOrderedSuit(g.Hands[s], g.HandCount[s]);
+  const SuitCode chosen = t.chosenSuit;
+  t.chosenSuit = 0;
+  // A queen laid by the deal was chosen by nobody: the suit is weighed now.
+  return chosen != 0 ? chosen : ChooseStrongSuit(ViewOf(g, t.sheet, t.memory, s));
 }
 
 bool OnTurnTimer(GameTable& t) {

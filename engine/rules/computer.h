@@ -10,6 +10,8 @@ namespace vistra {
 
 // One step for the computer seat on turn; nothing outside a round or in the human's turn.
 void ComputerTurn(GameTable& t);
+// The suit computer seat s orders with the queen it has just laid, by the seat's way.
+SuitCode ComputerOrderedSuit(GameTable& t, int s);
 // The turn timer's tick: one computer step, or the timer stopped when no computer seat holds
 // the turn. Returns true when it made the step.
 bool OnTurnTimer(GameTable& t);

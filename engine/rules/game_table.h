@@ -9,6 +9,8 @@
 #include "engine/rules/round_report.h"
 #include "engine/rules/score_sheet.h"
 #include "engine/rules/seam.h"
+#include "engine/rules/strong_player.h"
+#include "engine/rules/table_memory.h"
 
 namespace vistra {
 
@@ -29,6 +31,15 @@ struct GameTable {
   EndlessGameDetector run{};
   // Whether the "Game" command may start a new game now: not while one is under way.
   bool newGameAllowed = true;
+  // How each computer seat chooses its steps (seat 1, the human, is never stepped).
+  std::array<ComputerWay, kMaxSeats + 1> ways{};
+  // The suit a strong seat chose together with the queen it is about to lay; PlayCard takes it.
+  SuitCode chosenSuit = 0;
+  // What every seat has seen of the round, for the strong player.
+  TableMemory memory{};
+  // Seat 1 is known to play the Parts' way, so its plays and draws tell as a computer's do: only
+  // the self-play tool's bot, which does, says so; a person at the table never does.
+  bool humanPlaysPartsWay = false;
   // What the rules have done since the outermost input began, in order; OnInput hands it out.
   InputRecord record{};
   int inputDepth = 0;

@@ -25,6 +25,7 @@ std::vector<CardCode> Cards(const CardArray& cards, int count) {
 void Restock(GameTable& t) {
   GameState& g = t.state;
   const int below = g.DiscardCount > 0 ? g.DiscardCount - 1 : 0;
+  SawRestock(t.memory, SetOf(g.Discard, below));
   for (int i = 1; i <= below; ++i) g.Deck[i] = g.Discard[i];
   g.DeckCount = below;
   if (g.DiscardCount > 0) {
@@ -55,6 +56,7 @@ bool DealRound(GameTable& t, int firstSeat) {
   g.DiscardCount = 0;
   g.OrderedSuit = 0;
   ShuffleCards(g.Deck, g.DeckCount, t.clock);
+  ForgetRound(t.memory);
   const std::size_t dealt = t.record.events.size();
   Record(t, RoundDealt{Cards(g.Deck, g.DeckCount)});
   // All four seats, not only the occupied ones, so nothing of an earlier, larger game lingers.
@@ -93,6 +95,7 @@ int DrawCards(GameTable& t, int seat, int n) {
     const CardCode card = g.Deck[g.DeckCount--];
     g.Hands[seat][++g.HandCount[seat]] = card;
     Record(t, CardMoved{card, from, CardSpot::Hand(seat, g.HandCount[seat])});
+    SawDraw(t.memory, seat);
     ++taken;
     if (g.DeckCount == 0) Restock(t);
   }
@@ -114,6 +117,7 @@ void PlayCard(GameTable& t, PlayedFrom from) {
   const int n = g.HandCount[s];
   const CardCode card = g.Hands[s][g.HandCount[s]--];
   g.Discard[++g.DiscardCount] = card;
+  SawPlay(t.memory, s, card);
   const int position = from.position >= 1 && from.position <= n ? from.position : n;
   Record(t, CardMoved{card, CardSpot::Hand(s, position), CardSpot::Discard(g.DiscardCount)});
   if (from.lastTookItsPlace && position < n - 1) {
@@ -127,7 +131,7 @@ void PlayCard(GameTable& t, PlayedFrom from) {
   const bool cardsLeft = g.HandCount[s] > 0;
   if (queen && cardsLeft) {
     const SuitCode was = g.OrderedSuit;
-    g.OrderedSuit = s == 1 ? kSpades : ChooseOrderedSuit(g.Hands[s], g.HandCount[s]);
+    g.OrderedSuit = s == 1 ? kSpades : ComputerOrderedSuit(t, s);
     Record(t, SuitOrdered{was, g.OrderedSuit});
   }
   t.view.InvalidateArea(kAreaOrderedSuit, false);

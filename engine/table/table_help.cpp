@@ -114,4 +114,11 @@ std::vector<HintOutline> HintOutlines(const TableSituation& s) {
   return outlines;
 }
 
+std::optional<HintOutline> AdviceOutline(const TableSituation& s, Move advised) {
+  for (const HintOutline& o : HintOutlines(s)) {
+    if (o.move == advised) return o;
+  }
+  return std::nullopt;
+}
+
 }  // namespace vistra

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/rules/move.h"
@@ -80,5 +82,9 @@ struct HintOutline {
 // In the human's turn: every card that may be laid, and the stock, the marker and the suit icon
 // when a click on them acts now; nothing at any other time.
 std::vector<HintOutline> HintOutlines(const TableSituation& s);
+
+// The outline, among those, of the place where the advised move is clicked; none when the move
+// does not act now or its place does not show.
+std::optional<HintOutline> AdviceOutline(const TableSituation& s, Move advised);
 
 }  // namespace vistra

@@ -23,8 +23,6 @@ bool OnTableClick(GameTable& t, int x, int y) {
 
 // The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
 // on by itself, as no click would move it.
-// The pacing settings may have changed: automatic pacing switched on in a computer's turn goes
-// on by itself, as no click would move it.
 void OnPacingChanged(GameTable& t) {
   const GameState& g = t.state;
   if (t.pacing.Pacing().automatic && g.RoundActive && CurrentSeat(g.TurnMarker) > 1) {
@@ -58,6 +56,12 @@ InputRecord OnInput(GameTable& t, const TableInput& input) {
       break;
     case TableInput::Kind::Continue:
       if (input.saved != nullptr) RestoreSavedGame(t, *input.saved);
+      // What was seen of the round before it was kept is not kept with it.
+      ForgetRound(t.memory);
+      break;
+    case TableInput::Kind::Ways:
+      t.ways = input.ways;
+      t.humanPlaysPartsWay = input.humanPlaysPartsWay;
       break;
   }
   WatchComputerRun(t, computerStepped);

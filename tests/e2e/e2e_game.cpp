@@ -523,8 +523,9 @@ void Scenario::CheckHelp(int expectedTopic) {
 // its motion on again and plays its game with it.
 void Scenario::TurnAnimationOff() {
   constexpr int kOptionMenu = 1;
-  constexpr int kAnimationLine = 3;  // Configure Game, Hints, Keyboard, Animation, Language
-  constexpr int kOptionLines = 5;
+  // Configure Game, Hints, Keyboard, Animation, Language, Strong opponents
+  constexpr int kAnimationLine = 3;
+  constexpr int kOptionLines = 6;
   Log("Option > Animation: the table's motion off for the first game");
   const QImage on = game_->LookAtMenu(kOptionMenu);
   game_->ChooseMenu(kOptionMenu, kAnimationLine);

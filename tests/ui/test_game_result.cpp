@@ -239,13 +239,16 @@ TEST_F(GameResult, TheSheetRowsTellEachRoundsPointsAndWhyAndTheDealCaptionWhoWen
   EXPECT_EQ(RowTip(1), QString::fromUtf8("Начало игры: у всех 0 очков"));
   EXPECT_EQ(RowTip(0), QString()) << "the names row";
   EndRound({{D(Queen)}, {}}, S(Queen));
+  const QString usualWay = QString::fromUtf8(
+      "\nКомпьютеры играют как обычно: кладут старшую подходящую карту, даму — последней.");
   EXPECT_EQ(Control("StringTurn")->toolTip(),
             QString::fromUtf8("У Egor не осталось карт. Щелчок по столу раздает карты "
-                              "следующего раунда."));
-  // The next deal asks for a move, and the caption's tooltip goes.
+                              "следующего раунда.") +
+                usualWay);
+  // The next deal asks for a move, and the caption's tooltip tells only the computers' way.
   QTest::mouseClick(form->findChild<TableView*>(), Qt::LeftButton, {}, QPoint(600, 300));
   ASSERT_TRUE(Game().state.RoundActive);
-  EXPECT_EQ(Control("StringTurn")->toolTip(), QString());
+  EXPECT_EQ(Control("StringTurn")->toolTip(), usualWay.mid(1));
   EndRound({{}, {S(Ten), H(Ten), C(Eight)}}, C(Queen));
   EXPECT_EQ(RowTip(2), QString::fromUtf8("Раунд 1:\nAnn: 20 очков — одна дама на руке\n"
                                          "Egor: -40 очков — последней картой сыграна дама пик"));
@@ -253,7 +256,8 @@ TEST_F(GameResult, TheSheetRowsTellEachRoundsPointsAndWhyAndTheDealCaptionWhoWen
                                          "дама\nEgor: 28 очков — 3 карты на руке"));
   EXPECT_EQ(Control("StringTurn")->toolTip(),
             QString::fromUtf8("У Ann не осталось карт. Щелчок по столу раздает карты "
-                              "следующего раунда."));
+                              "следующего раунда.") +
+                usualWay);
   // The sheet itself still holds only the totals.
   EXPECT_EQ(Game().sheet.Totals, (std::vector<std::vector<int>>{{0, 0}, {20, -40}, {0, -12}}));
 }

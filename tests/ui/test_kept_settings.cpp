@@ -44,6 +44,7 @@ KeptValues Changed() {
   v.hints = true;
   v.keyboard = true;
   v.animation = false;
+  v.strongOpponents = true;
   v.pacing = PacingSettings{true, 800, false};
   v.language = Language::English;
   return v;
@@ -63,6 +64,7 @@ TEST_F(KeptSettingsTest, AFirstStartHasTheDefaultsAndSaysNothing) {
   EXPECT_FALSE(defaults.hints);
   EXPECT_FALSE(defaults.keyboard);
   EXPECT_TRUE(defaults.animation);
+  EXPECT_FALSE(defaults.strongOpponents);
   EXPECT_EQ(defaults.pacing, (PacingSettings{false, 2000, true}));
   EXPECT_EQ(defaults.language, Language::Russian);
 }
@@ -76,6 +78,7 @@ TEST_F(KeptSettingsTest, EveryChangeIsOnTheDiskAtOnceAndComesBackAtTheNextStart)
     EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).value("Option/Hints").toString(), "true");
     kept.SetKeyboard(want.keyboard);
     kept.SetAnimation(want.animation);
+    kept.SetStrongOpponents(want.strongOpponents);
     kept.SetPacing(want.pacing);
     kept.SetLanguage(want.language);
     EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).value("Option/Language").toString(), "en");
@@ -265,6 +268,8 @@ class KeptWindow : public KeptSettingsTest {
       EXPECT_FALSE(Item("Hints")->isChecked());
       EXPECT_FALSE(wired.form->findChild<KeyboardPlay*>()->On());
       EXPECT_TRUE(Item("Animation")->isChecked());
+      EXPECT_FALSE(Item("StrongOpponents")->isChecked());
+      EXPECT_EQ(wired.form->Game().ways[kMaxSeats], ComputerWay::Standard);
       EXPECT_EQ(config.Pacing(), (PacingSettings{false, 2000, true}));
       EXPECT_EQ(Delay()->text(), "2000");
       EXPECT_TRUE(Delay()->isEnabled());
@@ -283,6 +288,7 @@ TEST_F(KeptWindow, StartsAsThePlayerLeftItAndDefaultsStartsAsTheFirstTime) {
     first.Item("Hints")->trigger();
     first.Item("Keyboard")->trigger();
     first.Item("Animation")->trigger();
+    first.Item("StrongOpponents")->trigger();
     // The player ticks Automat, clears Manual, types 800 and closes the dialog.
     first.config.show();
     QTest::mouseClick(first.config.findChild<QCheckBox*>("Automat"), Qt::LeftButton);
@@ -296,6 +302,11 @@ TEST_F(KeptWindow, StartsAsThePlayerLeftItAndDefaultsStartsAsTheFirstTime) {
     EXPECT_TRUE(second.Item("Hints")->isChecked());
     EXPECT_TRUE(second.wired.form->findChild<KeyboardPlay*>()->On());
     EXPECT_FALSE(second.Item("Animation")->isChecked());
+    // Kept on, the computer seats play the strong way from the first step.
+    EXPECT_TRUE(second.Item("StrongOpponents")->isChecked());
+    for (int s = 2; s <= kMaxSeats; ++s) {
+      EXPECT_EQ(second.wired.form->Game().ways[static_cast<std::size_t>(s)], ComputerWay::Strong);
+    }
     EXPECT_EQ(second.config.Pacing(), (PacingSettings{true, 800, false}));
     EXPECT_EQ(second.Delay()->text(), "800");
   }

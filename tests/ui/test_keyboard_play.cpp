@@ -241,7 +241,7 @@ TEST_F(KeyboardOff, CaptionsAreThePlainOnesWithoutShortcutsAndComeBackSo) {
   const QString plain = captions();
   EXPECT_EQ(plain,
             "Menu:Game|-|Exit|-|Continue|Statistics;Option:Configure Game|Hints|Keyboard|Animation|"
-            "Language;"
+            "Language|Strong opponents;"
             "Help:Help|-|About;");
   EXPECT_TRUE(w.Item("Game1")->shortcut().isEmpty());
   EXPECT_TRUE(w.Item("Exit1")->shortcut().isEmpty());

@@ -123,13 +123,14 @@ TEST_F(Window, MenuHasTheEntriesAndCaptionsInOrder) {
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Menu1")),
             QStringList({"Game", "-", "Exit", "-", "Continue", "Statistics"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Option")),
-            QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language"}));
+            QStringList({"Configure Game", "Hints", "Keyboard", "Animation", "Language",
+                         "Strong opponents"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Language")),
             QStringList({QString::fromUtf8("Русский"), "English"}));
   EXPECT_EQ(ActionTexts(form->findChild<QMenu*>("Help1")), QStringList({"Help", "-", "About"}));
   for (const char* name : {"Game1", "N1", "Exit1", "N3", "Continue1", "Statistics1", "Config",
                            "Hints", "Keyboard", "Animation", "LanguageItem", "LanguageRussian",
-                           "LanguageEnglish", "Help2", "N2", "About1"}) {
+                           "LanguageEnglish", "StrongOpponents", "Help2", "N2", "About1"}) {
     EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
   }
 }

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "tests/support/language_scope.h"
 #include "tests/support/patient_waits.h"
 #include "tests/ui/window_test_support.h"
+#include "engine/rules/advice.h"
+#include "ui/advice_words.h"
 #include "ui/qt_geometry.h"
 #include "ui/table_hints.h"
 #include "ui/table_view.h"
@@ -37,6 +41,13 @@ class HintedTable : public TurnSituations {
 
   TableView view{t};
   TableHints hints{view, t};
+
+  // The outline of the move the strong player would make in the human's place, worked out here
+  // from the rules' advice and the table's outlines.
+  std::optional<HintOutline> NamedOutline() const {
+    const std::optional<HumanAdvice> advice = AdviseHuman(g, t.sheet, t.memory);
+    return advice ? AdviceOutline(SituationOf(t), advice->move) : std::nullopt;
+  }
 };
 
 // The device pixels of a logical region.
@@ -62,11 +73,17 @@ TEST_P(HintsPainted, OnlyTheRingsOfThePlacesAClickActsOnChange) {
   hints.SetOn(true);
   const QImage on = Grab();
   const std::vector<HintOutline> outlines = HintOutlines(SituationOf(t));
+  const std::optional<HintOutline> named = NamedOutline();
   const QRegion rings = InDevicePixels(HintOutlineRegion(outlines), ratio);
+  const QRegion inner = InDevicePixels(AdviceOutlineRegion(named), ratio);
   int ringPixels = 0;
+  int innerPixels = 0;
   for (int y = 0; y < on.height(); ++y) {
     for (int x = 0; x < on.width(); ++x) {
-      if (rings.contains(QPoint(x, y))) {
+      if (inner.contains(QPoint(x, y))) {
+        ++innerPixels;
+        ASSERT_EQ(on.pixel(x, y), kAdviceColor.rgb()) << x << ", " << y;
+      } else if (rings.contains(QPoint(x, y))) {
         ++ringPixels;
         ASSERT_EQ(on.pixel(x, y), kHintColor.rgb()) << x << ", " << y;
       } else {
@@ -74,7 +91,15 @@ TEST_P(HintsPainted, OnlyTheRingsOfThePlacesAClickActsOnChange) {
       }
     }
   }
-  EXPECT_EQ(ringPixels == 0, outlines.empty());
+  EXPECT_EQ(ringPixels + innerPixels == 0, outlines.empty());
+  // In the human's turn one of the outlined places is the named move's, its ring in the other
+  // colour.
+  EXPECT_EQ(named.has_value(), !outlines.empty());
+  EXPECT_EQ(innerPixels == 0, !named.has_value());
+  if (named) {
+    EXPECT_NE(std::find(outlines.begin(), outlines.end(), *named), outlines.end());
+  }
+  EXPECT_EQ(hints.ShownAdvice(), named);
   // Each ring lies inside the part of its place that shows, so the place stays readable.
   for (const HintOutline& o : outlines) {
     const QRect shown = ToQRect(o.rect);
@@ -102,22 +127,26 @@ TEST(HintsPaintedAt2x, EveryDevicePixelOfTheRingsAndNoOther) {
   ExpectPassedAt2x("Situations/HintsPainted.*:HintedTable.RingsFollow*", 10);
 }
 
-// The last card's ring goes round its whole face, the others' round their 14-pixel strips.
+// The last card's ring goes round its whole face, the others' round their 14-pixel strips (in
+// orange, or in magenta on the named move's card).
 TEST_F(HintedTable, RingsFollowTheVisiblePartOfEachCard) {
   HumanTurn({H(Seven), C(King), H(Eight)}, {H(Ten)});
   hints.SetOn(true);
   const QImage on = Grab();
   const qreal r = on.devicePixelRatio();
-  auto at = [&](int x, int y) { return on.pixel(QPoint(x, y) * r); };
+  auto ringed = [&](int x, int y) {
+    const QRgb p = on.pixel(QPoint(x, y) * r);
+    return p == kHintColor.rgb() || p == kAdviceColor.rgb();
+  };
   const Point first = FanCardOrigin(g, 1, 1);
   const Point last = FanCardOrigin(g, 1, 3);
   // Card 1's strip: both its side bands, and nothing of the ring on the king beside it.
-  EXPECT_EQ(at(first.x, first.y + 48), kHintColor.rgb());
-  EXPECT_EQ(at(first.x + kFanStepAcross - 1, first.y + 48), kHintColor.rgb());
-  EXPECT_NE(at(first.x + kFanStepAcross + 1, first.y + 1), kHintColor.rgb());
+  EXPECT_TRUE(ringed(first.x, first.y + 48));
+  EXPECT_TRUE(ringed(first.x + kFanStepAcross - 1, first.y + 48));
+  EXPECT_FALSE(ringed(first.x + kFanStepAcross + 1, first.y + 1));
   // Card 3's whole face.
-  EXPECT_EQ(at(last.x + kCardWidth - 1, last.y + 48), kHintColor.rgb());
-  EXPECT_EQ(at(last.x + 35, last.y + kCardHeight - 1), kHintColor.rgb());
+  EXPECT_TRUE(ringed(last.x + kCardWidth - 1, last.y + 48));
+  EXPECT_TRUE(ringed(last.x + 35, last.y + kCardHeight - 1));
 }
 
 // What hovering shows: the cursor and the tooltip, with hints on and off.
@@ -154,11 +183,18 @@ TEST_P(Hovered, CursorAndTooltipFollowTheTable) {
   view.show();
   hints.MouseAt(ToQPoint(c.at));
   EXPECT_EQ(view.cursor().shape(), c.cursor);
+  // Hovering the named move's place tells why, in place of what the table says there.
+  const std::optional<HintOutline> named = NamedOutline();
+  const bool onNamed = named && ToQRect(named->rect).contains(ToQPoint(c.at));
   for (const bool on : {true, false}) {
     hints.SetOn(on);
     const QString tip = TooltipAfterHelpEvent(c.at);
-    EXPECT_EQ(tip, TableWords::Tooltip(TableTipAt(SituationOf(t), on, c.at.x, c.at.y)));
-    EXPECT_EQ(!tip.isEmpty(), on ? c.tipWithHints : c.tipWithoutHints) << "hints " << on;
+    const QString said =
+        on && onNamed ? AdviceWords::Tooltip(*AdviseHuman(g, t.sheet, t.memory), g)
+                      : TableWords::Tooltip(TableTipAt(SituationOf(t), on, c.at.x, c.at.y));
+    EXPECT_EQ(tip, said);
+    EXPECT_EQ(!tip.isEmpty(), on ? c.tipWithHints || onNamed : c.tipWithoutHints)
+        << "hints " << on;
   }
   QToolTip::hideText();
 }
@@ -247,7 +283,8 @@ TEST_F(HintedTable, TurningHintsOnOrOffRepaintsOnlyTheRings) {
   ASSERT_TRUE(vistra::patient::WaitExposed(&view));
   QTest::qWait(20);
   PaintRegions regions(&view);
-  const QRegion rings = HintOutlineRegion(HintOutlines(SituationOf(t)));
+  const QRegion rings =
+      HintOutlineRegion(HintOutlines(SituationOf(t))) + AdviceOutlineRegion(NamedOutline());
   ASSERT_FALSE(rings.isEmpty());
   for (const bool on : {true, false}) {
     regions.painted = QRegion();
@@ -277,6 +314,40 @@ TEST_F(HintedTable, AMoveRepaintsTheRingsThatChangeAndTheCursorFollows) {
   EXPECT_TRUE(before.xored(after).subtracted(regions.painted).isEmpty());
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(hints.Shown(), HintOutlines(SituationOf(t)));
+}
+
+// A position where the move to make is beyond doubt: the queen of spades alone goes out for -40.
+// Its card carries the second, magenta ring, and hovering it says so; hints off, neither shows.
+TEST_F(HintedTable, TheNamedMoveCarriesASecondRingAndItsTooltipSaysWhy) {
+  HumanTurn({S(Queen)}, {H(Ten)});
+  view.show();
+  hints.SetOn(true);
+  const std::optional<HintOutline> named = hints.ShownAdvice();
+  ASSERT_TRUE(named.has_value());
+  EXPECT_EQ(named->move, Move::Play(1));
+  const QImage on = Grab();
+  const qreal r = on.devicePixelRatio();
+  const QRect face = ToQRect(named->rect);
+  const int y = face.center().y();
+  // Magenta round the face, the stock (which may be drawn from) still orange, the middle as
+  // painted.
+  EXPECT_EQ(on.pixel(QPoint(face.left(), y) * r), kAdviceColor.rgb());
+  EXPECT_EQ(on.pixel(QPoint(face.right(), y) * r), kAdviceColor.rgb());
+  EXPECT_NE(on.pixel(QPoint(face.left() + kHintWidth, y) * r), kAdviceColor.rgb());
+  const std::vector<HintOutline> outlines = hints.Shown();
+  ASSERT_EQ(outlines.size(), 2U);
+  const QRect stock = ToQRect(outlines[0] == *named ? outlines[1].rect : outlines[0].rect);
+  EXPECT_EQ(on.pixel(stock.topLeft() * r), kHintColor.rgb());
+
+  QHelpEvent help(QEvent::ToolTip, face.center(), view.mapToGlobal(face.center()));
+  QApplication::sendEvent(&view, &help);
+  EXPECT_EQ(QToolTip::text(),
+            QString::fromUtf8("Совет: положить даму пик — выход на даме пик: минус 40 очков."));
+  QToolTip::hideText();
+
+  hints.SetOn(false);
+  EXPECT_FALSE(hints.ShownAdvice().has_value());
+  EXPECT_TRUE(Grab() == RenderTable(g, t.sheet.Visible, r));
 }
 
 }  // namespace

@@ -294,14 +294,19 @@ TEST(MotionOnScreen, HintOutlinesWaitForTheCardsTheyOutline) {
       const qint64 began = w.now;
       w.ShowAt(began);
       Settle();
+      // An outline is orange, or magenta on the card the hint names.
+      auto ringed = [&](const HintOutline& o) {
+        const QColor c = ringPixel(o);
+        return c == kHintColor || c == kAdviceColor;
+      };
       for (const HintOutline& o : cards) {
-        EXPECT_NE(ringPixel(o), kHintColor) << "card " << o.place.card << " before it is dealt";
+        EXPECT_FALSE(ringed(o)) << "card " << o.place.card << " before it is dealt";
       }
       w.ShowAt(began + MotionEndMs(w.Motion()->Movements()));
       Settle();
       EXPECT_FALSE(w.Motion()->Moving());
       for (const HintOutline& o : cards) {
-        EXPECT_EQ(ringPixel(o), kHintColor) << "card " << o.place.card << " once it is dealt";
+        EXPECT_TRUE(ringed(o)) << "card " << o.place.card << " once it is dealt";
       }
       return;
     }

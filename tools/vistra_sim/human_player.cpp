@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/rules/advice.h"
 #include "engine/rules/computer_choice.h"
 #include "engine/rules/human_moves.h"
 
@@ -64,6 +65,37 @@ Move BotMove(const GameState& g, ToolRandom& random) {
   }
   if (mayDraw) return Move::Of(MoveKind::Draw);
   return pass;
+}
+
+Move StandardMove(const GameState& g) {
+  if (MayChangeSuit(g)) {
+    const SuitCode wanted = ChooseOrderedSuit(g.Hands[1], g.HandCount[1]);
+    return Move::Of(g.OrderedSuit != wanted ? MoveKind::NextSuit : MoveKind::Pass);
+  }
+  const std::vector<int> playable = ReachablePlayableCards(g);
+  if (MayPlay(g) && !playable.empty()) {
+    // The Parts' choice among the cards a click can reach, made on a copy of the fan.
+    CardArray reach{};
+    for (std::size_t i = 0; i < playable.size(); ++i) reach[i + 1] = g.Hands[1][playable[i]];
+    const int n = static_cast<int>(playable.size());
+    ChooseComputerCard(g, reach, n);
+    for (const int j : playable) {
+      if (g.Hands[1][j] == reach[static_cast<std::size_t>(n)]) return Move::Play(j);
+    }
+  }
+  if (MayDraw(g) && !g.DrewNothing[1]) return Move::Of(MoveKind::Draw);
+  return Move::Of(MoveKind::Pass);
+}
+
+Point WayClick(const GameTable& t, HumanMode mode) {
+  const GameState& g = t.state;
+  if (mode == HumanMode::Hint) {
+    const std::optional<HumanAdvice> advice = AdviseHuman(g, t.sheet, t.memory);
+    if (advice) {
+      if (const std::optional<Point> at = ClickPointFor(g, advice->move)) return *at;
+    }
+  }
+  return ClickPointFor(g, StandardMove(g)).value_or(Point{});
 }
 
 Point BotClick(const GameState& g, ToolRandom& random) {

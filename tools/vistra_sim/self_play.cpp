@@ -41,7 +41,8 @@ SelfPlay::SelfPlay(const SimOptions& options, TableFile& table, int humanRecord,
       out_(transcript),
       seam_(options.seed, table, transcript),
       table_(seam_),
-      random_(static_cast<std::uint64_t>(options.seed)) {
+      random_(static_cast<std::uint64_t>(options.seed)),
+      seatings_(options) {
   seam_.Watch(table_.state);
 }
 
@@ -71,7 +72,7 @@ SimReport SelfPlay::Run() {
   const auto start = std::chrono::steady_clock::now();
   WriteTable();
   ApplyPacing(FixedPacing(options_.pacing), true);
-  while (gamesEnded_ < options_.games) {
+  while (gamesEnded_ < options_.games || !seatings_.MayStopAt(gamesEnded_)) {
     Input input = ChooseInput();
     // A table cut short under the run no longer holds the row the selection would choose.
     if (input.kind == InputKind::NewGame && !HumanRecordStillThere()) break;
@@ -104,6 +105,7 @@ SimReport SelfPlay::Run() {
   const TableIoResult listed = ReadPlayerListing(tableFile_, report_.ratings);
   if (!listed.ok) Fail("reading the player table at the end: " + listed.reason);
   WriteTable();
+  report_.ways = seatings_.Lines();
   return report_;
 }
 
@@ -119,7 +121,21 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     }
     ChoosePacing();
     input.kind = InputKind::NewGame;
-    input.selection = ScriptSelection();
+    seatings_.ForGame(gamesEnded_);
+    // The bot that plays the Parts' way says so, as the computer seats' way is known.
+    const bool partsWay = seatings_.Human() == HumanMode::Standard;
+    if (table_.ways != seatings_.Ways() || table_.humanPlaysPartsWay != partsWay)
+      OnInput(table_, TableInput::Ways(seatings_.Ways(), partsWay));
+    if (!options_.duplicate) {
+      input.selection = ScriptSelection();
+    } else {
+      // The same players at every seating of a deal, and no cancelled selection among them.
+      if (seatings_.BeginsDeal(gamesEnded_)) {
+        dealSelection_ = ScriptSelection();
+        dealSelection_.cancel = false;
+      }
+      input.selection = dealSelection_;
+    }
     return input;
   }
   const bool humanOnTurn = HumanHoldsTurn(g);
@@ -136,8 +152,13 @@ SelfPlay::Input SelfPlay::ChooseInput() {
     return input;
   }
   input.kind = InputKind::Click;
-  input.at = humanOnTurn ? HumanTurnClick(g, options_.human, random_)
-                         : OtherClick(SituationOf(table_), options_.human, random_);
+  const HumanMode human = seatings_.Human();
+  if (humanOnTurn) {
+    input.at = PlaysAWay(human) ? WayClick(table_, human)
+                                : HumanTurnClick(g, human, random_);
+  } else {
+    input.at = OtherClick(SituationOf(table_), PlaysAWay(human) ? HumanMode::Bot : human, random_);
+  }
   return input;
 }
 
@@ -226,6 +247,12 @@ void SelfPlay::ApplyPacing(const PacingSettings& pacing, bool announce) {
 }
 
 InputRecord SelfPlay::Apply(const Input& input) {
+  // A deal of duplicate mode comes from the same clock second at every seating of the deal.
+  if (options_.duplicate && !table_.state.RoundActive) {
+    const bool first = input.kind == InputKind::NewGame;
+    const int round = first ? 0 : static_cast<int>(table_.report.rounds.size());
+    seam_.SetClock(seatings_.DealClock(gamesEnded_, round));
+  }
   switch (input.kind) {
     case InputKind::NewGame: {
       const SelectionScript& s = input.selection;
@@ -284,9 +311,15 @@ bool SelfPlay::AfterInput(const Before& before, const ScoreSheet& sheetBefore) {
   }
 
   if (!before.roundActive && g.RoundActive) ++report_.rounds;
-  if (before.roundActive && !g.RoundActive && !endless) ++report_.roundsScored;
+  if (before.roundActive && !g.RoundActive && !endless) {
+    ++report_.roundsScored;
+    if (!table_.report.rounds.empty()) seatings_.RoundScored(table_.report.rounds.back());
+  }
   if (before.menuEnabled && !seam_.GameMenuEnabled()) ++report_.gamesStarted;
-  if (!before.gameOver && g.GameOver) ++report_.gamesSettled;
+  if (!before.gameOver && g.GameOver) {
+    ++report_.gamesSettled;
+    seatings_.GameSettled(table_.report);
+  }
   if (!before.menuEnabled && seam_.GameMenuEnabled()) ++gamesEnded_;
 
   if (options_.check) {
@@ -348,6 +381,7 @@ void PrintSummary(const SimReport& r, std::FILE* to) {
   std::fprintf(to, "%s\n", r.endless.size() > 20 ? ", ..." : "");
   std::fprintf(to, "violations: %d\n", r.violations);
   std::fprintf(to, "table failures: %d\n", r.tableFailures);
+  for (const std::string& line : r.ways) std::fprintf(to, "%s\n", line.c_str());
   std::fprintf(to, "ratings:\n");
   for (const PlayerListing& p : r.ratings)
     std::fprintf(to, "  %s %d\n", Cp1251ToUtf8(p.name).c_str(), p.score);

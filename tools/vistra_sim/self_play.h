@@ -10,6 +10,7 @@
 #include "engine/rules/game_table.h"
 #include "history/core/history_recorder.h"
 #include "players/core/player_table.h"
+#include "tools/vistra_sim/seatings.h"
 #include "tools/vistra_sim/sim_options.h"
 #include "tools/vistra_sim/sim_seam.h"
 #include "tools/vistra_sim/tool_random.h"
@@ -39,6 +40,7 @@ struct SimReport {
   std::vector<EndlessNote> endless;
   std::vector<PlayerListing> ratings;  // every record at the end, names in Windows-1251
   std::string failure;                 // the first thing that went wrong, in words
+  std::vector<std::string> ways;       // what each way of playing made of its seats
 
   bool ok() const {
     return stalls == 0 && violations == 0 && tableFailures == 0 && failure.empty();
@@ -102,6 +104,8 @@ class SelfPlay {
   long long gamesEnded_ = 0;
   long long phaseInputs_ = 0;  // inputs since the round (or the pause between rounds) began
   std::unique_ptr<HistoryRecorder> history_;
+  Seatings seatings_;
+  SelectionScript dealSelection_{};  // the players of the deal's first seating, in duplicate mode
 };
 
 void PrintSummary(const SimReport& report, std::FILE* to);

@@ -2,26 +2,33 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace vistra::sim {
 
 const char* const kUsage =
     "usage: vistra-sim [--games N] [--players 2|3|4|mixed] [--seats first|random] [--seed S]\n"
-    "                  [--human bot|random|keys] [--pacing click|auto|both] [--pacing-changes N]\n"
-    "                  [--transcript FILE] [--check] [--max-inputs K] [--history FILE] [--help]\n"
+    "                  [--human bot|random|keys|standard|hint] [--pacing click|auto|both]\n"
+    "                  [--pacing-changes N] [--transcript FILE] [--check] [--max-inputs K]\n"
+    "                  [--history FILE] [--opponents WAY[,WAY[,WAY]]] [--duplicate] [--help]\n"
     "Plays whole games headless on the Table.Vistra of the working folder.\n"
     "  --games N           games to play to their end (10)\n"
     "  --players P         seats: 2, 3, 4, or mixed, the three boxes at random (mixed)\n"
     "  --seats S           first: the opponents in the first boxes; random: in any (first)\n"
     "  --seed S            the start of the fake clock and of the tool's own choices (1)\n"
     "  --human H           bot clicks sensibly, random also clicks anywhere, keys makes the\n"
-    "                      bot's moves as the keyboard does (bot)\n"
+    "                      bot's moves as the keyboard does, standard plays as the Parts'\n"
+    "                      computer would, hint clicks the move the hint names (bot)\n"
     "  --pacing P          click, auto (2000 ms), or both: a change from game to game (click)\n"
     "  --pacing-changes N  before one input in N, new pacing settings, as Configure Game gives\n"
     "  --transcript FILE   JSON Lines of every input, call, sheet and state\n"
     "  --check             check the cards and the turn after every input\n"
     "  --max-inputs K      inputs after which a round or a pause counts as stalled (20000)\n"
     "  --history FILE      the game history to write\n"
+    "  --opponents WAYS    strong or standard: one for every computer seat, or one each for\n"
+    "                      seats 2, 3, 4 (standard)\n"
+    "  --duplicate         every deal once per seat, the ways turned a seat on each time;\n"
+    "                      needs --players 2, 3 or 4 and --human standard or hint\n"
     "  --help              this text\n"
     "Exit status: 0 all went well, 1 something went wrong, 2 no table, 64 a bad command line.\n";
 
@@ -36,7 +43,52 @@ bool ParseNumber(std::string_view text, Number lowest, Number& out) {
   return true;
 }
 
+bool ParseHuman(std::string_view value, HumanMode& human) {
+  const std::pair<std::string_view, HumanMode> modes[] = {{"bot", HumanMode::Bot},
+                                                          {"random", HumanMode::Random},
+                                                          {"keys", HumanMode::Keys},
+                                                          {"standard", HumanMode::Standard},
+                                                          {"hint", HumanMode::Hint}};
+  for (const auto& [name, mode] : modes) {
+    if (value != name) continue;
+    human = mode;
+    return true;
+  }
+  return false;
+}
+
+bool ParseWay(std::string_view text, ComputerWay& way) {
+  if (text == "strong") {
+    way = ComputerWay::Strong;
+  } else if (text == "standard") {
+    way = ComputerWay::Standard;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// One way for every computer seat, or a list of up to three for seats 2, 3 and 4 (the rest
+// standard).
+bool ParseOpponents(std::string_view value, SimOptions& o) {
+  std::array<ComputerWay, kMaxSeats + 1> ways{};
+  int seat = 2;
+  for (;;) {
+    const std::size_t comma = value.find(',');
+    if (seat > kMaxSeats || !ParseWay(value.substr(0, comma), ways[static_cast<std::size_t>(seat)]))
+      return false;
+    ++seat;
+    if (comma == std::string_view::npos) break;
+    value.remove_prefix(comma + 1);
+  }
+  if (seat == 3) ways.fill(ways[2]);
+  ways[0] = ways[1] = ComputerWay::Standard;
+  o.opponents = ways;
+  return true;
+}
+
 bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) {
+  if (option == "--opponents") return ParseOpponents(value, o);
   if (option == "--games") return ParseNumber(value, 1, o.games);
   if (option == "--max-inputs") return ParseNumber(value, 1, o.maxInputs);
   if (option == "--pacing-changes") return ParseNumber(value, 1, o.pacingChanges);
@@ -71,17 +123,7 @@ bool ParseValue(std::string_view option, std::string_view value, SimOptions& o) 
       return false;
     return true;
   }
-  if (option == "--human") {
-    if (value == "bot")
-      o.human = HumanMode::Bot;
-    else if (value == "random")
-      o.human = HumanMode::Random;
-    else if (value == "keys")
-      o.human = HumanMode::Keys;
-    else
-      return false;
-    return true;
-  }
+  if (option == "--human") return ParseHuman(value, o.human);
   if (option == "--pacing") {
     if (value == "click")
       o.pacing = PacingMode::Click;
@@ -100,7 +142,7 @@ bool TakesValue(std::string_view option) {
   return option == "--games" || option == "--players" || option == "--seed" ||
          option == "--human" || option == "--pacing" || option == "--transcript" ||
          option == "--history" || option == "--max-inputs" || option == "--seats" ||
-         option == "--pacing-changes";
+         option == "--pacing-changes" || option == "--opponents";
 }
 
 }  // namespace
@@ -110,6 +152,10 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
     const std::string_view option = argv[i];
     if (option == "--check") {
       options.check = true;
+      continue;
+    }
+    if (option == "--duplicate") {
+      options.duplicate = true;
       continue;
     }
     if (option == "--help" || option == "-h") {
@@ -129,6 +175,14 @@ bool ParseOptions(int argc, const char* const* argv, SimOptions& options, std::s
       error = "bad value for " + std::string(option) + ": " + std::string(value);
       return false;
     }
+  }
+  if (options.duplicate && options.players == PlayersMode::Mixed) {
+    error = "--duplicate needs a fixed number of seats: --players 2, 3 or 4";
+    return false;
+  }
+  if (options.duplicate && !PlaysAWay(options.human)) {
+    error = "--duplicate turns the human's seat too: --human standard or hint";
+    return false;
   }
   return true;
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include <array>
+
+#include "engine/rules/strong_player.h"
 #include "tools/vistra_sim/human_player.h"
 
 namespace vistra::sim {
@@ -26,6 +29,11 @@ struct SimOptions {
   SeatsMode seats = SeatsMode::First;
   int pacingChanges = 0;  // before one input in this many, new pacing settings; 0: never
   bool help = false;      // --help: the usage, and nothing else
+  // How each computer seat plays, seats 2..4 (index 0 and 1 unused).
+  std::array<ComputerWay, kMaxSeats + 1> opponents{};
+  // Every game once per seat with the seats' ways turned one seat on each time, on the same
+  // deals, so that the luck of the cards falls to every way alike.
+  bool duplicate = false;
 };
 
 // False, with what was wrong, for an unknown option or a bad value. --help stops the reading.

@@ -32,6 +32,8 @@ class SimSeam : public EngineSeam {
   void Watch(const GameState& state) { state_ = &state; }
   void Script(const SelectionScript& script) { script_ = script; }
   void SetPacing(const PacingSettings& pacing) { pacing_ = pacing; }
+  // The fake clock's next reading, so that a deal can be dealt again.
+  void SetClock(std::int64_t seconds) { clock_ = seconds; }
   bool TimerRunning() const { return timerRunning_; }
   bool GameMenuEnabled() const { return gameMenuEnabled_; }
   // Writes and reads of the table that failed, reported on stderr as they happened.

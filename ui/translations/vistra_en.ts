@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AdviceWords</name>
+    <message>
+        <source>шестерку</source>
+        <comment>advice: rank</comment>
+        <extracomment>The card the hint names, after &quot;положить&quot;: the rank&apos;s accusative.</extracomment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семерку</source>
+        <comment>advice: rank</comment>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмерку</source>
+        <comment>advice: rank</comment>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятку</source>
+        <comment>advice: rank</comment>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятку</source>
+        <comment>advice: rank</comment>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>вальта</source>
+        <comment>advice: rank</comment>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>даму</source>
+        <comment>advice: rank</comment>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <comment>advice: rank</comment>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <comment>advice: rank</comment>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>advice: card</comment>
+        <extracomment>The card the hint names: %1 the rank&apos;s accusative, %2 the suit as a card&apos;s name ends.</extracomment>
+        <translation>the %1 of %2</translation>
+    </message>
+    <message>
+        <source>положить %1</source>
+        <translation>lay %1</translation>
+    </message>
+    <message>
+        <source>взять карту из колоды</source>
+        <translation>draw a card from the stock</translation>
+    </message>
+    <message>
+        <source>заказать %1: щелкайте по значку масти, пока они не покажутся</source>
+        <translation>order %1: click the suit icon until they show</translation>
+    </message>
+    <message>
+        <source>передать ход, заказаны %1</source>
+        <translation>pass, %1 ordered</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>другого хода нет</source>
+        <translation>there is no other move</translation>
+    </message>
+    <message>
+        <source>подходит только эта карта</source>
+        <translation>no other card fits</translation>
+    </message>
+    <message>
+        <source>это последняя карта, раунд кончается</source>
+        <translation>it is the last card: the round ends</translation>
+    </message>
+    <message>
+        <source>выход на даме: минус 20 очков</source>
+        <translation>going out on a queen: minus 20 points</translation>
+    </message>
+    <message>
+        <source>выход на даме пик: минус 40 очков</source>
+        <translation>going out on the queen of spades: minus 40 points</translation>
+    </message>
+    <message>
+        <source>дама остается, чтобы выйти ею</source>
+        <translation>the queen stays to go out on</translation>
+    </message>
+    <message>
+        <source>дама пик остается, чтобы выйти ею за минус 40</source>
+        <translation>the queen of spades stays to go out on for minus 40</translation>
+    </message>
+    <message>
+        <source>следующий возьмет две карты и пропустит ход</source>
+        <translation>the next player draws two cards and misses the turn</translation>
+    </message>
+    <message>
+        <source>следующий возьмет четыре карты и пропустит ход</source>
+        <translation>the next player draws four cards and misses the turn</translation>
+    </message>
+    <message>
+        <source>следующий пропустит ход</source>
+        <translation>the next player misses the turn</translation>
+    </message>
+    <message>
+        <source>шестерка оставляет ход за вами</source>
+        <translation>a six keeps the turn with you</translation>
+    </message>
+    <message>
+        <source>с руки уходит больше всего очков</source>
+        <translation>the most points leave your hand</translation>
+    </message>
+    <message>
+        <source>эта масть выгоднее всего для вашей руки</source>
+        <translation>this suit serves your hand best</translation>
+    </message>
+    <message>
+        <source>ни одна карта не подходит</source>
+        <translation>no card fits</translation>
+    </message>
+    <message>
+        <source>взятая карта может пригодиться больше тех, что подходят сейчас</source>
+        <translation>a card drawn may serve better than those that fit now</translation>
+    </message>
+    <message>
+        <source>выгоднее передать ход, чем класть подходящую карту</source>
+        <translation>passing serves better than laying a card that fits</translation>
+    </message>
+    <message>
+        <source>в колоде почти не осталось карт</source>
+        <translation>the stock is nearly out</translation>
+    </message>
+    <message>
+        <source>у следующего игрока одна карта</source>
+        <translation>the next player has one card left</translation>
+    </message>
+    <message>
+        <source>Совет: %1.</source>
+        <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>Совет: %1 — %2.</source>
+        <extracomment>The advised move, then its reasons joined by &quot;; &quot;.</extracomment>
+        <translation>Hint: %1 — %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Компьютеры играют сильно: каждый ход взвешивают, разыгрывая раунд до конца много раз.</source>
+        <translation>The computers play strong: they weigh every move by playing the round out many times.</translation>
+    </message>
+    <message>
+        <source>Компьютеры играют как обычно: кладут старшую подходящую карту, даму — последней.</source>
+        <translation>The computers play the usual way: the highest card that fits, a queen last.</translation>
+    </message>
+</context>
+<context>
     <name>DialogWords</name>
     <message>
         <source>Предупреждение</source>
@@ -1538,6 +1706,10 @@ in a row</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Strong opponents</source>
+        <translation>Strong opponents</translation>
     </message>
     <message>
         <source>Партия остановлена: компьютерные игроки повторяли одни и те же ходы, и игра никогда бы не закончилась.

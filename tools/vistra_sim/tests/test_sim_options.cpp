@@ -69,6 +69,35 @@ TEST(SimOptions, DefaultsToTheGamesOwnPacingAndNoTranscript) {
   EXPECT_EQ(o.pacingChanges, 0);
 }
 
+// --opponents takes one way for every computer seat, or one each for seats 2, 3 and 4.
+TEST(SimOptions, ReadsTheOpponentsWaySeatBySeat) {
+  using W = ComputerWay;
+  struct Case {
+    const char* value;
+    std::array<W, kMaxSeats + 1> ways;
+  };
+  const Case cases[] = {
+      {"strong", {W::Standard, W::Standard, W::Strong, W::Strong, W::Strong}},
+      {"standard", {W::Standard, W::Standard, W::Standard, W::Standard, W::Standard}},
+      {"strong,standard", {W::Standard, W::Standard, W::Strong, W::Standard, W::Standard}},
+      {"standard,standard,strong", {W::Standard, W::Standard, W::Standard, W::Standard, W::Strong}},
+  };
+  for (const Case& c : cases) {
+    SimOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--opponents", c.value}, o, error)) << c.value << ": " << error;
+    EXPECT_EQ(o.opponents, c.ways) << c.value;
+  }
+  SimOptions o;
+  std::string error;
+  EXPECT_EQ(o.opponents, (std::array<W, kMaxSeats + 1>{})) << "the Parts' way by default";
+  ASSERT_TRUE(Parse({"--duplicate", "--players", "4", "--human", "hint"}, o, error)) << error;
+  EXPECT_TRUE(o.duplicate);
+  EXPECT_EQ(o.human, HumanMode::Hint);
+  ASSERT_TRUE(Parse({"--human", "standard"}, o, error)) << error;
+  EXPECT_EQ(o.human, HumanMode::Standard);
+}
+
 class BadArguments : public ::testing::TestWithParam<std::vector<const char*>> {};
 
 TEST_P(BadArguments, AreRefusedWithAReason) {
@@ -88,7 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<const char*>{"--max-inputs", "0"}, std::vector<const char*>{"--transcript", ""},
         std::vector<const char*>{"--seats", "last"},
         std::vector<const char*>{"--pacing-changes", "0"},
-        std::vector<const char*>{"--human", "mouse"}, std::vector<const char*>{"--verbose"}));
+        std::vector<const char*>{"--human", "mouse"}, std::vector<const char*>{"--verbose"},
+        std::vector<const char*>{"--opponents", "weak"},
+        std::vector<const char*>{"--opponents", "strong,"},
+        std::vector<const char*>{"--opponents", ""},
+        std::vector<const char*>{"--opponents", "strong,strong,strong,strong"},
+        // Duplicate mode turns every seat, the human's too.
+        std::vector<const char*>{"--duplicate"},
+        std::vector<const char*>{"--duplicate", "--players", "2", "--human", "bot"}));
 
 }  // namespace
 }  // namespace vistra::sim
