@@ -5,19 +5,15 @@
 // open and to show its list.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "bench/executable_directory.h"
+#include "bench/long_table.h"
 #include "players/core/player_table.h"
 
 namespace {
@@ -34,26 +30,8 @@ class GeneratedTable {
     std::string pattern = ExecutableDirectory() + "/vistra-list-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder_ = pattern;
-    std::ofstream out(folder_ + "/" + vistra::PlayerTableFileName, std::ios::binary);
-    std::vector<std::uint8_t> chunk;
-    constexpr int kChunk = 65536;
-    chunk.reserve(static_cast<std::size_t>(kChunk) * vistra::kPlayerRecordSize);
-    for (int k = 0; k < records; ++k) {
-      std::string name = k == 0 ? "Egor" : k == 1 ? "Vadim" : k == 2 ? "Nina" : "p";
-      if (k >= 3) name += std::to_string(k);
-      const vistra::PlayerRecord record =
-          k < 3 ? vistra::MakePlayerRecord(name, vistra::ComputerPassword)
-                : vistra::WithScoreAdded(vistra::MakePlayerRecord(name, {'x', 0, 0, 0}),
-                                         k % 1000 - 500);
-      chunk.insert(chunk.end(), record.begin(), record.end());
-      if (chunk.size() >= static_cast<std::size_t>(kChunk) * vistra::kPlayerRecordSize ||
-          k + 1 == records) {
-        out.write(reinterpret_cast<const char*>(chunk.data()),
-                  static_cast<std::streamsize>(chunk.size()));
-        chunk.clear();
-      }
-    }
-    ok_ = static_cast<bool>(out);
+    ok_ = vistra::bench::AppendGeneratedRecords(folder_ + "/" + vistra::PlayerTableFileName, 0,
+                                                records);
   }
   ~GeneratedTable() {
     std::error_code ignored;
@@ -79,30 +57,10 @@ struct ListRun {
 // Runs the helper over the folder and reads its one line.
 ListRun RunList(const std::string& folder) {
   ListRun run;
-  std::array<int, 2> pipe{};
-  if (::pipe(pipe.data()) != 0) return run;
-  const std::string helper = ExecutableDirectory() + "/vistra-player-list";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe[1], STDOUT_FILENO);
-    ::close(pipe[0]);
-    ::close(pipe[1]);
-    ::execl(helper.c_str(), helper.c_str(), folder.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(pipe[1]);
-  std::string output;
-  std::array<char, 512> buffer{};
-  for (ssize_t n; (n = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
-    output.append(buffer.data(), static_cast<std::size_t>(n));
-  }
-  ::close(pipe[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    return run;
-  }
-  std::istringstream in(output);
+  const std::optional<std::string> output =
+      vistra::bench::RunHelper(ExecutableDirectory() + "/vistra-player-list", folder);
+  if (!output) return run;
+  std::istringstream in(*output);
   std::string word;
   in >> word >> run.rows >> word >> run.readable >> word >> run.openedSeconds >> word >>
       run.shownSeconds >> word >> run.beforeKb >> word >> run.rssKb >> word >> run.hwmKb;

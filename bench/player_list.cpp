@@ -4,43 +4,19 @@
 // long one, so that the difference is the long table's own.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QScrollBar>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench/first_paint.h"
+#include "bench/long_table.h"
 #include "players/core/player_table.h"
 #include "players/name_score_grid.h"
 #include "players/selection_dialog.h"
-
-namespace {
-
-// A line of /proc/self/status in kB: VmRSS now, VmHWM the most it ever was.
-long StatusKb(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-  }
-  return -1;
-}
-
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -48,7 +24,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vistra-player-list FOLDER\n");
     return 64;
   }
-  const long before = StatusKb("VmRSS");
+  const long before = vistra::bench::StatusKb("VmRSS");
   QElapsedTimer clock;
   clock.start();
   vistra::TableFile table;
@@ -59,7 +35,7 @@ int main(int argc, char** argv) {
   }
   const double openedSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   auto* grid = form.findChild<vistra::NameScoreGrid*>("NameScore");
-  FirstPaint paint;
+  vistra::bench::FirstPaint paint;
   grid->viewport()->installEventFilter(&paint);
   form.show();
   while (!paint.painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -81,6 +57,6 @@ int main(int argc, char** argv) {
   showRow(rows - 1);
   std::printf(
       "rows %d readable %d opened_s %.4f shown_s %.4f before_kb %ld rss_kb %ld hwm_kb %ld\n", rows,
-      readable, openedSeconds, shownSeconds, before, StatusKb("VmRSS"), StatusKb("VmHWM"));
+      readable, openedSeconds, shownSeconds, before, vistra::bench::StatusKb("VmRSS"), vistra::bench::StatusKb("VmHWM"));
   return 0;
 }

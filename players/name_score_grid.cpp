@@ -35,7 +35,7 @@ constexpr int kLoadedRows = 64;
 
 }  // namespace
 
-NameScoreGrid::NameScoreGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+NameScoreGrid::NameScoreGrid(QWidget* parent) : QAbstractScrollArea(parent), loaded_(kLoadedRows) {
   headerModel_ = new QStandardItemModel(0, 2, this);
   header_ = new FixedRowHeader(this);
   header_->setModel(headerModel_);
@@ -71,7 +71,7 @@ TableIoResult NameScoreGrid::Fill() {
   std::vector<PlayerListing> shown;
   result = ReadPlayerRange(*table_, verticalScrollBar()->value(), VisibleRows() + 1, shown);
   if (!result.ok) return result;
-  loaded_.clear();
+  loaded_.Forget();
   const bool wasEmpty = rows_ == 0;
   rows_ = std::max(rows_, count);
   UpdateScrollRange();
@@ -82,23 +82,8 @@ TableIoResult NameScoreGrid::Fill() {
   return result;
 }
 
-void NameScoreGrid::Load(int first, int count) const {
-  const int loadedEnd = loadedFirst_ + static_cast<int>(loaded_.size());
-  if (first >= loadedFirst_ && first + count <= loadedEnd && !loaded_.empty()) return;
-  loadedFirst_ = std::max(0, first - (kLoadedRows - count) / 2);
-  // A failed read shows the rows empty; the next fill says why.
-  if (table_ == nullptr ||
-      !ReadPlayerRange(*table_, loadedFirst_, std::max(count, kLoadedRows), loaded_).ok) {
-    loaded_.clear();
-  }
-}
-
 const PlayerListing* NameScoreGrid::Listed(int row) const {
-  if (row < 0 || row >= rows_) return nullptr;
-  Load(row, 1);
-  const int at = row - loadedFirst_;
-  return at >= 0 && at < static_cast<int>(loaded_.size()) ? &loaded_[static_cast<std::size_t>(at)]
-                                                          : nullptr;
+  return row < rows_ ? loaded_.At(table_, row) : nullptr;
 }
 
 QString NameScoreGrid::CellText(int row, int column) const {
@@ -240,7 +225,7 @@ void NameScoreGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const int top = verticalScrollBar()->value();
   const int shown = std::min(rows_ - top, viewport()->height() / kRowHeight + 1);
-  Load(top, shown);
+  loaded_.Hold(table_, top, shown);
   QStyleOptionViewItem cell;
   cell.initFrom(viewport());
   cell.widget = this;

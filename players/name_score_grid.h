@@ -7,8 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
-#include <vector>
 
+#include "players/core/listing_window.h"
 #include "players/core/player_table.h"
 
 class QHeaderView;
@@ -75,8 +75,6 @@ class NameScoreGrid : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The records of rows first to first + count - 1, read from the table into the few kept.
-  void Load(int first, int count) const;
   const PlayerListing* Listed(int row) const;
   int RowAt(int y) const;
   int VisibleRows() const;
@@ -91,8 +89,7 @@ class NameScoreGrid : public QAbstractScrollArea {
   QHeaderView* header_ = nullptr;
   QStandardItemModel* headerModel_ = nullptr;
   // The rows last read: a window around what is shown, never the table.
-  mutable int loadedFirst_ = 0;
-  mutable std::vector<PlayerListing> loaded_;
+  mutable ListingWindow loaded_;
 };
 
 }  // namespace vistra

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,16 +15,18 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "history/core/history_csv.h"
 #include "history/game_history.h"
 #include "history/history_messages.h"
 #include "history/history_reader.h"
 #include "players/core/cp1251.h"
+#include "players/core/listing_window.h"
 #include "ui/game_rounds_dialog.h"
 #include "ui/main_window.h"
 #include "ui/rating_chart.h"
@@ -50,7 +53,125 @@ QString Name(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString Dash() { return QStringLiteral("—"); }
 
+// Records read at a time: more than the rows around the view that Qt measures a column's width
+// over (QHeaderView::resizeContentsPrecision, 1000), so that measuring reads once.
+constexpr int kListedRows = 2048;
+
 }  // namespace
+
+// Every record of the table with its figures. The cells are made when they are shown, from the
+// few records read around them and the figures of the players the history holds, so that the
+// model's cost grows with the history and with what is shown, never with the table.
+class PlayerFiguresModel : public QAbstractTableModel {
+ public:
+  PlayerFiguresModel(const TableFile& table, QObject* parent)
+      : QAbstractTableModel(parent), table_(table) {}
+
+  // The table's records as they are now, the figures of the history's players, in the window's
+  // locale: rows are added or taken away to match, and every cell is said again.
+  void Refill(int records, std::map<PlayerKey, PlayerFigures> figures, const QLocale& locale) {
+    listed_.Forget();
+    figures_ = std::move(figures);
+    locale_ = locale;
+    if (records > rows_) {
+      beginInsertRows({}, rows_, records - 1);
+      rows_ = records;
+      endInsertRows();
+    } else if (records < rows_) {
+      beginRemoveRows({}, records, rows_ - 1);
+      rows_ = records;
+      endRemoveRows();
+    }
+    CellsChanged();
+  }
+  // The columns' headings and the figures' form in the language now chosen.
+  void Retranslate(const QStringList& headings, const QLocale& locale) {
+    headings_ = headings;
+    locale_ = locale;
+    emit headerDataChanged(Qt::Horizontal, 0, kPlayerColumns - 1);
+    CellsChanged();
+  }
+
+  // The player of a row: the record with the name it holds now; none when it cannot be read.
+  std::optional<PlayerKey> KeyOf(int row) const {
+    const PlayerListing* listed = row < rows_ ? listed_.At(&table_, row) : nullptr;
+    if (listed == nullptr) return std::nullopt;
+    return PlayerKey{row, Cp1251ToUtf8(listed->name)};
+  }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kPlayerColumns;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < headings_.size()) {
+      return headings_[section];
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rows_) return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole) {
+      return column == kName ? QVariant() : QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    const std::optional<PlayerKey> player = KeyOf(index.row());
+    // A record gone from the table or that cannot be read shows empty, as in the player list.
+    if (!player) return QString();
+    const QString cell = Cell(*player, column);
+    // Each figure read aloud with what it is and whose.
+    if (role == Qt::AccessibleTextRole && column != kName) {
+      return Name(player->name) + ", " + QString(headings_.value(column)).replace('\n', ' ') +
+             ": " + cell;
+    }
+    return cell;
+  }
+
+ private:
+  void CellsChanged() {
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, kPlayerColumns - 1));
+  }
+
+  QString Cell(const PlayerKey& player, int column) const {
+    if (column == kName) return Name(player.name);
+    if (column == kRating) {
+      const PlayerListing* listed = listed_.At(&table_, player.record);
+      return listed != nullptr ? QString::number(listed->score) : QString();
+    }
+    // Only the players the history holds have figures; the records past the rows a game can
+    // seat never do.
+    const auto found = figures_.find(player);
+    const PlayerFigures f = found != figures_.end() ? found->second : PlayerFigures{};
+    const auto figure = [&](const auto& value, int decimals) {
+      if (!value) return Dash();
+      return decimals > 0 ? locale_.toString(static_cast<double>(*value), 'f', decimals)
+                          : QString::number(*value);
+    };
+    switch (column) {
+      case kPlayed: return QString::number(f.played);
+      case kWon: return QString::number(f.won);
+      case kShare:
+        return f.winShare ? QStringLiteral("%1 %").arg(std::lround(*f.winShare * 100)) : Dash();
+      case kPlace: return figure(f.averagePlace, 1);
+      case kRoundPoints: return figure(f.averageRoundPoints, 1);
+      case kBest: return figure(f.bestTotal, 0);
+      case kWorst: return figure(f.worstTotal, 0);
+      case kRun: return QString::number(f.longestRun);
+      default: return {};
+    }
+  }
+
+  const TableFile& table_;
+  int rows_ = 0;
+  QStringList headings_;
+  std::map<PlayerKey, PlayerFigures> figures_;
+  QLocale locale_;
+  mutable ListingWindow listed_{kListedRows};
+};
 
 // The chosen player's games, newest first.
 class PlayerGamesModel : public QAbstractTableModel {
@@ -160,8 +281,10 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
                  Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
   playersTitle_ = new QLabel(this);
-  players_ = new QTableWidget(0, kPlayerColumns, this);
+  players_ = new QTableView(this);
   players_->setObjectName("StatisticsPlayers");
+  playersModel_ = new PlayerFiguresModel(table_, this);
+  players_->setModel(playersModel_);
   players_->setSelectionBehavior(QAbstractItemView::SelectRows);
   players_->setSelectionMode(QAbstractItemView::SingleSelection);
   players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -170,6 +293,7 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
   players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   players_->horizontalHeader()->setStretchLastSection(true);
   players_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  styleRowHeight_ = players_->verticalHeader()->defaultSectionSize();
   playersTitle_->setBuddy(players_);
   notice_ = new QLabel(this);
   notice_->setObjectName("StatisticsNotice");
@@ -212,10 +336,9 @@ StatisticsWindow::StatisticsWindow(const TableFile& table, GameHistory& history,
   layout->addLayout(buttons);
   resize(780, 680);
 
-  connect(players_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int previous, int) {
-            if (row != previous) ShowChosen();
-          });
+  connect(players_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!refilling_) ShowChosen();
+  });
   connect(chart_, &RatingChart::CurrentChanged, this, [this](int index) {
     pointText_->setText(chart_->TextOf(index));
     chart_->setAccessibleDescription(chart_->TextOf(index));
@@ -237,17 +360,14 @@ void StatisticsWindow::Retranslate() {
                                tr("Доля\nпобед"),  tr("Среднее\nместо"), tr("Очков\nза раунд"),
                                tr("Лучший\nитог"), tr("Худший\nитог"),   tr("Побед\nподряд"),
                                tr("Рейтинг")};
-  players_->setHorizontalHeaderLabels(headers);
+  playersModel_->Retranslate(headers, locale());
   players_->setAccessibleName(tr("Игроки"));
   chart_->SetAxisTitles(tr("Партия"), tr("Рейтинг"));
   games_->setAccessibleName(tr("Партии"));
   export_->setText(tr("&Сохранить в CSV…"));
   close_->setText(tr("&Закрыть"));
   model_->Retranslate();
-  if (!keys_.empty()) {
-    FillPlayers();
-    ShowChosen();
-  }
+  if (playersModel_->rowCount({}) > 0) ShowChosen();
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {
@@ -266,14 +386,9 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
 
 void StatisticsWindow::Reload() {
   const int chosen = std::max(0, ChosenPlayer());
-  std::vector<PlayerListing> listing;
-  ReadPlayerListing(table_, listing);
-  keys_.clear();
-  ratings_.clear();
-  for (std::size_t r = 0; r < listing.size(); ++r) {
-    keys_.push_back(PlayerKey{static_cast<int>(r), Cp1251ToUtf8(listing[r].name)});
-    ratings_.push_back(listing[r].score);
-  }
+  // Only the count is read here; a table that cannot be counted shows no players.
+  int records = 0;
+  if (!CountPlayerRecords(table_, records).ok) records = 0;
   problem_ = history_.Writer().Failure();
   games_list_.clear();
   if (!problem_) {
@@ -283,58 +398,34 @@ void StatisticsWindow::Reload() {
   }
   notice_->setVisible(problem_.has_value());
   if (problem_) notice_->setText(HistoryMessages::Text(*problem_, false));
-  FillPlayers();
-  // As many rows as there are players, up to six, without a scroll bar for the columns.
-  players_->resizeRowsToContents();
-  const int shown = std::clamp(static_cast<int>(keys_.size()), 3, 6);
-  players_->setFixedHeight(players_->horizontalHeader()->height() +
-                           shown * players_->verticalHeader()->defaultSectionSize() +
-                           2 * players_->frameWidth());
-  {
-    // One showing of the chosen player, not one more for the row taken back.
-    const QSignalBlocker quiet(players_);
-    if (!keys_.empty())
-      players_->setCurrentCell(std::min(chosen, static_cast<int>(keys_.size()) - 1), 0);
+  refilling_ = true;
+  std::map<PlayerKey, PlayerFigures> figures = FiguresByPlayer(games_list_);
+  if (!rowHeightMeasured_ && records > 0) {
+    // Sized to its contents as a one-line row is; the rows to come take that as their height.
+    playersModel_->Refill(1, figures, locale());
+    players_->resizeRowToContents(0);
+    players_->verticalHeader()->setDefaultSectionSize(players_->rowHeight(0));
+    rowHeightMeasured_ = true;
   }
+  playersModel_->Refill(records, std::move(figures), locale());
+  // As many rows as there are players, up to six, without a scroll bar for the columns.
+  const int shown = std::clamp(records, 3, 6);
+  fprintf(stderr, "DBG style %d default %d header %d frame %d row0 %d\n", styleRowHeight_, players_->verticalHeader()->defaultSectionSize(), players_->horizontalHeader()->height(), players_->frameWidth(), records > 0 ? players_->rowHeight(0) : -1);
+  players_->setFixedHeight(players_->horizontalHeader()->height() + shown * styleRowHeight_ +
+                           2 * players_->frameWidth());
+  if (records > 0) {
+    players_->setCurrentIndex(playersModel_->index(std::min(chosen, records - 1), 0));
+  }
+  refilling_ = false;
+  // One showing of the chosen player, not one more for the row taken back.
   ShowChosen();
 }
 
-void StatisticsWindow::FillPlayers() {
-  players_->setRowCount(static_cast<int>(keys_.size()));
-  const QLocale here = locale();
-  const auto figure = [&](const auto& value, int decimals) {
-    if (!value) return Dash();
-    return decimals > 0 ? here.toString(static_cast<double>(*value), 'f', decimals)
-                        : QString::number(*value);
-  };
-  for (std::size_t r = 0; r < keys_.size(); ++r) {
-    const PlayerFigures f = FiguresOf(keys_[r], games_list_);
-    const std::optional<int> share =
-        f.winShare ? std::optional<int>(static_cast<int>(std::lround(*f.winShare * 100)))
-                   : std::nullopt;
-    const QString cells[kPlayerColumns] = {
-        Name(keys_[r].name),           QString::number(f.played),
-        QString::number(f.won),        share ? QStringLiteral("%1 %").arg(*share) : Dash(),
-        figure(f.averagePlace, 1),     figure(f.averageRoundPoints, 1),
-        figure(f.bestTotal, 0),        figure(f.worstTotal, 0),
-        QString::number(f.longestRun), QString::number(ratings_[r])};
-    for (int c = 0; c < kPlayerColumns; ++c) {
-      auto* item = new QTableWidgetItem(cells[c]);
-      if (c != kName) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Each figure read aloud with what it is and whose.
-      item->setData(Qt::AccessibleTextRole,
-                    c == kName ? cells[c]
-                               : Name(keys_[r].name) + ", " +
-                                     players_->horizontalHeaderItem(c)->text().replace('\n', ' ') +
-                                     ": " + cells[c]);
-      players_->setItem(static_cast<int>(r), c, item);
-    }
-  }
+int StatisticsWindow::ChosenPlayer() const { return players_->currentIndex().row(); }
+
+void StatisticsWindow::ChoosePlayer(int row) {
+  players_->setCurrentIndex(playersModel_->index(row, 0));
 }
-
-int StatisticsWindow::ChosenPlayer() const { return players_->currentRow(); }
-
-void StatisticsWindow::ChoosePlayer(int row) { players_->setCurrentCell(row, 0); }
 
 QString StatisticsWindow::GameText(const GameSummary& game, const SeatSummary& seat) const {
   return tr("%1, против %2: итог %3, рейтинг %4")
@@ -344,13 +435,12 @@ QString StatisticsWindow::GameText(const GameSummary& game, const SeatSummary& s
 }
 
 void StatisticsWindow::ShowChosen() {
-  const int chosen = ChosenPlayer();
   std::vector<PlayerGamesModel::Row> rows;
   std::vector<int> ratings;
   // The games on the chart, whose texts are made when a point is hovered or walked to.
   std::vector<PlayerGamesModel::Row> charted;
-  if (chosen >= 0 && chosen < static_cast<int>(keys_.size())) {
-    const PlayerKey& key = keys_[static_cast<std::size_t>(chosen)];
+  if (const std::optional<PlayerKey> chosen = playersModel_->KeyOf(ChosenPlayer())) {
+    const PlayerKey& key = *chosen;
     for (const GameSummary& g : games_list_) {
       const SeatSummary* seat = g.Seat(key.record, key.name);
       if (seat == nullptr) continue;

@@ -16,11 +16,11 @@
 class QLabel;
 class QPushButton;
 class QTableView;
-class QTableWidget;
 
 namespace vistra {
 
 class GameHistory;
+class PlayerFiguresModel;
 class PlayerGamesModel;
 class TForm1;
 class RatingChart;
@@ -43,7 +43,8 @@ class StatisticsWindow : public QDialog {
   // The rounds of the chosen player's game in row `row` of their list (newest first).
   void OpenGame(int row);
 
-  QTableWidget* Players() const { return players_; }
+  // A row a record of the table, its cells made as they are shown.
+  QTableView* Players() const { return players_; }
   RatingChart* Chart() const { return chart_; }
   QTableView* Games() const { return games_; }
   QLabel* Notice() const { return notice_; }
@@ -54,7 +55,6 @@ class StatisticsWindow : public QDialog {
 
  private:
   void Retranslate();
-  void FillPlayers();
   void ShowChosen();
   void Export();
   QString GameText(const GameSummary& game, const SeatSummary& seat) const;
@@ -62,12 +62,18 @@ class StatisticsWindow : public QDialog {
   const TableFile& table_;
   GameHistory& history_;
   std::vector<GameSummary> games_list_;
-  std::vector<PlayerKey> keys_;
-  std::vector<int> ratings_;
   std::optional<HistoryProblem> problem_;
+  // While the players' rows are being filled again, the chosen one is shown once, at the end.
+  bool refilling_ = false;
+  // The players' rows are as high as their text, measured once on the first row: every row
+  // holds one line in the same font.
+  bool rowHeightMeasured_ = false;
+  int styleRowHeight_ = 0;  // the style's row height, which the list's height is counted in
+  int headingHeight_ = 0;
 
   QLabel* playersTitle_ = nullptr;
-  QTableWidget* players_ = nullptr;
+  QTableView* players_ = nullptr;
+  PlayerFiguresModel* playersModel_ = nullptr;
   QLabel* notice_ = nullptr;
   QLabel* chartTitle_ = nullptr;
   RatingChart* chart_ = nullptr;

@@ -1,7 +1,9 @@
 // The figures the statistics window shows, from the games as the history keeps them.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ struct GameSummary {
 struct PlayerKey {
   int record = 0;
   std::string name;
+  auto operator<=>(const PlayerKey&) const = default;
 };
 
 // The seat's place: one more than the seats with a lower total (tied seats share the better).
@@ -66,6 +69,10 @@ struct PlayerFigures {
 
 // The figures of one player over the games, which come in the order they were played.
 PlayerFigures FiguresOf(const PlayerKey& player, const std::vector<GameSummary>& games);
+// The figures of every player who sat in a finished game, in one pass over the games: what
+// FiguresOf gives for each of them. A player of no finished game is not in it (and has
+// PlayerFigures{}).
+std::map<PlayerKey, PlayerFigures> FiguresByPlayer(const std::vector<GameSummary>& games);
 
 // The player's games in the order they were played, each with a rating after it.
 struct RatingPoint {

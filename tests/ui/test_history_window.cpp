@@ -287,7 +287,12 @@ class Statistics : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(stats));
   }
 
-  QString Cell(int row, int column) const { return stats->Players()->item(row, column)->text(); }
+  QString Cell(int row, int column, int role = Qt::DisplayRole) const {
+    return stats->Players()->model()->index(row, column).data(role).toString();
+  }
+  QString Heading(int column) const {
+    return stats->Players()->model()->headerData(column, Qt::Horizontal).toString();
+  }
 
   HistoryWindow w{true};
   StatisticsWindow* stats = nullptr;
@@ -298,8 +303,8 @@ TEST_F(Statistics, ShowsEveryPlayersFiguresTheChosenOnesChartAndGamesNewestFirst
                           ? qEnvironmentVariable("VISTRA_TEST_RATIO").toDouble()
                           : 1.0;
   EXPECT_EQ(stats->devicePixelRatio(), ratio);
-  QTableWidget* players = stats->Players();
-  ASSERT_EQ(players->rowCount(), 4);
+  QTableView* players = stats->Players();
+  ASSERT_EQ(players->model()->rowCount(), 4);
   const QLocale here = stats->locale();
   // Ann: played 3, won 2, places 2, 1, 1, 120 points in 5 rounds, totals 110, 10, 0.
   const QStringList ann = {
@@ -313,11 +318,10 @@ TEST_F(Statistics, ShowsEveryPlayersFiguresTheChosenOnesChartAndGamesNewestFirst
   EXPECT_EQ(Cell(2, 1), "1");
   EXPECT_EQ(Cell(1, 2), "0");
   // Every figure is read aloud with whose it is and what it is.
-  EXPECT_EQ(players->item(3, 3)->data(Qt::AccessibleTextRole).toString(),
-            QString::fromUtf8("Ann, Доля побед: 67 %"));
+  EXPECT_EQ(Cell(3, 3, Qt::AccessibleTextRole), QString::fromUtf8("Ann, Доля побед: 67 %"));
   // Every heading shows whole.
-  for (int c = 0; c < players->columnCount(); ++c) {
-    const QString heading = players->horizontalHeaderItem(c)->text();
+  for (int c = 0; c < players->model()->columnCount(); ++c) {
+    const QString heading = Heading(c);
     for (const QString& line : heading.split('\n')) {
       EXPECT_LE(players->fontMetrics().horizontalAdvance(line),
                 players->horizontalHeader()->sectionSize(c))
@@ -354,7 +358,7 @@ TEST_F(Statistics, ShowsTheSameAtTwiceThePixelRatio) {
 }
 
 TEST_F(Statistics, IsWalkedByTheKeyboardAndClosedByEscape) {
-  QTableWidget* players = stats->Players();
+  QTableView* players = stats->Players();
   QTRY_VERIFY(players->hasFocus());
   for (int row = 1; row <= 3; ++row) {
     QTest::keyClick(players, Qt::Key_Down);
@@ -380,14 +384,13 @@ TEST_F(Statistics, SpeaksTheChosenLanguageAtOnceWhenItIsSwitched) {
   SetLanguage(Language::English);
   QCoreApplication::processEvents();  // the change reaches each window as an event
   EXPECT_EQ(stats->windowTitle(), "Statistics");
-  EXPECT_EQ(stats->Players()->horizontalHeaderItem(0)->text(), "Player");
+  EXPECT_EQ(Heading(0), "Player");
   EXPECT_EQ(stats->Games()->model()->headerData(1, Qt::Horizontal).toString(), "Opponents");
   EXPECT_EQ(w.Form().findChild<QAction*>("Statistics1")->text(), "Statistics");
-  EXPECT_EQ(stats->Players()->item(3, 3)->data(Qt::AccessibleTextRole).toString(),
-            "Ann, Share won: 67 %");
+  EXPECT_EQ(Cell(3, 3, Qt::AccessibleTextRole), "Ann, Share won: 67 %");
   SetLanguage(Language::Russian);
   QCoreApplication::processEvents();
-  EXPECT_EQ(stats->Players()->horizontalHeaderItem(0)->text().toStdString(), "Игрок");
+  EXPECT_EQ(Heading(0).toStdString(), "Игрок");
   EXPECT_EQ(w.Form().findChild<QAction*>("Statistics1")->text(), "Statistics");
 }
 
