@@ -28,6 +28,8 @@ class HistoryWriter : public HistorySink {
   // Starts the worker, which opens the file first. Records queued before wait for it. The
   // callbacks below are set before this.
   void Open();
+  // Whether Open has been called (on the thread that calls it).
+  bool Started() const { return worker_.joinable(); }
   const std::string& Path() const { return path_; }
 
   void BeginGame(const GameBegin& game) override;

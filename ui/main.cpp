@@ -78,29 +78,43 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
-  // Beside the table, in its folder; the file itself is opened after the first frame. Made after
+  // Beside the table, in its folder; the file itself is opened after the first frame, or made
+  // for the first game (see WireHistory). Made after
   // the window, so that it has written everything before the window goes.
   GameHistory history(HistoryPathBeside(table.path),
                       [&players](int record) { return players.Rating(record); });
   WireHistory(form1, players, history, table);
   KeepSettings(kept, form1, config);
   // The unfinished game lives in the history. It is taken up once the history's writer has
-  // opened the file (and put a damaged one aside), after the first frame; without the file the
-  // game plays on as always, and says once that it cannot be kept.
+  // opened the file (and put a damaged one aside), after the first frame; without a file at
+  // start none waits. When the file cannot be had the game plays on as always, and says once
+  // that it cannot be kept.
   SavedGameSqlStore store(HistoryPathBeside(table.path));
   GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
   KeepGame(keeper, form1, &kept);
   keeper.onContinued = [&history, &form1](const RoundMoves& round) {
     history.Recorder().Resume(form1.Game(), round);
   };
+  // The store opens once the writer has made the file or put a damaged one aside: after the first
+  // frame, or before the first game's first save when the file is made for that game.
+  bool storeTried = false;
+  const auto openStore = [&history, &store, &storeTried] {
+    if (storeTried || !history.Writer().Started()) return;
+    storeTried = true;
+    history.Writer().Drain();
+    store.Open();
+  };
   QObject::connect(
       &form1, &TForm1::FirstFrameShown, &form1,
-      [&history, &store, &keeper] {
-        history.Writer().Drain();
-        store.Open();
+      [&openStore, &keeper] {
+        openStore();
         keeper.Open();
       },
       Qt::QueuedConnection);
+  form1.afterInput = [&openStore, keep = std::move(form1.afterInput)](const InputRecord& record) {
+    openStore();
+    keep(record);
+  };
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);

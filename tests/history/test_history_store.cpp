@@ -352,6 +352,36 @@ TEST(HistoryStore, AFullDiskStopsTheHistoryWithOneNoticeAndKeepsWhatWasWritten) 
   EXPECT_EQ(games[0].standing, GameStanding::Finished);
 }
 
+// A start opens the history when something lies under its name, whatever it is; a folder that
+// takes the file and has none leaves it for the first game.
+TEST(HistoryStore, IsNeededAtStartWhenAnythingLiesUnderItsName) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool needed;
+  } cases[] = {
+      {"nothing", [](const std::string&) {}, false},
+      {"an empty file", [](const std::string& p) { std::ofstream{p}; }, true},
+      {"junk", [](const std::string& p) { std::ofstream{p} << std::string(5000, 'x'); }, true},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, true},
+      {"a history",
+       [](const std::string& p) {
+         HistoryStore store(p);
+         ASSERT_TRUE(store.Open());
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file(HistoryFileName);
+    c.make(path);
+    EXPECT_EQ(HistoryNeededAtStart(path), c.needed) << c.name;
+    if (!c.needed) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << "looking made the file";
+    }
+  }
+}
+
 // Root may write anywhere: the test then runs itself again as nobody in a folder nobody may
 // write.
 constexpr const char* kNoRightsFolder = "VISTRA_HISTORY_NO_RIGHTS_FOLDER";
@@ -382,6 +412,8 @@ TEST(HistoryStore, AFolderThatTakesNoNewFileIsToldAsNoRightsAndNothingIsMade) {
     }
   }
   const std::string path = folder + "/" + HistoryFileName;
+  // Told at start, as a damaged file is: not left for the first game.
+  EXPECT_TRUE(HistoryNeededAtStart(path));
   HistoryStore store(path);
   EXPECT_FALSE(store.Open());
   const std::optional<HistoryProblem> notice = store.TakeNotice();
