@@ -1,8 +1,9 @@
 // Start-up of the real program against a bare Qt window of the same build, under an X server of
 // our own (Xvfb): the time from starting the process to its first frame on screen, and its
 // resident memory just after, both as ratios. Each run starts in a fresh folder: holding a player
-// table of the three computer players, as every start after the first one finds it, or empty, as
-// the very first start finds it (the game then makes its table).
+// table of the three computer players, with or without the history beside it (a start after the
+// first game finds both), or empty, as the very first start finds it (the game then makes its
+// table).
 #include <benchmark/benchmark.h>
 
 #include <X11/Xatom.h>
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include "bench/own_x_server.h"
+#include "history/core/history_file.h"
+#include "history/history_store.h"
 #include "players/core/player_table.h"
 
 namespace {
@@ -65,7 +68,31 @@ struct Run {
   long rssKiB = -1;
 };
 
-Run StartOnce(OwnXServer& x, const std::string& program, bool withTable) {
+enum class Folder { Table, Empty, TableAndHistory };
+
+// A history of one finished game, made once and copied into each run's folder.
+struct KeptHistory {
+  KeptHistory()
+      : path(std::filesystem::temp_directory_path() /
+             ("vistra-bench-history-" + std::to_string(::getpid()))) {
+    vistra::HistoryStore store(path.string());
+    store.Open();
+    store.BeginGame({1767225600, {{1, 3, "Ann", 0}, {2, 0, "Egor", 0}}});
+    store.EndGame({1767229200, false, 1, {{10, true}, {-10, true}}, {10, -10}});
+  }
+  ~KeptHistory() { std::filesystem::remove(path); }
+  KeptHistory(const KeptHistory&) = delete;
+  KeptHistory& operator=(const KeptHistory&) = delete;
+  std::filesystem::path path;
+};
+
+const std::filesystem::path& KeptHistoryFile() {
+  static const KeptHistory kept;
+  return kept.path;
+}
+
+Run StartOnce(OwnXServer& x, const std::string& program, Folder folder) {
+  const bool withTable = folder != Folder::Empty;
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("vistra-bench-" + std::to_string(::getpid()) + "-" +
                                      std::to_string(Clock::now().time_since_epoch().count()));
@@ -74,6 +101,9 @@ Run StartOnce(OwnXServer& x, const std::string& program, bool withTable) {
     vistra::TableFile table;
     vistra::OpenPlayerTable(table, (dir / vistra::PlayerTableFileName).string());
     vistra::ClosePlayerTable(table);
+  }
+  if (folder == Folder::TableAndHistory) {
+    std::filesystem::copy_file(KeptHistoryFile(), dir / vistra::HistoryFileName);
   }
   const std::vector<std::string> env = {"DISPLAY=" + x.name, "QT_QPA_PLATFORM=xcb",
                                         "HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string(),
@@ -102,7 +132,7 @@ double Median(std::vector<double> v) {
 }
 
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
-  const bool withTable = state.range(0) == 0;
+  const auto folder = static_cast<Folder>(state.range(0));
   OwnXServer x("/usr/bin/Xvfb", 100, 199);
   if (!x.Up()) {
     state.SkipWithError("could not start Xvfb");
@@ -111,11 +141,11 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> gameMs, bareMs, gameRss, bareRss;
     // One run of each first, so that both start from warm file caches.
-    StartOnce(x, VISTRA_BARE_WINDOW, withTable);
-    StartOnce(x, VISTRA_GAME, withTable);
+    StartOnce(x, VISTRA_BARE_WINDOW, folder);
+    StartOnce(x, VISTRA_GAME, folder);
     for (int i = 0; i < kRuns; ++i) {
-      const Run bare = StartOnce(x, VISTRA_BARE_WINDOW, withTable);
-      const Run game = StartOnce(x, VISTRA_GAME, withTable);
+      const Run bare = StartOnce(x, VISTRA_BARE_WINDOW, folder);
+      const Run game = StartOnce(x, VISTRA_GAME, folder);
       if (bare.ms < 0 || game.ms < 0) {
         state.SkipWithError("a window never showed its first frame");
         return;
@@ -134,10 +164,12 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["rss_ratio"] = Median(gameRss) / Median(bareRss);
   }
 }
+// folder: 0 the player table, 1 empty, 2 the table and its history.
 BENCHMARK(BM_StartUpAgainstBareWindow)
-    ->ArgName("fresh_folder")
+    ->ArgName("folder")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -121,6 +121,9 @@ HistoryStore::Step HistoryStore::TryOpen() {
   if (check.toString() != QStringLiteral("ok")) {
     return PutAside({HistoryProblem::Kind::Damaged, check.toString().toStdString(), 0, {}});
   }
+  // The check read every page of the file into the connection's cache, which the writes that
+  // follow hardly need: a long history would keep megabytes of it for the whole run.
+  connection_->Exec(QStringLiteral("PRAGMA shrink_memory"));
   const HistoryMarks marks = MarksOf(*connection_);
   // A newer game's history stays exactly as it is, for that game.
   if (marks.ours && marks.version > HistorySchemaVersion()) {

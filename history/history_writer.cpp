@@ -76,6 +76,7 @@ void HistoryWriter::Work() {
     }
   };
   tell();
+  if (onOpened) onOpened();
   for (;;) {
     Job job;
     {

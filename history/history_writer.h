@@ -28,6 +28,8 @@ class HistoryWriter : public HistorySink {
   // Starts the worker, which opens the file first. Records queued before wait for it. The
   // callbacks below are set before this.
   void Open();
+  // Whether Open has been called (on the thread that calls it).
+  bool Started() const { return worker_.joinable(); }
   const std::string& Path() const { return path_; }
 
   void BeginGame(const GameBegin& game) override;
@@ -40,6 +42,9 @@ class HistoryWriter : public HistorySink {
   std::function<void(const HistoryProblem& problem, bool kept)> onNotice;
   // Called on the worker after each record is in the file.
   std::function<void()> onWritten;
+  // Called once on the worker when the opening is over, the file kept or not (after onNotice),
+  // so that what reads the file on another thread need not wait for it.
+  std::function<void()> onOpened;
 
   // Waits until everything queued so far is written (or dropped after a failure).
   void Drain();

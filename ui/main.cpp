@@ -1,6 +1,7 @@
 // Vistra: the application, the six windows in their order, the event loop.
 #include <QAccessible>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <QGuiApplication>
@@ -78,29 +79,55 @@ int RunGame(vistra::VistraApplication& app, bool languageChosen) {
   form2.AttachDialogs(&newPlayer, &passCheck);
   form1.AttachDialogs(&config, &form3);
   WireParts(form1, pacing, players, form2, config);
-  // Beside the table, in its folder; the file itself is opened after the first frame. Made after
-  // the window, so that it has written everything before the window goes.
+  // Beside the table, in its folder; the file itself is opened after the first frame, or made
+  // for the first game (see WireHistory). Made after the window, so that it has written
+  // everything before the window goes.
   GameHistory history(HistoryPathBeside(table.path),
                       [&players](int record) { return players.Rating(record); });
   WireHistory(form1, players, history, table);
   KeepSettings(kept, form1, config);
   // The unfinished game lives in the history. It is taken up once the history's writer has
-  // opened the file (and put a damaged one aside), after the first frame; without the file the
-  // game plays on as always, and says once that it cannot be kept.
+  // opened the file (and put a damaged one aside), after the first frame; without a file at
+  // start none waits. When the file cannot be had the game plays on as always, and says once
+  // that it cannot be kept.
   SavedGameSqlStore store(HistoryPathBeside(table.path));
   GameKeeper keeper(form1, pacing, players, table, config, passCheck, store);
   KeepGame(keeper, form1, &kept);
   keeper.onContinued = [&history, &form1](const RoundMoves& round) {
     history.Recorder().Resume(form1.Game(), round);
   };
+  // The store opens once the writer has made the file or put a damaged one aside, and the keeper
+  // then looks for an unfinished game: the window answers meanwhile (a long history takes a
+  // while to check), and only a new game asked for before then waits for them. Without a file at
+  // start the keeper opens at once, with no game waiting, and the store before the first save.
+  bool storeTried = false;
+  const auto openStore = [&history, &store, &storeTried] {
+    if (storeTried || !history.Writer().Started()) return;
+    storeTried = true;
+    history.Writer().Drain();
+    store.Open();
+  };
+  const auto openKeeper = [&openStore, &keeper] {
+    openStore();
+    keeper.Open();
+  };
+  history.Writer().onOpened = [&form1, &openKeeper] {
+    QMetaObject::invokeMethod(&form1, openKeeper, Qt::QueuedConnection);
+  };
   QObject::connect(
       &form1, &TForm1::FirstFrameShown, &form1,
-      [&history, &store, &keeper] {
-        history.Writer().Drain();
-        store.Open();
-        keeper.Open();
+      [&history, &keeper] {
+        if (!history.Writer().Started()) keeper.Open();
       },
       Qt::QueuedConnection);
+  form1.mayStartNewGame = [&openKeeper, may = std::move(form1.mayStartNewGame)] {
+    openKeeper();
+    return may();
+  };
+  form1.afterInput = [&openStore, keep = std::move(form1.afterInput)](const InputRecord& record) {
+    openStore();
+    keep(record);
+  };
   RouteHelp(form2);
   RouteHelp(config);
   RouteHelp(newPlayer);

@@ -207,6 +207,7 @@ void TForm1::Game1Click() {
   // While the player chooses who plays, the pictures of a round are rendered on a worker, so
   // that no move of the game has to render one.
   PrerenderRoundPictures(tableView_->devicePixelRatioF());
+  emit GameChosen();
   Input(TableInput::NewGame());
 }
 

@@ -119,6 +119,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   void HelpRequested(int context);
   // The table's first frame is on the screen: what may wait until then begins now.
   void FirstFrameShown();
+  // "Game" was chosen and the player is choosing who plays: the game's first records follow.
+  void GameChosen();
   // "Menu" > "Statistics".
   void StatisticsRequested();
   // The history has written a record (emitted on this thread).

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "history/core/history_file.h"
 #include "history/history_messages.h"
 #include "ui/keyboard_play.h"
 #include "ui/move_log.h"
@@ -46,8 +47,11 @@ void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
   };
   window.Changes().Attach(
       [&window, &history](const InputRecord& r) { history.Recorder().Follow(window.Game(), r); });
-  QObject::connect(&window, &TForm1::FirstFrameShown, &window,
-                   [&history] { history.Writer().Open(); });
+  QObject::connect(&window, &TForm1::FirstFrameShown, &window, [&history] {
+    if (HistoryNeededAtStart(history.Path())) history.Writer().Open();
+  });
+  // Without a file at start it is made while the player chooses who plays.
+  QObject::connect(&window, &TForm1::GameChosen, &window, [&history] { history.Writer().Open(); });
   // The writer's news comes from its own thread: the window takes it on its thread.
   history.Writer().onNotice = [&window](const HistoryProblem& problem, bool kept) {
     QMetaObject::invokeMethod(

@@ -20,7 +20,8 @@ void WireParts(TForm1& window, WindowPacing& pacing, TablePlayerBook& players,
                PlayerSelection& selection, const PacingSource& settings);
 
 // The history follows every input by its record and hears every rating write; its file is
-// opened once the first frame is up, what it must tell is shown as the window's messages are,
+// opened once the first frame is up, or when the first game is chosen if there is none yet
+// (HistoryNeededAtStart); what it must tell is shown as the window's messages are,
 // and "Statistics" shows it with the players of the table.
 void WireHistory(TForm1& window, TablePlayerBook& players, GameHistory& history,
                  const TableFile& table);

@@ -73,6 +73,10 @@ int FolderRefusal(const std::string& path) {
   return ::access(DirectoryOf(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
+bool HistoryNeededAtStart(const std::string& path) {
+  return LookAtHistoryFile(path).kind != HistoryFileLook::Kind::Missing || FolderRefusal(path) != 0;
+}
+
 std::string PutHistoryAside(const std::string& path, int& error) {
   const TableIo& io = SystemTableIo();
   const std::time_t now = io.now();

@@ -34,6 +34,12 @@ HistoryFileLook LookAtHistoryFile(const std::string& path);
 // history), else the errno that says why not.
 int FolderRefusal(const std::string& path);
 
+// Whether a start opens the history at once, after its first frame: something lies under the
+// name (an unfinished game may wait in it; a damaged file is put aside and the player told) or
+// the folder refuses new files (told at once). A folder without a history gets it made when the
+// first game is chosen, so that such a start loads nothing of the database.
+bool HistoryNeededAtStart(const std::string& path);
+
 // Renames the file to "<path>.damaged-YYYYMMDD-HHMMSS" (the first free name, as a damaged player
 // table's copy is named) with its journal "<path>-wal" beside it; the index "<path>-shm" goes.
 // Returns the new name, or empty with errno in error when it could not be moved.

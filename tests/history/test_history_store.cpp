@@ -20,12 +20,15 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "history/core/history_file.h"
 #include "history/core/statistics.h"
 #include "history/history_reader.h"
 #include "history/history_schema.h"
 #include "history/history_store.h"
+#include "history/history_writer.h"
 #include "history/sql_connection.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/support/temp_dir.h"
@@ -352,6 +355,68 @@ TEST(HistoryStore, AFullDiskStopsTheHistoryWithOneNoticeAndKeepsWhatWasWritten) 
   EXPECT_EQ(games[0].standing, GameStanding::Finished);
 }
 
+// The writer says once, from its own thread, that the opening is over, whether the file is kept
+// or not; what failed is told first, and the records queued meanwhile are written after.
+TEST(HistoryWriter, TellsOnceFromItsThreadThatTheOpeningIsOverKeptOrNot) {
+  for (const bool kept : {true, false}) {
+    TempDir dir;
+    const std::string path = dir.file(HistoryFileName);
+    if (!kept) std::filesystem::create_directory(path);
+    std::vector<std::string> said;
+    std::thread::id openedOn;
+    {
+      HistoryWriter writer(path);
+      writer.onNotice = [&said](const HistoryProblem&, bool) { said.emplace_back("notice"); };
+      writer.onOpened = [&said, &openedOn] {
+        said.emplace_back("opened");
+        openedOn = std::this_thread::get_id();
+      };
+      writer.Open();
+      writer.BeginGame({100, {{1, 3, "Ann", 0}}});
+      writer.Drain();
+    }
+    EXPECT_NE(openedOn, std::this_thread::get_id()) << kept;
+    const std::vector<std::string> expected =
+        kept ? std::vector<std::string>{"opened"} : std::vector<std::string>{"notice", "opened"};
+    EXPECT_EQ(said, expected) << kept;
+    if (kept) {
+      HistoryReader reader(path);
+      ASSERT_TRUE(reader.Open());
+      EXPECT_EQ(reader.Games().size(), 1u);
+    }
+  }
+}
+
+// A start opens the history when something lies under its name, whatever it is; a folder that
+// takes the file and has none leaves it for the first game.
+TEST(HistoryStore, IsNeededAtStartWhenAnythingLiesUnderItsName) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool needed;
+  } cases[] = {
+      {"nothing", [](const std::string&) {}, false},
+      {"an empty file", [](const std::string& p) { std::ofstream{p}; }, true},
+      {"junk", [](const std::string& p) { std::ofstream{p} << std::string(5000, 'x'); }, true},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, true},
+      {"a history",
+       [](const std::string& p) {
+         HistoryStore store(p);
+         ASSERT_TRUE(store.Open());
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file(HistoryFileName);
+    c.make(path);
+    EXPECT_EQ(HistoryNeededAtStart(path), c.needed) << c.name;
+    if (!c.needed) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << "looking made the file";
+    }
+  }
+}
+
 // Root may write anywhere: the test then runs itself again as nobody in a folder nobody may
 // write.
 constexpr const char* kNoRightsFolder = "VISTRA_HISTORY_NO_RIGHTS_FOLDER";
@@ -382,6 +447,8 @@ TEST(HistoryStore, AFolderThatTakesNoNewFileIsToldAsNoRightsAndNothingIsMade) {
     }
   }
   const std::string path = folder + "/" + HistoryFileName;
+  // Told at start, as a damaged file is: not left for the first game.
+  EXPECT_TRUE(HistoryNeededAtStart(path));
   HistoryStore store(path);
   EXPECT_FALSE(store.Open());
   const std::optional<HistoryProblem> notice = store.TakeNotice();

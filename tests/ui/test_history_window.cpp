@@ -3,6 +3,8 @@
 // figures, the chart and the games of a known history, at 1x and 2x, by keyboard, and exports it.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -107,9 +109,19 @@ struct HistoryWindow {
   std::unique_ptr<GameHistory> history;
 };
 
+// Whether the database engine is in the process (the game does not link it: its driver does).
+bool SqliteLoaded() {
+  void* library = ::dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (library != nullptr) ::dlclose(library);
+  return library != nullptr;
+}
+
 TEST(HistoryInTheWindow, AGamePlayedThereLandsInTheHistoryAsTheTableWroteIt) {
   HistoryWindow w(true);
   w.Show();
+  // Without a history beside the table, a start leaves the file to the first game.
+  EXPECT_FALSE(std::filesystem::exists(w.Path()));
+  EXPECT_FALSE(SqliteLoaded());
   const std::vector<PlayerListing> before = Listing(w.window.file.table);
   w.PlayGame();
   const GameReport report = w.Form().Game().report;
@@ -253,6 +265,10 @@ TEST(HistoryInTheWindow, ADamagedHistoryIsPutAsideWithOneWordAndANewOneTakesTheG
   HistoryWindow w(true);
   std::ofstream(w.Path(), std::ios::binary) << std::string(5000, 'x');
   w.Show();
+  // Said at start, before any game.
+  w.history->Writer().Drain();
+  QTest::qWait(50);
+  EXPECT_EQ(w.window.closer.boxes.size(), 1u);
   w.PlayGame();
   w.history->Writer().Drain();
   QTest::qWait(50);
