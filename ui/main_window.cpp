@@ -323,10 +323,29 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
-  tableView_->Invalidate(ToQRect(AreaRect(game_.state, area, forPaint)));
+  tableView_->Invalidate(UncoveredPart(ToQRect(AreaRect(game_.state, area, forPaint))));
 }
 
-void TForm1::InvalidateTable() { tableView_->Invalidate(tableView_->rect()); }
+void TForm1::InvalidateTable() { tableView_->Invalidate(UncoveredPart(tableView_->rect())); }
+
+// Qt never shows the table under a control that fills its whole rectangle, but it would still
+// send those pixels to the screen with the table's; and sent there, they make the column's own
+// paint wait for the X server to take the table's. So they are left out.
+QRegion TForm1::UncoveredPart(const QRect& area) const {
+  QRegion uncovered(area);
+  bool above = false;
+  for (QObject* child : client_->children()) {
+    above = above || child == tableView_;
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!above || control == nullptr || control == tableView_ || !control->isVisible()) continue;
+    const bool opaque = control->autoFillBackground() &&
+                        control->palette().brush(control->backgroundRole()).isOpaque() &&
+                        control->mask().isEmpty() &&
+                        !control->testAttribute(Qt::WA_TranslucentBackground);
+    if (opaque) uncovered -= control->geometry().translated(-tableView_->pos());
+  }
+  return uncovered;
+}
 
 std::string TForm1::SeatName(int seat) const {
   if (seat < 1 || seat > game_.sheet.Columns()) return {};

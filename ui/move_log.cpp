@@ -196,27 +196,35 @@ QTextOption MoveLog::Option() const {
   return option;
 }
 
-void MoveLog::LayOut(Line& entry) const {
-  if (!entry.layout) entry.layout = std::make_unique<QTextLayout>(entry.text, font());
-  QTextLayout& layout = *entry.layout;
-  layout.setFont(font());
-  layout.setTextOption(Option());
-  layout.setCacheEnabled(true);
+std::shared_ptr<const QTextLayout> MoveLog::Shaped(const QString& text) {
+  if (const auto kept = shaped_.constFind(text); kept != shaped_.constEnd()) return *kept;
+  auto layout = std::make_shared<QTextLayout>(text, font());
+  layout->setTextOption(Option());
+  layout->setCacheEnabled(true);
   qreal height = 0;
   const qreal width = std::max<qreal>(TextWidth(), 1);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLeadingIncluded(true);
     line.setLineWidth(width);
     line.setPosition(QPointF(kMargin, height));
     height += line.height();
     if (line.leading() < 0) height += std::ceil(line.leading());
   }
-  layout.endLayout();
-  entry.height = layout.boundingRect().bottom();
+  layout->endLayout();
+  if (shaped_.size() >= kShapedKept) shaped_.clear();
+  shaped_.insert(text, layout);
+  return layout;
+}
+
+void MoveLog::LayOut(Line& entry) {
+  entry.layout = Shaped(entry.text);
+  entry.height = entry.layout->boundingRect().bottom();
 }
 
 void MoveLog::LayOutAll() {
+  // Another width or type: every line is shaped again.
+  shaped_.clear();
   lines_ = 0;
   for (Line& entry : entries_) {
     LayOut(entry);
