@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "engine/rules/cards.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
@@ -368,6 +369,24 @@ std::vector<LoggedMove> TForm1::LoggedMoves() const {
 void TForm1::ClearLog() {
   logged_.clear();
   ColumnChange([this] { info_->Clear(); });
+  // Every line the round can bring is shaped while the player looks at the deal, a seat at a
+  // time, so that a move's line is only drawn.
+  for (int seat = 1; seat <= game_.sheet.Columns(); ++seat) {
+    QTimer::singleShot(0, info_, [this, seat] {
+      const QString name = QString::fromStdString(SeatName(seat));
+      if (name.isEmpty()) return;
+      QStringList lines;
+      for (const RankCode rank : {kRankSix, kRankSeven, kRankEight, kRankNine, kRankTen,
+                                  kRankJack, kRankQueen, kRankKing, kRankAce}) {
+        for (SuitCode suit = kSpades; suit <= kHearts; ++suit) {
+          lines << MoveWords::LogLine(name, rank, suit);
+        }
+      }
+      lines << MoveWords::LogLine(name, -1, 2) << MoveWords::LogLine(name, -1, 4)
+            << MoveWords::LogLine(name, -1, -1);
+      info_->Prepare(lines);
+    });
+  }
 }
 
 void TForm1::ShowTurnCaption(int seat) {

@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <QTextLine>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -215,6 +216,23 @@ std::shared_ptr<const QTextLayout> MoveLog::Shaped(const QString& text) {
   if (shaped_.size() >= kShapedKept) shaped_.clear();
   shaped_.insert(text, layout);
   return layout;
+}
+
+void MoveLog::Prepare(const QStringList& lines) {
+  const bool idle = toShape_.isEmpty();
+  for (const QString& line : lines) {
+    if (!shaped_.contains(line)) toShape_.append(line);
+  }
+  if (idle && !toShape_.isEmpty()) QTimer::singleShot(0, this, &MoveLog::ShapeSome);
+}
+
+void MoveLog::ShapeSome() {
+  // Never so many that the kept lines would be dropped for them.
+  for (int n = 0; n < kShapedAtOnce && !toShape_.isEmpty(); ++n) {
+    if (shaped_.size() + 1 >= kShapedKept) toShape_.clear();
+    if (!toShape_.isEmpty()) Shaped(toShape_.takeFirst());
+  }
+  if (!toShape_.isEmpty()) QTimer::singleShot(0, this, &MoveLog::ShapeSome);
 }
 
 void MoveLog::LayOut(Line& entry) {

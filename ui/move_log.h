@@ -43,6 +43,10 @@ class MoveLog : public QAbstractScrollArea {
   // them) are painted, the lines above keep their pixels, moved by the scroll that keeps the end
   // in view. The view follows them while it stood at the end, and stays where it was otherwise.
   void ShowAdded();
+  // Shapes these lines while the event loop is idle, a few at a time, so that adding one later
+  // takes it as it was shaped.
+  void Prepare(const QStringList& lines);
+  bool IsShaped(const QString& line) const { return shaped_.contains(line); }
   // Empties the log, what was not shown yet included.
   void Clear();
   void clear() { Clear(); }
@@ -132,6 +136,9 @@ class MoveLog : public QAbstractScrollArea {
   // once for the width and type now in use.
   static constexpr int kShapedKept = 256;
   QHash<QString, std::shared_ptr<const QTextLayout>> shaped_;
+  static constexpr int kShapedAtOnce = 6;
+  void ShapeSome();
+  QStringList toShape_;
   int lines_ = 0;
   int topEntry_ = 0;
   bool adjusting_ = false;
