@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "engine/rules/cards.h"
 #include "engine/table/table_geometry.h"
 #include "engine/table/table_input.h"
 #include "players/dialog_support.h"
@@ -323,10 +324,29 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::InvalidateArea(int area, bool forPaint) {
-  tableView_->Invalidate(ToQRect(AreaRect(game_.state, area, forPaint)));
+  tableView_->Invalidate(UncoveredPart(ToQRect(AreaRect(game_.state, area, forPaint))));
 }
 
-void TForm1::InvalidateTable() { tableView_->Invalidate(tableView_->rect()); }
+void TForm1::InvalidateTable() { tableView_->Invalidate(UncoveredPart(tableView_->rect())); }
+
+// Qt never shows the table under a control that fills its whole rectangle, but it would still
+// send those pixels to the screen with the table's; and sent there, they make the column's own
+// paint wait for the X server to take the table's. So they are left out.
+QRegion TForm1::UncoveredPart(const QRect& area) const {
+  QRegion uncovered(area);
+  bool above = false;
+  for (QObject* child : client_->children()) {
+    above = above || child == tableView_;
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!above || control == nullptr || control == tableView_ || !control->isVisible()) continue;
+    const bool opaque = control->autoFillBackground() &&
+                        control->palette().brush(control->backgroundRole()).isOpaque() &&
+                        control->mask().isEmpty() &&
+                        !control->testAttribute(Qt::WA_TranslucentBackground);
+    if (opaque) uncovered -= control->geometry().translated(-tableView_->pos());
+  }
+  return uncovered;
+}
 
 std::string TForm1::SeatName(int seat) const {
   if (seat < 1 || seat > game_.sheet.Columns()) return {};
@@ -349,6 +369,24 @@ std::vector<LoggedMove> TForm1::LoggedMoves() const {
 void TForm1::ClearLog() {
   logged_.clear();
   ColumnChange([this] { info_->Clear(); });
+  // Every line the round can bring is shaped while the player looks at the deal, a seat at a
+  // time, so that a move's line is only drawn.
+  for (int seat = 1; seat <= game_.sheet.Columns(); ++seat) {
+    QTimer::singleShot(0, info_, [this, seat] {
+      const QString name = QString::fromStdString(SeatName(seat));
+      if (name.isEmpty()) return;
+      QStringList lines;
+      for (const RankCode rank : {kRankSix, kRankSeven, kRankEight, kRankNine, kRankTen,
+                                  kRankJack, kRankQueen, kRankKing, kRankAce}) {
+        for (SuitCode suit = kSpades; suit <= kHearts; ++suit) {
+          lines << MoveWords::LogLine(name, rank, suit);
+        }
+      }
+      lines << MoveWords::LogLine(name, -1, 2) << MoveWords::LogLine(name, -1, 4)
+            << MoveWords::LogLine(name, -1, -1);
+      info_->Prepare(lines);
+    });
+  }
 }
 
 void TForm1::ShowTurnCaption(int seat) {

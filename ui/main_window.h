@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 
@@ -159,6 +161,8 @@ class TForm1 : public QMainWindow, public TableNotifications {
   // places): made at once, or held while an input is being made and made right after the
   // table's pixels have gone out.
   void ColumnChange(std::function<void()> change);
+  // The part of a table area no opaque control above the table covers.
+  QRegion UncoveredPart(const QRect& area) const;
   void QueueMessage(bool warning, const QString& text);
   // What the rating writes of the input just over have to tell.
   void QueueTableReports();

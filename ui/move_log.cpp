@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <QTextLine>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -196,27 +197,52 @@ QTextOption MoveLog::Option() const {
   return option;
 }
 
-void MoveLog::LayOut(Line& entry) const {
-  if (!entry.layout) entry.layout = std::make_unique<QTextLayout>(entry.text, font());
-  QTextLayout& layout = *entry.layout;
-  layout.setFont(font());
-  layout.setTextOption(Option());
-  layout.setCacheEnabled(true);
+std::shared_ptr<const QTextLayout> MoveLog::Shaped(const QString& text) {
+  if (const auto kept = shaped_.constFind(text); kept != shaped_.constEnd()) return *kept;
+  auto layout = std::make_shared<QTextLayout>(text, font());
+  layout->setTextOption(Option());
+  layout->setCacheEnabled(true);
   qreal height = 0;
   const qreal width = std::max<qreal>(TextWidth(), 1);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLeadingIncluded(true);
     line.setLineWidth(width);
     line.setPosition(QPointF(kMargin, height));
     height += line.height();
     if (line.leading() < 0) height += std::ceil(line.leading());
   }
-  layout.endLayout();
-  entry.height = layout.boundingRect().bottom();
+  layout->endLayout();
+  if (shaped_.size() >= kShapedKept) shaped_.clear();
+  shaped_.insert(text, layout);
+  return layout;
+}
+
+void MoveLog::Prepare(const QStringList& lines) {
+  const bool idle = toShape_.isEmpty();
+  for (const QString& line : lines) {
+    if (!shaped_.contains(line)) toShape_.append(line);
+  }
+  if (idle && !toShape_.isEmpty()) QTimer::singleShot(0, this, &MoveLog::ShapeSome);
+}
+
+void MoveLog::ShapeSome() {
+  // Never so many that the kept lines would be dropped for them.
+  for (int n = 0; n < kShapedAtOnce && !toShape_.isEmpty(); ++n) {
+    if (shaped_.size() + 1 >= kShapedKept) toShape_.clear();
+    if (!toShape_.isEmpty()) Shaped(toShape_.takeFirst());
+  }
+  if (!toShape_.isEmpty()) QTimer::singleShot(0, this, &MoveLog::ShapeSome);
+}
+
+void MoveLog::LayOut(Line& entry) {
+  entry.layout = Shaped(entry.text);
+  entry.height = entry.layout->boundingRect().bottom();
 }
 
 void MoveLog::LayOutAll() {
+  // Another width or type: every line is shaped again.
+  shaped_.clear();
   lines_ = 0;
   for (Line& entry : entries_) {
     LayOut(entry);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
@@ -42,6 +43,10 @@ class MoveLog : public QAbstractScrollArea {
   // them) are painted, the lines above keep their pixels, moved by the scroll that keeps the end
   // in view. The view follows them while it stood at the end, and stays where it was otherwise.
   void ShowAdded();
+  // Shapes these lines while the event loop is idle, a few at a time, so that adding one later
+  // takes it as it was shaped.
+  void Prepare(const QStringList& lines);
+  bool IsShaped(const QString& line) const { return shaped_.contains(line); }
   // Empties the log, what was not shown yet included.
   void Clear();
   void clear() { Clear(); }
@@ -95,7 +100,9 @@ class MoveLog : public QAbstractScrollArea {
   // The width lines wrap at, and the options they are shaped with.
   qreal TextWidth() const;
   QTextOption Option() const;
-  void LayOut(Line& entry) const;
+  void LayOut(Line& entry);
+  // The text shaped and laid out at the view's width: a line seen before is taken as it was.
+  std::shared_ptr<const QTextLayout> Shaped(const QString& text);
   void LayOutAll();
   // The entry's height as it is stacked: its lines, and the bottom blank for the last one.
   qreal Height(int entry) const;
@@ -121,10 +128,17 @@ class MoveLog : public QAbstractScrollArea {
     QString text;
     int start = 0;      // its first character's offset in toPlainText()
     int firstLine = 0;  // its first wrapped line among all
-    std::unique_ptr<QTextLayout> layout;
+    std::shared_ptr<const QTextLayout> layout;
     qreal height = 0;  // its lines'
   };
   std::vector<Line> entries_;
+  // The same few hundred lines come back round after round (a name and a card), each shaped
+  // once for the width and type now in use.
+  static constexpr int kShapedKept = 256;
+  QHash<QString, std::shared_ptr<const QTextLayout>> shaped_;
+  static constexpr int kShapedAtOnce = 6;
+  void ShapeSome();
+  QStringList toShape_;
   int lines_ = 0;
   int topEntry_ = 0;
   bool adjusting_ = false;

@@ -1,5 +1,6 @@
 #include "ui/side_controls.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -106,7 +108,66 @@ void TurnPanel::SetCaption(const QString& caption) {
   if (caption != text()) setText(caption);
 }
 
+const QImage* TurnPanel::WindowPixels() const {
+  QBackingStore* store = window()->backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
+                                                                    : nullptr;
+}
+
+void TurnPanel::KeepDrawn() {
+  const QImage* pixels = WindowPixels();
+  if (pixels == nullptr || !isVisible()) return;
+  if (drawn_.size() >= kFittedCaptionsKept) drawn_.clear();
+  const qreal ratio = devicePixelRatioF();
+  QImage image(QSize(qRound(width() * ratio), qRound(height() * ratio)), pixels->format());
+  image.setDevicePixelRatio(ratio);
+  // Painted as the window paints it: the paper the panel fills itself with, then the rest.
+  drawing_ = true;
+  render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  drawing_ = false;
+  drawn_.insert(text(), Drawn{font(), image});
+}
+
+void TurnPanel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange: drawn_.clear(); break;
+    default: break;
+  }
+}
+
+void TurnPanel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  drawn_.clear();
+}
+
 void TurnPanel::paintEvent(QPaintEvent* event) {
+  const QImage* pixels = drawing_ ? nullptr : WindowPixels();
+  if (pixels != nullptr) {
+    const auto kept = drawn_.constFind(text());
+    if (kept != drawn_.constEnd() && kept->type == font() &&
+        kept->pixels.format() == pixels->format() &&
+        kept->pixels.devicePixelRatio() == devicePixelRatioF()) {
+      QPainter painter(this);
+      // Every pixel of it is opaque: copied as it stands.
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(QPoint(0, 0), kept->pixels);
+      return;
+    }
+    // Drawn for the next time once the event loop is idle, outside any input.
+    if (!keepQueued_) {
+      keepQueued_ = true;
+      QTimer::singleShot(0, this, [this] {
+        keepQueued_ = false;
+        const auto kept = drawn_.constFind(text());
+        if (kept == drawn_.constEnd() || kept->type != font()) KeepDrawn();
+      });
+    }
+  }
   QLabel::paintEvent(event);
   QPainter painter(this);
   const QRect outer = rect().adjusted(0, 0, -1, -1);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QString>
@@ -40,14 +41,31 @@ class TurnPanel : public QLabel {
   void SetCaption(const QString& caption);
   // The width a caption may take inside the bevels.
   int TextRoom() const;
+  // How many captions are kept as drawn.
+  int CaptionsKept() const { return static_cast<int>(drawn_.size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   static constexpr int kFittedCaptionsKept = 64;
+  // The window's pixels as they are painted, when they are an image: the drawn captions are kept
+  // in their format.
+  const QImage* WindowPixels() const;
+  // Draws the panel as it stands into an image kept for its caption.
+  void KeepDrawn();
   // The type each caption was fitted in.
   QHash<QString, QFont> fitted_;
+  // Each caption once drawn (background, text and bevels), so that the next turn only copies it.
+  struct Drawn {
+    QFont type;
+    QImage pixels;
+  };
+  QHash<QString, Drawn> drawn_;
+  bool drawing_ = false;
+  bool keepQueued_ = false;
 };
 
 // The score sheet as a grid of text cells 50 x 20 pixels with one-pixel lines between them,

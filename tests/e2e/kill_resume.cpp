@@ -106,7 +106,10 @@ class KillTest {
   void CheckAfterKill();
   void CheckRatings(const QString& when);
   void Kill();
-  std::optional<std::string> WaitChange(const std::optional<std::string>& before);
+  // The saved game once it differs from `before`, or `before` when it has not changed within
+  // timeoutMs.
+  std::optional<std::string> WaitChange(const std::optional<std::string>& before,
+                                        int timeoutMs = kChangeTimeoutMs);
 
   XSession& x_;
   QString binary_;
@@ -258,8 +261,9 @@ void KillTest::NewGame() {
   ++games_;
 }
 
-std::optional<std::string> KillTest::WaitChange(const std::optional<std::string>& before) {
-  const QDeadlineTimer deadline(kChangeTimeoutMs);
+std::optional<std::string> KillTest::WaitChange(const std::optional<std::string>& before,
+                                                int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
   while (!deadline.hasExpired()) {
     std::optional<std::string> now = db_.Bytes();
     if (now != before) return now;
@@ -288,10 +292,19 @@ bool KillTest::PlayToKill() {
       killedTo_ = QDateTime::currentSecsSinceEpoch();
       return true;
     }
-    std::optional<std::string> now = WaitChange(seenBytes_);
+    // An input that changes the game must be saved, however long a loaded machine takes: taking
+    // a late save for none would hold the next input against a game already gone by. Only an
+    // input that changes nothing the replay compares gets the short wait.
+    const std::vector<SavedGame> guess = Successors(g, input, from, from);
+    const bool mustSave = std::none_of(guess.begin(), guess.end(),
+                                       [&g](const SavedGame& s) { return SameGame(s, g); });
+    std::optional<std::string> now =
+        WaitChange(seenBytes_, mustSave ? kPatientMs : kChangeTimeoutMs);
     // A save that names rating writes is followed, once they are made, by the same game without
     // them (or, after a settlement, by none).
-    if (now && !Parsed(*now, "after an input").dueWrites.empty()) now = WaitChange(now);
+    if (now && !Parsed(*now, "after an input").dueWrites.empty()) {
+      now = WaitChange(now, kPatientMs);
+    }
     const std::int64_t to = QDateTime::currentSecsSinceEpoch();
     const std::vector<SavedGame> next = Successors(g, input, from, to);
     if (!now) {

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "ui/keyboard_play.h"
 #include "ui/main_window.h"
 #include "ui/move_log.h"
+#include "ui/move_words.h"
 #include "ui/side_controls.h"
 #include "ui/table_description.h"
 #include "ui/table_hints.h"
@@ -297,6 +299,63 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"MarkerOfTheSeatBefore", 500, false, QRect(83, 204, 32, 32)},
                       AreaCase{"Portrait", 1000, false, QRect(560, 273, 64, 90)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Under the turn caption and the move log, which fill their rectangles, nothing of the table is
+// painted (nor sent to the screen); once one of them hides, what lies beneath is painted. The
+// score sheet leaves the table between its lines, which is painted under it.
+TEST_F(Window, TableLeavesOutWhatTheOpaqueControlsCoverUntilTheyHide) {
+  form->findChild<QAction*>("Animation")->setChecked(false);
+  form->show();
+  ASSERT_TRUE(vistra::patient::WaitExposed(form.get()));
+  StartGame();
+  QTest::qWait(50);
+  struct Spy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } spy;
+  Table()->installEventFilter(&spy);
+  const QRect caption = Control("StringTurn")->geometry();
+  const QRect log = Control("Info")->geometry();
+  const QRect sheet = Control("StringGrid1")->geometry();
+  ASSERT_TRUE(Control("StringTurn")->isVisible() && Control("Info")->isVisible());
+  form->InvalidateTable();
+  ASSERT_TRUE(vistra::patient::WaitUntil([&] { return !spy.painted.isEmpty(); }));
+  QTest::qWait(20);
+  EXPECT_EQ(spy.painted, QRegion(Table()->rect()) - caption - log);
+  EXPECT_EQ(spy.painted & sheet, QRegion(sheet));
+  // Nothing is left waiting to be painted under them at the next input.
+  spy.painted = QRegion();
+  form->InvalidateArea(1000, false);  // the portrait, beside the caption
+  ASSERT_TRUE(vistra::patient::WaitUntil([&] { return !spy.painted.isEmpty(); }));
+  QTest::qWait(20);
+  EXPECT_EQ(spy.painted, QRegion(560, 273, 64, 90));
+  spy.painted = QRegion();
+  form->SetControlVisible(GameControl::Info, false);
+  ASSERT_TRUE(vistra::patient::WaitUntil([&] { return !spy.painted.isEmpty(); }));
+  QTest::qWait(20);
+  EXPECT_EQ(spy.painted & log, QRegion(log));
+  Table()->removeEventFilter(&spy);
+}
+
+// What a move adds to the log was shaped while the player looked at the deal.
+TEST_F(Window, EveryLineARoundCanBringIsShapedAfterTheDeal) {
+  selection.players = 3;
+  StartGame();
+  auto* log = qobject_cast<MoveLog*>(Control("Info"));
+  QStringList lines;
+  for (int seat = 1; seat <= 3; ++seat) {
+    const QString name = QString::fromStdString(form->Game().sheet.SeatName(seat));
+    lines << MoveWords::LogLine(name, kRankAce, kHearts) << MoveWords::LogLine(name, kRankSix, kSpades)
+          << MoveWords::LogLine(name, -1, 4) << MoveWords::LogLine(name, -1, -1);
+  }
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] {
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return log->IsShaped(l); });
+  }));
+  EXPECT_FALSE(log->IsShaped(MoveWords::LogLine("Nobody", kRankAce, kHearts)));
+}
 
 TEST_F(Window, LogAndTurnCaptionTakeTheNamesFromTheSheet) {
   selection.players = 3;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/table/table_geometry.h"
@@ -258,6 +259,114 @@ TEST(MoveLogPixels, AreThoseOfAReadOnlyTextBoxWithTheSameEntries) {
 TEST(MoveLogPixels, AreThoseOfAReadOnlyTextBoxAtTwiceThePixelRatio) {
   if (qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")) GTEST_SKIP() << "already at 2x";
   testing::ExpectPassedAt2x("MoveLogPixels.AreThoseOfAReadOnlyTextBoxWithTheSameEntries", 1);
+}
+
+// A line that comes back (the same player, the same card, another round) is drawn from the
+// shaping of its first time: still the text box's pixels, and a change of type shapes anew.
+TEST(MoveLogPixels, LinesThatComeBackLookAsTheTextBoxShowsThem) {
+  QWidget client;
+  client.setFixedSize(711, 431);
+  MoveLog* log = MakeMoveLog(&client);
+  QPlainTextEdit* box = TextBoxLog(&client);
+  box->move(log->geometry().topLeft() + QPoint(0, -100));
+  log->show();
+  box->show();
+  client.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+  const char* const lines[] = {"Egor бросает даму пик", "Vadim пропускает ход",
+                               "ШШШШЩЩЩЩ берет 4 карты и пропускает ход, ШШШШЩЩЩЩ бросает даму пик"};
+  auto compareAtEnd = [&](const std::string& when) {
+    box->verticalScrollBar()->setRange(log->verticalScrollBar()->minimum(),
+                                       log->verticalScrollBar()->maximum());
+    box->verticalScrollBar()->setValue(log->verticalScrollBar()->value());
+    QApplication::processEvents();
+    EXPECT_EQ(log->grab().toImage(), box->grab().toImage()) << when;
+  };
+  int firstRoundLines = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (const char* line : lines) {
+      log->AddLine(QString::fromUtf8(line));
+      log->ShowAdded();
+      box->appendPlainText(QString::fromUtf8(line));
+      compareAtEnd("round " + std::to_string(round) + ", " + line);
+    }
+    if (round == 0) firstRoundLines = log->LineCount();
+  }
+  EXPECT_EQ(log->toPlainText(), box->toPlainText());
+  EXPECT_GT(firstRoundLines, 3);  // the long line wraps
+  EXPECT_EQ(log->LineCount(), 3 * firstRoundLines);
+  QFont larger = log->font();
+  larger.setPixelSize(13);
+  log->setFont(larger);
+  box->setFont(larger);
+  compareAtEnd("in a larger type");
+}
+
+TEST(MoveLogPixels, LinesThatComeBackLookAsTheTextBoxShowsThemAtTwiceThePixelRatio) {
+  if (qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")) GTEST_SKIP() << "already at 2x";
+  testing::ExpectPassedAt2x("MoveLogPixels.LinesThatComeBackLookAsTheTextBoxShowsThem", 1);
+}
+
+// Lines made ready ahead are shaped once the event loop is idle, not inside the call; the log
+// itself is unchanged by them.
+TEST(MoveLogPrepare, ShapesTheLinesOnceTheEventLoopIsIdle) {
+  MoveLog log;
+  QStringList lines;
+  for (int i = 0; i < 20; ++i) lines << QString::fromUtf8("Egor бросает %1").arg(i);
+  log.Prepare(lines);
+  EXPECT_FALSE(log.IsShaped(lines.front()));
+  EXPECT_TRUE(vistra::patient::WaitUntil([&] {
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return log.IsShaped(l); });
+  }));
+  EXPECT_EQ(log.EntryCount(), 0);
+  EXPECT_TRUE(log.toPlainText().isEmpty());
+}
+
+// A caption shown again is copied from its first drawing, which must be the pixels the panel
+// paints anew: the paper, the text in its fitted type, the bevels.
+TEST(TurnPanelPixels, ACaptionShownAgainLooksAsWhenItWasDrawnAnew) {
+  QWidget client;
+  client.setFixedSize(711, 431);
+  TurnPanel* panel = MakeTurnPanel(&client);
+  panel->show();
+  client.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+  auto shownAs = [&](const QString& caption) {
+    panel->SetCaption(caption);
+    panel->repaint();
+    // The window's own pixels, as its backing store holds them.
+    QPaintDevice* device = client.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return QImage();
+    const QImage& window = *static_cast<QImage*>(device);
+    const qreal ratio = panel->devicePixelRatioF();
+    EXPECT_EQ(window.width(), qRound(client.width() * ratio));
+    const QRect shown(QPoint(qRound(panel->x() * ratio), qRound(panel->y() * ratio)),
+                      panel->size() * ratio);
+    const QImage pixels = window.copy(shown);
+    QApplication::processEvents();  // the panel keeps what it drew
+    return pixels;
+  };
+  const QString captions[] = {QString::fromUtf8("Ходит Egor"), QString::fromUtf8("Ходит WWWWWWWW"),
+                              QString::fromUtf8("Нужна раздача карт"), "WWWWWWWW to play"};
+  std::vector<QImage> anew;
+  for (const QString& caption : captions) anew.push_back(shownAs(caption));
+  ASSERT_EQ(panel->CaptionsKept(), 4);
+  for (std::size_t i = 0; i < anew.size(); ++i) {
+    EXPECT_FALSE(anew[i].isNull());
+    EXPECT_EQ(shownAs(captions[i]), anew[i]) << captions[i].toStdString();
+  }
+  EXPECT_NE(anew[0], anew[1]);
+  // Another paper: every caption is drawn anew.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(palette);
+  EXPECT_EQ(panel->CaptionsKept(), 0);
+  EXPECT_NE(shownAs(captions[0]), anew[0]);
+}
+
+TEST(TurnPanelPixels, ACaptionShownAgainLooksAsWhenItWasDrawnAnewAtTwiceThePixelRatio) {
+  if (qEnvironmentVariableIsSet("VISTRA_TEST_RATIO")) GTEST_SKIP() << "already at 2x";
+  testing::ExpectPassedAt2x("TurnPanelPixels.ACaptionShownAgainLooksAsWhenItWasDrawnAnew", 1);
 }
 
 // What a read-only text box lets the player do with its text: take the focus by a click or Tab,
