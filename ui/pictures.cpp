@@ -62,6 +62,11 @@ qint64 CacheKey(int id, qreal ratio) {
 struct CachedPicture {
   QPixmap pixmap;
   std::array<QRect, 2> opaque;
+  // The pixmap's own pixels read as RGB32, for a picture with transparent pixels and an opaque
+  // part: what the part shows can be copied from it rather than blended. It shares the
+  // pixmap's pixels; `pixels` keeps them for it.
+  QImage pixels;
+  QImage opaqueView;
 };
 
 QHash<qint64, CachedPicture>& Cache() {
@@ -157,7 +162,22 @@ RenderedPicture Rendered(int id, QImage image) {
 }
 
 CachedPicture Kept(RenderedPicture rendered) {
-  return {QPixmap::fromImage(std::move(rendered.image), Qt::NoFormatConversion), rendered.opaque};
+  CachedPicture kept{QPixmap::fromImage(std::move(rendered.image), Qt::NoFormatConversion),
+                     rendered.opaque, QImage(), QImage()};
+  const bool someOpaque = !kept.opaque[0].isEmpty() || !kept.opaque[1].isEmpty();
+  if (someOpaque && kept.pixmap.hasAlphaChannel()) {
+    // A premultiplied pixel of full alpha is the same 32 bits as the RGB32 pixel of its colour,
+    // which is what blending it leaves behind.
+    kept.pixels = kept.pixmap.toImage();
+    if (kept.pixels.format() == QImage::Format_ARGB32_Premultiplied) {
+      kept.opaqueView = QImage(kept.pixels.constBits(), kept.pixels.width(), kept.pixels.height(),
+                               kept.pixels.bytesPerLine(), QImage::Format_RGB32);
+      kept.opaqueView.setDevicePixelRatio(kept.pixels.devicePixelRatio());
+    } else {
+      kept.pixels = QImage();
+    }
+  }
+  return kept;
 }
 
 CachedPicture Kept(int id, QImage image) { return Kept(Rendered(id, std::move(image))); }
@@ -282,6 +302,8 @@ const CachedPicture& Picture(int id, qreal ratio) {
 QPixmap PicturePixmap(int id, qreal ratio) { return Picture(id, ratio).pixmap; }
 
 std::array<QRect, 2> PictureOpaqueParts(int id, qreal ratio) { return Picture(id, ratio).opaque; }
+
+QImage PictureOpaquePixels(int id, qreal ratio) { return Picture(id, ratio).opaqueView; }
 
 bool PictureLoads(int id) {
   if (!IsKnownPicture(id)) {

@@ -53,6 +53,11 @@ QPixmap PicturePixmap(int id, qreal ratio);
 // Empty at a ratio that is not a whole number, where pictures are scaled onto the pixel grid.
 std::array<QRect, 2> PictureOpaqueParts(int id, qreal ratio);
 
+// For a picture with transparent pixels and opaque parts, the pixels of PicturePixmap read as
+// opaque RGB32 (shared, not copied): within the opaque parts, copying them leaves what blending
+// the picture does. Null for any other picture.
+QImage PictureOpaquePixels(int id, qreal ratio);
+
 // The picture rendered at one device pixel ratio, touching no cache: safe on any thread.
 QImage RenderPictureImage(int id, qreal ratio);
 // Keeps an image that RenderPictureImage made (on whatever thread) as the picture at that

@@ -90,8 +90,13 @@ void TableMotion::ShowAt(int t) {
 }
 
 void TableMotion::Repaint(const std::vector<Rect>& areas) {
+  // A rectangle painted more costs about this many device pixels (the pictures under it found
+  // and clipped anew), so close areas are painted as one.
+  constexpr double kDevicePixelsPerRectangle = 8000;
+  const double ratio = view_.devicePixelRatioF();
+  const auto slack = static_cast<int>(kDevicePixelsPerRectangle / (ratio * ratio));
   QRegion region;
-  for (const Rect& r : areas) region += ToQRect(r);
+  for (const Rect& r : JoinedAreas(areas, slack)) region += ToQRect(r);
   view_.Invalidate(region);
 }
 

@@ -80,16 +80,50 @@ struct Workspace {
   VisibleParts parts;
 };
 
+// One picture as the painter's ratio draws it, with its opaque parts where it lies on the table.
+struct PictureToDraw {
+  const PlacedPicture& placed;
+  const std::array<Rect, 2>& opaque;
+  qreal ratio;
+  QPixmap pixmap;
+  // Its pixels read as opaque (null for a picture without transparent pixels or opaque parts):
+  // within an opaque part copying them leaves what blending the picture does, at less cost.
+  QImage opaquePixels;
+};
+
+bool Inside(const Rect& piece, const Rect& part) { return Intersection(piece, part) == piece; }
+
 // A piece of a picture cut around what covers it: that part of the pixmap copied straight in.
 // Only whole ratios cut pictures, so the part's pixels are whole device pixels.
-void DrawPicturePart(QPainter& painter, const PlacedPicture& p, const Rect& piece, qreal ratio) {
-  const QPixmap pixmap = PicturePixmap(p.id, ratio);
-  const QRect part(QPoint(piece.Left - p.at.x, piece.Top - p.at.y) * ratio,
-                   QSize(piece.Right - piece.Left, piece.Bottom - piece.Top) * ratio);
-  const QPainter::CompositionMode mode = painter.compositionMode();
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.drawPixmap(QPoint(piece.Left, piece.Top), pixmap, part);
-  painter.setCompositionMode(mode);
+void DrawPicturePart(QPainter& painter, const PictureToDraw& p, const Rect& piece) {
+  const QPoint at(piece.Left, piece.Top);
+  const QRect part(QPoint(piece.Left - p.placed.at.x, piece.Top - p.placed.at.y) * p.ratio,
+                   QSize(piece.Right - piece.Left, piece.Bottom - piece.Top) * p.ratio);
+  if (!p.opaquePixels.isNull() && (Inside(piece, p.opaque[0]) || Inside(piece, p.opaque[1]))) {
+    painter.drawImage(at, p.opaquePixels, part);
+  } else {
+    painter.drawPixmap(at, p.pixmap, part);
+  }
+}
+
+// A picture that shows whole over `shown` (its part within the rectangle painted): its widest
+// opaque band is copied and the rest on either side of it blended, where the band is large
+// enough to pay for the pieces; else the picture is drawn whole under the rectangle's clip.
+void DrawWholePicture(QPainter& painter, const PictureToDraw& p, const Rect& shown, int perPiece) {
+  const bool rows = PixelCount(p.opaque[0]) >= PixelCount(p.opaque[1]);
+  const Rect band = Intersection(p.opaque[rows ? 0 : 1], shown);
+  if (p.opaquePixels.isNull() || PixelCount(band) < 2 * perPiece) {
+    DrawPicture(painter, p.placed.id, ToQPoint(p.placed.at));
+    return;
+  }
+  DrawPicturePart(painter, p, band);
+  const Rect before = rows ? Rect{shown.Left, shown.Top, shown.Right, band.Top}
+                           : Rect{shown.Left, shown.Top, band.Left, shown.Bottom};
+  const Rect after = rows ? Rect{shown.Left, band.Bottom, shown.Right, shown.Bottom}
+                          : Rect{band.Right, shown.Top, shown.Right, shown.Bottom};
+  for (const Rect& rest : {before, after}) {
+    if (!rest.Empty()) DrawPicturePart(painter, p, rest);
+  }
 }
 
 // The felt and the table over one rectangle, each layer only where it shows.
@@ -102,6 +136,8 @@ void PaintVisibleParts(QPainter& painter, const LaidOutTable& table, const QRect
   const std::vector<LayerPiece>& pieces = work.parts.Over(work.stack.layers, whole, perPiece);
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
+  // Pictures are laid over the table as they are, whatever mode the caller left set.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   for (const LayerPiece& piece : pieces) {
     const auto layer = static_cast<std::size_t>(piece.layer);
     const int index = work.stack.picture[layer];
@@ -109,13 +145,16 @@ void PaintVisibleParts(QPainter& painter, const LaidOutTable& table, const QRect
       painter.fillRect(ToQRect(piece.piece), layer == 0 ? kTableColor : kPileEdgeColor);
       continue;
     }
-    const PlacedPicture& p = table.pictures[static_cast<std::size_t>(index)];
+    const Layer& shown = work.stack.layers[layer];
+    const PlacedPicture& placed = table.pictures[static_cast<std::size_t>(index)];
+    const PictureToDraw p{placed, shown.opaque, ratio, PicturePixmap(placed.id, ratio),
+                          PictureOpaquePixels(placed.id, ratio)};
     // A whole picture is drawn under the rectangle's clip, exactly as when every picture is
     // painted; a cut one is its part of the pixmap.
-    if (piece.piece == Intersection(work.stack.layers[layer].bounds, whole)) {
-      DrawPicture(painter, p.id, ToQPoint(p.at));
+    if (piece.piece == Intersection(shown.bounds, whole)) {
+      DrawWholePicture(painter, p, piece.piece, perPiece);
     } else {
-      DrawPicturePart(painter, p, piece.piece, ratio);
+      DrawPicturePart(painter, p, piece.piece);
     }
   }
   painter.restore();

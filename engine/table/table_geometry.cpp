@@ -75,14 +75,6 @@ Rect TurnMarkerRect(const GameState& g, bool forPaint) {
 
 }  // namespace
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  const Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-               std::min(a.Bottom, b.Bottom)};
-  return r.Empty() ? Rect{} : r;
-}
-
-int PixelCount(const Rect& r) { return r.Empty() ? 0 : (r.Right - r.Left) * (r.Bottom - r.Top); }
-
 Size PictureExtent(int id) {
   if (SuitOfIcon(id) != 0) return {kSuitIconSize, kSuitIconSize};
   if (id == kTurnMarkerPicture) return {kMarkerSize, kMarkerSize};

@@ -22,9 +22,16 @@ struct Rect {
   bool Contains(int x, int y) const { return Left <= x && x < Right && Top <= y && y < Bottom; }
 };
 
-// What two rectangles share; an empty rectangle (all zero) when nothing.
-Rect Intersection(const Rect& a, const Rect& b);
-int PixelCount(const Rect& r);
+// What two rectangles share; an empty rectangle (all zero) when nothing. Inline: the painter
+// asks it of every picture for every rectangle of every frame.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const Rect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
+               a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+  return r.Empty() ? Rect{} : r;
+}
+inline int PixelCount(const Rect& r) {
+  return r.Empty() ? 0 : (r.Right - r.Left) * (r.Bottom - r.Top);
+}
 
 struct Point {
   int x = 0;

@@ -536,4 +536,29 @@ std::vector<Rect> MotionFrameAreas(const std::vector<Movement>& movements, int t
   return areas;
 }
 
+std::vector<Rect> JoinedAreas(std::vector<Rect> areas, int slackPixels) {
+  std::erase_if(areas, [](const Rect& r) { return r.Empty(); });
+  // Few areas move at once (a deal's cards at most), so pairs are simply tried until no two
+  // join; each join leaves one rectangle less.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size();) {
+        const Rect both = Bounding(areas[i], areas[j]);
+        const int covered = PixelCount(areas[i]) + PixelCount(areas[j]) -
+                            PixelCount(Intersection(areas[i], areas[j]));
+        if (PixelCount(both) - covered > slackPixels) {
+          ++j;
+          continue;
+        }
+        areas[i] = both;
+        areas[j] = areas.back();
+        areas.pop_back();
+        joined = true;
+      }
+    }
+  }
+  return areas;
+}
+
 }  // namespace vistra

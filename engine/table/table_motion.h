@@ -75,4 +75,9 @@ LaidOutTable MotionFrame(const LaidOutTable& after, const std::vector<Movement>&
 // and last places.
 std::vector<Rect> MotionFrameAreas(const std::vector<Movement>& movements, int t0, int t1);
 
+// The areas as fewer rectangles to repaint: two that lie close join into the rectangle bounding
+// both where that adds at most slackPixels that neither covers (a rectangle more costs about as
+// much to paint as that many pixels). Together they cover every area; empty ones are dropped.
+std::vector<Rect> JoinedAreas(std::vector<Rect> areas, int slackPixels);
+
 }  // namespace vistra

@@ -410,8 +410,9 @@ TEST(TableMotion, AnOrderedSuitShowsOnceItsQueenHasLanded) {
        }},
       {"a deal led by a queen",
        [] {
-         return Act(ThreeSeatsBetweenRounds(), TableInput::ClickAt(300, 150),
-                    ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(Queen)}}})));
+         return Act(
+             ThreeSeatsBetweenRounds(), TableInput::ClickAt(300, 150),
+             ShuffleScriptFor(DeckForDeal(3, {{3, {S(Eight), D(Nine), C(Jack), H(Queen)}}})));
        }},
   };
   for (const Case& c : cases) {
@@ -593,6 +594,63 @@ TEST(TableMotion, AFramesAreasAreWhereAMovingPictureWasAndIsNowAndNothingElse) {
   const std::vector<Rect> first = MotionFrameAreas(s.moves, -1, 0);
   EXPECT_TRUE(Covers(first, {209, 286, 241, 318}));
   EXPECT_TRUE(Covers(first, {83, 204, 115, 236}));
+}
+
+// A frame's areas repainted as fewer rectangles: those close together as the one bounding
+// them, those far apart (a card landing across the table from the fan closing up) apart; every
+// area stays covered, and what no area asked for is added only within the slack.
+TEST(TableMotion, JoinedAreasJoinWhatLiesCloseAndKeepWhatLiesFarApart) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> areas;
+    int slack;
+    std::size_t rectangles;
+  };
+  const Rect card{76, 185, 147, 281};
+  const Rect stepped{125, 184, 196, 280};
+  const Case cases[] = {
+      {"nothing", {}, 2000, 0},
+      {"empty areas go", {Rect{}, Rect{5, 5, 5, 9}}, 2000, 0},
+      {"one", {card}, 0, 1},
+      {"one inside another", {card, Rect{80, 190, 90, 200}}, 0, 1},
+      {"a fan closing up, one pixel a card",
+       {{10, 156, 81, 253}, {10, 168, 81, 265}, {10, 180, 81, 277}},
+       2000,
+       1},
+      {"a card's step beside the fan",
+       {{10, 156, 81, 253}, {10, 180, 81, 277}, card, stepped},
+       8000,
+       1},
+      {"the same with no slack: only what adds no pixel joins",
+       {{10, 156, 81, 253}, {10, 180, 81, 277}, card, stepped},
+       0,
+       3},
+      {"across the table", {{10, 156, 81, 253}, {600, 300, 671, 396}}, 8000, 2},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Rect> joined = JoinedAreas(c.areas, c.slack);
+    EXPECT_EQ(joined.size(), c.rectangles) << c.what;
+    for (const Rect& a : c.areas) {
+      if (!a.Empty()) {
+        EXPECT_TRUE(Covers(joined, a)) << c.what;
+      }
+    }
+    // Pixels counted once however many rectangles cover them: each join adds at most the slack.
+    auto pixels = [](const std::vector<Rect>& rects) {
+      int count = 0;
+      for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) {
+          count += std::any_of(rects.begin(), rects.end(),
+                               [&](const Rect& r) { return r.Contains(x, y); });
+        }
+      }
+      return count;
+    };
+    const int asked = pixels(c.areas);
+    const int painted = pixels(joined);
+    const auto joins = static_cast<int>(c.areas.size() - joined.size());
+    EXPECT_LE(painted, asked + c.slack * joins) << c.what;
+  }
 }
 
 }  // namespace

@@ -170,6 +170,38 @@ TEST(Pictures, OpaqueBandsAreOpaqueAndReachTheCorners) {
   for (const QRect& band : PictureOpaqueParts(1, 1.5)) EXPECT_TRUE(band.isEmpty());
 }
 
+// A card's pixels read as opaque are its own pixmap's, shared rather than copied, and within its
+// opaque bands they are the very pixels the pixmap blends; a picture without transparent pixels
+// and a ratio that is not whole have none.
+TEST(Pictures, OpaquePixelsAreThePixmapsOwnReadAsOpaque) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (int id : {1, 19, kCardBackPicture}) {
+      const QImage opaque = PictureOpaquePixels(id, ratio);
+      ASSERT_FALSE(opaque.isNull()) << id << " at " << ratio;
+      const QImage pixmap = PicturePixmap(id, ratio).toImage();
+      EXPECT_EQ(opaque.constBits(), pixmap.constBits()) << "shared, not a copy: " << id;
+      EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
+      EXPECT_EQ(opaque.devicePixelRatio(), ratio);
+      for (const QRect& band : PictureOpaqueParts(id, ratio)) {
+        const QRect device(band.topLeft() * ratio, band.size() * ratio);
+        // Pixel for pixel: the band blended over a colour, and the band read as opaque.
+        QImage blended = pixmap.copy(device);
+        blended.setDevicePixelRatio(1);
+        QImage over(device.size(), QImage::Format_RGB32);
+        over.fill(QColor(0x12, 0x80, 0x34));
+        QPainter painter(&over);
+        painter.drawImage(QPoint(0, 0), blended);
+        painter.end();
+        QImage read = opaque.copy(device);
+        read.setDevicePixelRatio(1);
+        EXPECT_EQ(over, read) << id << " at " << ratio;
+      }
+    }
+    EXPECT_TRUE(PictureOpaquePixels(kFirstPortrait, ratio).isNull()) << "opaque all through";
+  }
+  EXPECT_TRUE(PictureOpaquePixels(1, 1.5).isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,
                          testing::Combine(testing::ValuesIn(AllPictures()),
                                           testing::Values(1.0, 2.0)),

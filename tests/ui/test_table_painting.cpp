@@ -136,8 +136,9 @@ TEST_P(TablePainting, OnlyTheDirtyRegionIsPainted) {
 
 // What `how` paints on black under a clip of dirty, as a paint event clips it.
 template <typename How>
-QImage PaintedUnder(const QRegion& dirty, qreal ratio, How how) {
-  QImage image(QSize(711, 431) * ratio, QImage::Format_ARGB32_Premultiplied);
+QImage PaintedUnder(const QRegion& dirty, qreal ratio, How how,
+                    QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+  QImage image(QSize(711, 431) * ratio, format);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -190,6 +191,26 @@ TEST(TablePaintingByRects, LeavesOutOnlyWhatNoPixelShows) {
               << "state " << s << " sheet " << sheet << " at " << ratio << " over " << area.x()
               << "," << area.y() << " " << area.width() << "x" << area.height();
         }
+      }
+    }
+  }
+}
+
+// A window on an X server paints into opaque 32-bit pixels, where a picture's opaque parts are
+// copied and the rest blended: the same pixels as blending every picture whole.
+TEST(TablePaintingByRects, PaintsTheSamePixelsIntoAnOpaqueBackingStore) {
+  const GameState states[] = {DealtRound(), BetweenRoundsOfFour()};
+  const QRect areas[] = {QRect(0, 0, 711, 431), QRect(5, 130, 90, 200), QRect(120, 170, 230, 110)};
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (std::size_t s = 0; s < std::size(states); ++s) {
+      for (const QRect& area : areas) {
+        const QRegion dirty(area);
+        auto paint = [&](auto how) {
+          return PaintedUnder(dirty, ratio, how, QImage::Format_RGB32);
+        };
+        EXPECT_EQ(paint([&](QPainter& p) { PaintTableByRects(p, states[s], true, dirty); }),
+                  paint([&](QPainter& p) { PaintTable(p, states[s], true, dirty); }))
+            << "state " << s << " at " << ratio << " over " << area.x() << "," << area.y();
       }
     }
   }
