@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -1327,11 +1326,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
     return 1;
   }
-  QTemporaryDir root(QDir::tempPath() + "/vistra-e2e-XXXXXX");
-  const QString home = root.path() + "/home";
-  if (!root.isValid() || !QDir().mkpath(home + "/runtime") ||
-      !QFile::setPermissions(home + "/runtime",
-                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+  const TestFolder folder(QStringLiteral("vistra-e2e"));
+  const QString home = folder.Home();
+  if (!folder.ok()) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
     return 1;
   }
@@ -1343,7 +1340,7 @@ int main(int argc, char** argv) {
   auto book = std::make_unique<PictureBook>();
   Log(QStringLiteral("Xvfb on %1 (pid %2)").arg(x.DisplayName()).arg(x.ServerPid()));
   int status = 0;
-  Scenario scenario(x, *book, binary, root.path(), home, QString::fromLocal8Bit(argv[3]));
+  Scenario scenario(x, *book, binary, folder.Root(), home, QString::fromLocal8Bit(argv[3]));
   try {
     scenario.Run();
     Log("PASS");
@@ -1357,7 +1354,7 @@ int main(int argc, char** argv) {
     }
     status = 1;
   }
-  // Everything started is stopped by its pid; the temporary folder goes with `root`. The
+  // Everything started is stopped by its pid; the temporary folder goes with `folder`. The
   // toolkit lets go of the X server before the server goes.
   if (GameDriver* game = scenario.Game()) game->Stop();
   book.reset();

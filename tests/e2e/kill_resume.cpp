@@ -14,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
 
@@ -396,11 +395,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL: %s\n", error.toUtf8().constData());
     return 1;
   }
-  QTemporaryDir root(QDir::tempPath() + "/vistra-kill-XXXXXX");
-  const QString home = root.path() + "/home";
-  if (!root.isValid() || !QDir().mkpath(home + "/runtime") ||
-      !QFile::setPermissions(home + "/runtime",
-                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+  const TestFolder folder(QStringLiteral("vistra-kill"));
+  const QString home = folder.Home();
+  if (!folder.ok()) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
     return 1;
   }
@@ -412,7 +409,7 @@ int main(int argc, char** argv) {
           .arg(cycles)
           .arg(seed));
   int status = 0;
-  KillTest test(x, binary, root.path(), home, seed);
+  KillTest test(x, binary, folder.Root(), home, seed);
   try {
     test.Run(cycles);
     Log("PASS");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -179,6 +180,13 @@ QProcessEnvironment XSession::Environment(const QString& home) const {
   // No desktop session's bus: the game under test talks to nothing outside the test.
   env.remove("DBUS_SESSION_BUS_ADDRESS");
   return env;
+}
+
+TestFolder::TestFolder(const QString& prefix)
+    : root_(QDir::tempPath() + "/" + prefix + "-XXXXXX") {
+  const QString runtime = Home() + "/runtime";
+  ok_ = root_.isValid() && QDir().mkpath(runtime) &&
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void UseEnvironment(const QProcessEnvironment& env) {

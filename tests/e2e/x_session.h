@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -69,6 +70,22 @@ class XSession {
   QString home_;
   mutable std::unique_ptr<SharedImage> shared_;  // the last size grabbed, reused
   mutable bool shm_ = false;
+};
+
+// A fresh temporary folder for one run of a test (removed with this object), with a home folder
+// in it for the programs the test starts, and the home's runtime folder only its owner may enter,
+// as a desktop session gives one.
+class TestFolder {
+ public:
+  // prefix: the temporary folder's name before its random part, e.g. "vistra-e2e".
+  explicit TestFolder(const QString& prefix);
+  bool ok() const { return ok_; }
+  QString Root() const { return root_.path(); }
+  QString Home() const { return root_.path() + "/home"; }
+
+ private:
+  QTemporaryDir root_;
+  bool ok_ = false;
 };
 
 // Makes this process's environment exactly env, so that what it starts and what it draws itself
